@@ -1,0 +1,6 @@
+find_package(Qt6 6.4 REQUIRED COMPONENTS Concurrent Core Gui Multimedia Network Qml Quick Test)
+find_package(QCoro6 REQUIRED COMPONENTS Core Network)
+find_package(nlohmann_json REQUIRED)
+find_package(GTest REQUIRED)
+find_package(PkgConfig REQUIRED)
+include(GoogleTest)
