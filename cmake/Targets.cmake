@@ -71,7 +71,7 @@ function(_ozel_add_qml_module name uri sources)
         target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
     endforeach()
 
-    # Whatever folder a QML file lies in, it is at the module's root, beside the qmldir that it imports implicitly.
+    # Whatever folder a QML file lies in, it is at the root of the module, which it imports like any other.
     _ozel_glob(qml_files *.qml)
     foreach(file IN LISTS qml_files)
         cmake_path(GET file FILENAME alias)
