@@ -1,0 +1,8 @@
+import QtQuick
+import Ozel.Theme
+
+Rectangle {
+    color: Theme.surface
+    radius: Theme.radius
+    border.color: Theme.divider
+}
