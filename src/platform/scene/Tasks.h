@@ -40,13 +40,14 @@ namespace Detail {
 template <class Job>
 struct WorkerAwaiter {
     Job& job;
+    QThreadPool& pool;
 
     bool await_ready() const noexcept { return false; }
     void await_resume() const noexcept {}
 
     void await_suspend(std::coroutine_handle<> waiting)
     {
-        QThreadPool::globalInstance()->start([&job = job, waiting] {
+        pool.start([&job = job, waiting] {
             job();
             QMetaObject::invokeMethod(
                 qApp, [waiting] { waiting.resume(); }, Qt::QueuedConnection);
@@ -56,13 +57,14 @@ struct WorkerAwaiter {
 
 } // namespace Detail
 
-/// Runs a function on a worker thread; its result, or what it threw, arrives on the main thread.
+/// Runs a function on a worker thread; its result, or what it threw, arrives on the main thread. An owner that must
+/// outlive its jobs gives a pool of its own, and waits for that.
 template <class Function, class Result = std::invoke_result_t<Function>>
-QCoro::Task<Result> RunOnWorker(Function function)
+QCoro::Task<Result> RunOnWorker(Function function, QThreadPool& pool = *QThreadPool::globalInstance())
 {
     std::packaged_task<Result()> job(std::move(function));
     std::future<Result> result = job.get_future();
-    Detail::WorkerAwaiter<decltype(job)> done{job};
+    Detail::WorkerAwaiter<decltype(job)> done{job, pool};
     co_await done;
     co_return result.get();
 }

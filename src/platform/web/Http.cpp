@@ -9,14 +9,13 @@ namespace Platform {
 QCoro::Task<HttpResponse> Fetch(HttpRequest request, QObject* owner)
 {
     const auto buffer = std::make_shared<BufferDownloadHandler>();
-    // Should the owner delete the request first, this coroutine never gets to the end of its scope.
-    const auto running = std::make_unique<WebRequest>(request, buffer, owner);
-    co_await running->Completion();
+    WebRequest running(request, buffer);
+    co_await running.Completion(owner);
 
     HttpResponse response;
-    response.status = running->ResponseCode();
-    response.body = running->ResponseCode() < 300 ? buffer->GetData() : running->ErrorBody();
-    response.error = running->Error();
+    response.status = running.ResponseCode();
+    response.body = running.ResponseCode() < 300 ? buffer->GetData() : running.ErrorBody();
+    response.error = running.Error();
     co_return response;
 }
 

@@ -29,8 +29,8 @@ struct HttpResponse {
     bool Succeeded() const { return error.isEmpty(); }
 };
 
-/// Sends a request and yields its answer, held in memory. A failure is in the answer, nothing is thrown.
-/// When an owner is given and destroyed first, the request is aborted and the caller is never resumed.
+/// Sends a request and yields its answer, held in memory. A failure is in the answer and is not thrown.
+/// When an owner is given and destroyed first, the request is aborted and the task ends with OwnerGone.
 QCoro::Task<HttpResponse> Fetch(HttpRequest request, QObject* owner = nullptr);
 
 /// Holds the calling thread until the answer is there, without running that thread's event loop.

@@ -1,5 +1,6 @@
 #include "platform/web/WebRequest.h"
 
+#include "platform/scene/Tasks.h"
 #include "platform/web/WebErrors.h"
 
 #include <QCoreApplication>
@@ -41,14 +42,23 @@ QNetworkRequest ToQt(const HttpRequest& request)
     return result;
 }
 
+struct Finished : std::suspend_always {
+    WebRequest* request;
+
+    void await_suspend(std::coroutine_handle<> waiting) const
+    {
+        QObject::connect(request, &WebRequest::finished, request, [waiting] { waiting.resume(); });
+    }
+};
+
 } // namespace
 
-WebRequest::WebRequest(const HttpRequest& request, std::shared_ptr<DownloadHandler> handler, QObject* parent)
-    : QObject(parent), _handler(std::move(handler))
+WebRequest::WebRequest(const HttpRequest& request, std::shared_ptr<DownloadHandler> handler)
+    : _handler(std::move(handler))
 {
     // Qt would read local files and resources just as well, and addresses can come from a server.
     if (request.url.scheme() != "http" && request.url.scheme() != "https") {
-        QTimer::singleShot(0, this, [this] { Finish(WebErrors::UNSUPPORTED_PROTOCOL); });
+        Fail(WebErrors::UNSUPPORTED_PROTOCOL);
         return;
     }
 
@@ -87,12 +97,29 @@ float WebRequest::DownloadProgress() const
     return std::min(progress, 1.0F);
 }
 
+QCoro::Task<> WebRequest::Completion(const QObject* owner)
+{
+    if (_isDone)
+        co_return;
+
+    const QPointer<const QObject> livingOwner = owner;
+    if (owner)
+        connect(owner, &QObject::destroyed, this, &WebRequest::Abort);
+    const Finished finished{{}, this};
+    co_await finished;
+    if (owner && !livingOwner)
+        throw OwnerGone{};
+}
+
+void WebRequest::Abort()
+{
+    Fail(WebErrors::ABORTED);
+}
+
 void WebRequest::OnReadyRead()
 {
-    if (Drain())
-        return;
-    StopTransfer();
-    QTimer::singleShot(0, this, [this] { Finish(WebErrors::NOT_STORED); });
+    if (!Drain())
+        Fail(WebErrors::NOT_STORED);
 }
 
 void WebRequest::OnReplyFinished()
@@ -151,6 +178,13 @@ QString WebRequest::ErrorOfReply() const
     if (status == 0 || (status != 204 && _downloadedBytes < _contentLength))
         return WebErrors::CONNECTION_LOST;
     return {};
+}
+
+void WebRequest::Fail(const QString& error)
+{
+    StopTransfer();
+    QMetaObject::invokeMethod(
+        this, [this, error] { Finish(error); }, Qt::QueuedConnection);
 }
 
 void WebRequest::Finish(const QString& error)

@@ -5,8 +5,6 @@
 
 #include <QPointer>
 
-#include <coroutine>
-
 class QNetworkReply;
 
 namespace Platform {
@@ -18,7 +16,7 @@ class WebRequest : public QObject {
     Q_OBJECT
 
 public:
-    WebRequest(const HttpRequest& request, std::shared_ptr<DownloadHandler> handler, QObject* parent = nullptr);
+    WebRequest(const HttpRequest& request, std::shared_ptr<DownloadHandler> handler);
     ~WebRequest() override;
 
     bool IsDone() const { return _isDone; }
@@ -39,21 +37,11 @@ public:
 
     const std::shared_ptr<DownloadHandler>& Handler() const { return _handler; }
 
-    /// `co_await request.Completion()` goes on once the request is done, and never if it is destroyed before.
-    auto Completion()
-    {
-        struct Awaiter {
-            WebRequest* request;
+    /// Stops the transfer now. The request ends with an error once the event loop has its turn.
+    void Abort();
 
-            bool await_ready() const { return request->IsDone(); }
-            void await_suspend(std::coroutine_handle<> caller) const
-            {
-                connect(request, &WebRequest::finished, request, [caller] { caller.resume(); });
-            }
-            void await_resume() const {}
-        };
-        return Awaiter{this};
-    }
+    /// Ends when the request is done. Should an owner be destroyed first, it aborts the request and throws OwnerGone.
+    QCoro::Task<> Completion(const QObject* owner = nullptr);
 
 signals:
     /// Raised once, never from within the constructor. A receiver may destroy the request.
@@ -65,6 +53,7 @@ private:
     bool Drain();
     bool DeliverChunks();
     QString ErrorOfReply() const;
+    void Fail(const QString& error);
     void Finish(const QString& error);
     void StopTransfer();
 
