@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+namespace VONK::FileSync {
+
+/// The service answered, but not with what was asked for.
+class FileSyncClientException : public std::runtime_error {
+public:
+    explicit FileSyncClientException(const QString& message = {}) : runtime_error(message.toStdString()) {}
+};
+
+/// The answer is not an envelope of the protocol at all.
+class ResponseFormatException : public std::runtime_error {
+public:
+    explicit ResponseFormatException(const std::string& problem)
+        : runtime_error("The server's reply could not be read: " + problem)
+    {}
+};
+
+} // namespace VONK::FileSync

@@ -1,0 +1,129 @@
+#include "sync/syncer/FileSyncer.h"
+
+#include "platform/Log.h"
+#include "platform/scene/Tasks.h"
+#include "sync/client/FileSyncClient.h"
+#include "sync/store/SQLiteFileStorageDb.h"
+
+#include <QFileInfo>
+
+namespace VONK::FileSync {
+
+FileSyncer::FileSyncer(const QString& storageRoot, const QUrl& serverUri, const QByteArray& apiKey,
+                       PlatformType platform, int dataVersion, const QString& customParameter)
+    : FileSyncer(storageRoot, CreateDefaultDb(storageRoot),
+                 CreateDefaultClient(serverUri, apiKey, platform, dataVersion, customParameter))
+{}
+
+FileSyncer::FileSyncer(const QString& storageRoot, std::unique_ptr<IFileStorageDb> storageDb,
+                       std::unique_ptr<IFileSyncClient> client)
+    : _storageDb(std::move(storageDb)), _client(std::move(client)), _mirror(storageRoot)
+{
+    _storageDb->CheckAndUpdateDataVersion(_client->DataVersion());
+}
+
+FileSyncer::~FileSyncer()
+{
+    if (const auto handler = _runningExtraction.lock())
+        handler->Cancel();
+    _workers.waitForDone();
+}
+
+std::unique_ptr<IFileStorageDb> FileSyncer::CreateDefaultDb(const QString& storageRoot)
+{
+    if (QFileInfo(storageRoot).isDir() && !SQLiteFileStorageDb::ExistsInDirectory(storageRoot))
+        Platform::Log::Error(
+            "Directory already exists, but storage database doesn't. It seems you're using the wrong path");
+    return SQLiteFileStorageDb::CreateInDirectory(storageRoot);
+}
+
+std::unique_ptr<IFileSyncClient> FileSyncer::CreateDefaultClient(const QUrl& serverUri, const QByteArray& apiKey,
+                                                                 PlatformType platform, int dataVersion,
+                                                                 const QString& customParameter)
+{
+    return std::make_unique<FileSyncClient>(serverUri, apiKey,
+                                            platform == PlatformType::Unset ? PlatformType::Android : platform,
+                                            dataVersion, customParameter);
+}
+
+bool FileSyncer::IsRemoteNewer(const ResourceMetaData& remote) const
+{
+    // An empty hash marks a row as unfinished, also when the server has none to offer either.
+    const auto local = _storageDb->GetResourceById(remote.Id);
+    return !local || local->Hash.isEmpty() || local->Hash != remote.Hash;
+}
+
+void FileSyncer::CheckRecursionDepth(int currentDepth)
+{
+    if (currentDepth > RECURSION_LIMIT)
+        throw FileSyncException("Recursion limit exceeded");
+}
+
+QCoro::Task<ResourceMetaData> FileSyncer::FetchMetaData(QString path, CancellationHandlerPtr handler, bool deep)
+{
+    ResourceMetaData remote = co_await _client->GetMetaDataAsync(path, handler, TimeOutTime, deep);
+
+    const QString asked = '/' + path.split('/', Qt::SkipEmptyParts).join('/');
+    if (_mirror.GetLocalPath(remote.Path).compare(_mirror.GetLocalPath(asked), Qt::CaseInsensitive) != 0)
+        throw FileSyncException(QString("Asked for %1, the server describes %2").arg(asked, remote.Path));
+    co_return remote;
+}
+
+QCoro::Task<FileSyncer::Nodes> FileSyncer::GetRemoteChildren(ResourceMetaData& remote, CancellationHandlerPtr handler)
+{
+    if (!remote.Children) {
+        ResourceMetaData listing = co_await FetchMetaData(remote.Path, handler);
+        // To take the folder for empty would delete its files.
+        if (!listing.Children)
+            throw FileSyncException("The server does not list the content of " + remote.Path);
+        remote.Children = std::move(listing.Children);
+    }
+
+    Nodes children;
+    for (ResourceMetaData& child : *remote.Children) {
+        if (!_mirror.IsBelow(child.Path, remote.Path))
+            throw FileSyncException("The server names a path outside its folder: " + child.Path);
+        children.push_back(&child);
+    }
+    co_return children;
+}
+
+QCoro::Task<FileSyncer::Nodes> FileSyncer::CollectFiles(ResourceMetaData& remote, Selection selection,
+                                                        CancellationHandlerPtr handler)
+{
+    Nodes files;
+    if (selection == Selection::Updated && !IsRemoteNewer(remote))
+        co_return files;
+    if (!remote.IsDirectory) {
+        files.push_back(&remote);
+        co_return files;
+    }
+
+    const Nodes children = co_await GetRemoteChildren(remote, handler);
+    for (ResourceMetaData* child : children) {
+        const Nodes below = co_await CollectFiles(*child, selection, handler);
+        files.insert(files.end(), below.begin(), below.end());
+    }
+    co_return files;
+}
+
+QCoro::Task<std::vector<ResourceFileLink>> FileSyncer::FetchLinks(Nodes files, CancellationHandlerPtr handler,
+                                                                  bool includeServerUrl)
+{
+    std::vector<int> ids;
+    std::ranges::transform(files, std::back_inserter(ids), &ResourceMetaData::Id);
+    return _client->GetFileLinksAsync(std::move(ids), std::move(handler), TimeOutTime, includeServerUrl);
+}
+
+QCoro::Task<> FileSyncer::OnWorker(std::function<void()> job)
+{
+    return Platform::WhileAlive(this, Platform::RunOnWorker(std::move(job), _workers));
+}
+
+void FileSyncer::SetDownloadedBytes(qint64 bytes)
+{
+    _downloadedBytes = bytes;
+    emit downloadedBytesChanged(bytes);
+}
+
+} // namespace VONK::FileSync

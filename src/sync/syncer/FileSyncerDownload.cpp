@@ -1,0 +1,76 @@
+#include "sync/syncer/FileSyncer.h"
+
+#include "platform/scene/EachFrame.h"
+
+#include <QFile>
+
+namespace VONK::FileSync {
+
+QCoro::Task<> FileSyncer::DownloadFileAsync(const ResourceMetaData& remote, CancellationHandlerPtr handler)
+{
+    const qint64 bytesBefore = _downloadedBytes;
+    const QString partialFile = _mirror.PartialFilePath(remote.Id);
+    try {
+        const QString localPath = _mirror.GetLocalPath(remote.Path);
+        emit downloadFileStarted();
+        co_await FetchFile(remote, partialFile, handler);
+
+        // Up to here the earlier version was whole, and its row was right.
+        if (const auto earlier = _storageDb->GetResourceById(remote.Id))
+            _storageDb->Store(earlier->AsChanged());
+        const std::function<void()> replace = [=, this] { _mirror.Replace(localPath, partialFile); };
+        co_await OnWorker(replace);
+        emit downloadFileCompleted();
+        handler->ThrowIfCancellationRequested();
+
+        if (DecompressZipFilesAutomatically && ZipPackages::FileIsZipFile(localPath))
+            co_await Extract(localPath, handler);
+        handler->ThrowIfCancellationRequested();
+
+        // The row is written last: a run that dies before this line fetches the file again.
+        _storageDb->Store(Resource::CreateFromMetaData(remote));
+        SetDownloadedBytes(bytesBefore + remote.Size);
+    } catch (const std::exception& error) {
+        QFile::remove(partialFile);
+        Platform::Log::Error(QString("FileSyncer DownloadFileAsync exception : ") + error.what());
+        throw;
+    }
+}
+
+QCoro::Task<> FileSyncer::FetchFile(const ResourceMetaData& remote, QString savePath, CancellationHandlerPtr handler)
+{
+    const QObject subscriptions;
+    connect(_client.get(), &IFileSyncClient::downloadedBytesChanged, &subscriptions,
+            [this, bytesBefore = _downloadedBytes](qint64 received) { SetDownloadedBytes(bytesBefore + received); });
+    connect(_client.get(), &IFileSyncClient::progressChanged, &subscriptions,
+            [this](const AsyncWww::ProgressInfo& info) {
+                emit currentFileProgressChanged({.DownloadSize = info.downloadedBytes, .Progress = info.progress});
+            });
+
+    if (remote.Link.isEmpty())
+        co_await _client->DownloadFileAsync(remote.Path, savePath, handler, TimeOutTime, DownloadBufferSize);
+    else
+        co_await _client->DownloadFileWithFileLinkAsync(remote.Link, savePath, handler, TimeOutTime,
+                                                        DownloadBufferSize);
+}
+
+QCoro::Task<> FileSyncer::Extract(QString localPath, CancellationHandlerPtr handler)
+{
+    Unzipper unzipper;
+    AsyncExceptionCollector collector;
+    const auto reportProgress = [&] {
+        if (!collector.AsyncProcessException())
+            emit unzipFileProgressChanged(unzipper.ProgressInfo());
+    };
+    const std::function<void()> unzip = [&] { Zips().UnzipFile(localPath, handler, unzipper, collector); };
+
+    emit unzipFileStarted();
+    reportProgress();
+    _runningExtraction = handler;
+    const Platform::EachFrame reporter(this, reportProgress);
+    co_await OnWorker(unzip);
+    _runningExtraction.reset();
+    emit unzipFileCompleted();
+}
+
+} // namespace VONK::FileSync

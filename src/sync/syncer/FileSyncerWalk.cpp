@@ -1,0 +1,112 @@
+#include "sync/syncer/FileSyncer.h"
+
+#include "platform/storage/Disk.h"
+
+namespace VONK::FileSync {
+namespace {
+
+/// For a single file, asking for its link would only cost a request more.
+constexpr size_t FEWEST_FILES_WORTH_LINKS = 2;
+
+/// Of several links with one id, the last goes to the first file.
+void AddFileLinksToRemoteFilesById(const std::vector<ResourceMetaData*>& remoteFiles,
+                                   const std::vector<ResourceFileLink>& fileLinks)
+{
+    QHash<int, QStringList> linksById;
+    for (const ResourceFileLink& link : fileLinks)
+        linksById[link.Id].append(link.Link);
+
+    for (ResourceMetaData* file : remoteFiles) {
+        if (QStringList& links = linksById[file->Id]; !links.isEmpty())
+            file->Link = links.takeLast();
+    }
+}
+
+} // namespace
+
+QCoro::Task<> FileSyncer::SynchronizeAsync(QString path, CancellationHandlerPtr handler, SyncMode syncMode)
+{
+    handler = CancellationHandler::BuildInstanceIfNull(handler);
+    co_await SynchronizeParents(path, handler);
+    SetDownloadedBytes(0);
+    handler->ThrowIfCancellationRequested();
+
+    ResourceMetaData remote = co_await FetchMetaData(path, handler, syncMode != SyncMode::LegacyRecursive);
+    if (syncMode == SyncMode::SpeedOptimized && remote.IsDirectory)
+        co_await AddFileLinksToUpdatedRemoteFiles(remote, handler);
+    co_await SynchronizeRecursiveAsync(remote, 0, handler);
+}
+
+QCoro::Task<> FileSyncer::SynchronizeParents(QString path, CancellationHandlerPtr handler)
+{
+    const QStringList levels = path.split('/', Qt::SkipEmptyParts);
+    QString prefix;
+    for (const QString& level : levels) {
+        if (handler->IsCancellationRequested())
+            break;
+        prefix += '/' + level;
+        const ResourceMetaData remote = co_await FetchMetaData(prefix, handler);
+        if (!remote.IsDirectory)
+            break;
+        CreateDirectory(remote);
+    }
+}
+
+QCoro::Task<> FileSyncer::AddFileLinksToUpdatedRemoteFiles(ResourceMetaData& remote, CancellationHandlerPtr handler)
+{
+    const Nodes updated = co_await CollectFiles(remote, Selection::Updated, handler);
+    if (updated.size() < FEWEST_FILES_WORTH_LINKS)
+        co_return;
+    const auto links = co_await FetchLinks(updated, handler, false);
+    AddFileLinksToRemoteFilesById(updated, links);
+}
+
+QCoro::Task<> FileSyncer::SynchronizeRecursiveAsync(ResourceMetaData& remote, int currentDepth,
+                                                    CancellationHandlerPtr handler)
+{
+    handler->ThrowIfCancellationRequested();
+    CheckRecursionDepth(currentDepth);
+    if (!IsRemoteNewer(remote))
+        co_return;
+    if (!remote.IsDirectory) {
+        co_await DownloadFileAsync(remote, handler);
+        co_return;
+    }
+
+    if (remote.Id != Resource::ROOT_ID)
+        CreateDirectory(remote);
+    const Nodes children = co_await GetRemoteChildren(remote, handler);
+    RemoveOrphans(remote, children);
+    for (ResourceMetaData* child : children)
+        co_await SynchronizeRecursiveAsync(*child, currentDepth + 1, handler);
+    _storageDb->Store(Resource::CreateFromMetaData(remote));
+}
+
+void FileSyncer::CreateDirectory(const ResourceMetaData& remote)
+{
+    // The placeholder row lets a later run find a half-filled folder, and remove it if the server has dropped it.
+    Platform::Disk::CreateFolder(_mirror.GetLocalPath(remote.Path));
+    _storageDb->Store(Resource::CreateFromMetaData(remote).AsChanged());
+}
+
+void FileSyncer::RemoveOrphans(const ResourceMetaData& remote, const Nodes& remoteChildren)
+{
+    QSet<int> remoteIds{remote.Id};
+    for (const ResourceMetaData* child : remoteChildren)
+        remoteIds.insert(child->Id);
+
+    for (const Resource& row : _storageDb->GetChildren(Resource::CreateFromMetaData(remote))) {
+        if (remoteIds.contains(row.Id))
+            continue;
+        // A successor of the same path, synchronised on its own before, loses its files along with the orphan.
+        for (const ResourceMetaData* child : remoteChildren) {
+            if (child->Path == row.Path)
+                _storageDb->Remove(Resource::CreateFromMetaData(*child));
+        }
+        if (_mirror.IsBelow(row.Path, remote.Path))
+            _mirror.Delete(row);
+        _storageDb->Remove(row);
+    }
+}
+
+} // namespace VONK::FileSync

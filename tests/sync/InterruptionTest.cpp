@@ -1,0 +1,193 @@
+#include "SyncFixture.h"
+
+#include "platform/scene/Tasks.h"
+#include "support/Paths.h"
+
+#include <QProcess>
+
+#include <random>
+
+using namespace Testing;
+using namespace VONK::FileSync;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+/// A run that has three files to update, of which the second goes wrong.
+class Interruption : public SyncFixture {
+protected:
+    Interruption()
+    {
+        Publish({{"a/1", "old"}, {"a/2", "old"}, {"a/3", "old"}});
+        Sync();
+        Publish({{"a/1", "new"}, {"a/2", QByteArray(5000, 'n')}, {"a/3", "new"}});
+    }
+
+    QCoro::Task<> StartAndStall(const CancellationHandlerPtr& handler = {})
+    {
+        server.FailDownload("/a/2", Fault::Stall());
+        auto run = syncer->SynchronizeAsync("/", handler);
+        EXPECT_TRUE(stage.StepUntil([&] { return syncer->DownloadedBytes() == 3 + 2500; }));
+        return run;
+    }
+
+    void ExpectWholeFilesAndResumption()
+    {
+        EXPECT_EQ(Mirror(), (Tree{{"a/1", "new"}, {"a/2", "old"}, {"a/3", "old"}}));
+        EXPECT_THAT(PartialFiles(), IsEmpty());
+        server.ClearFaults();
+        EXPECT_THAT(Sync(), ElementsAre("/a/2", "/a/3"));
+        EXPECT_EQ(Mirror(), Served());
+    }
+};
+
+TEST_F(Interruption, ABadAnswerFailsTheRunWithAClearMessage)
+{
+    const std::pair<Fault, QString> cases[] = {
+        {Fault::CutBody(), "The network connection was lost"},
+        {Fault::HttpError(404), "404 not found"},
+        {Fault::ErrorReply("PathNotFound"), "Unexpected response status: Error: PathNotFound"},
+    };
+    for (const auto& [fault, message] : cases) {
+        server.FailDownload("/a/2", fault);
+        EXPECT_EQ(FailureOfSync(), message);
+        EXPECT_TRUE(stage.log.Contains("FileSyncer DownloadFileAsync exception : " + message));
+    }
+
+    server.FailEverything(Fault::Reply("<html>Bitte anmelden</html>"));
+    EXPECT_THAT(FailureOfSync().toStdString(), testing::StartsWith("The server's reply could not be read"));
+    ExpectWholeFilesAndResumption();
+}
+
+TEST_F(Interruption, AFullDisk)
+{
+    const int id = syncer->StorageDb().GetResourceByPath("/a/2")->Id;
+    ASSERT_TRUE(QFile::link("/dev/full", LocalMirror(root).PartialFilePath(id)));
+
+    EXPECT_EQ(FailureOfSync(), "Disk full");
+    ExpectWholeFilesAndResumption();
+}
+
+TEST_F(Interruption, AStalledServer)
+{
+    auto run = StartAndStall();
+    stage.Advance(10.5);
+
+    EXPECT_EQ(FailureOf([&] { stage.Await(std::move(run)); }), "Timeout");
+    ExpectWholeFilesAndResumption();
+}
+
+TEST_F(Interruption, Cancelling)
+{
+    const auto handler = std::make_shared<CancellationHandler>();
+    auto run = StartAndStall(handler);
+
+    handler->Cancel();
+
+    EXPECT_THAT(PartialFiles(), IsEmpty());
+    EXPECT_THROW(stage.Await(std::move(run)), OperationCanceledException);
+    ExpectWholeFilesAndResumption();
+}
+
+TEST_F(Interruption, DestroyingTheSynchroniser)
+{
+    auto run = StartAndStall();
+
+    Reopen();
+
+    EXPECT_THROW(stage.Await(std::move(run)), Platform::OwnerGone);
+    ExpectWholeFilesAndResumption();
+}
+
+TEST_F(Interruption, AHalfFilledFolderGoesWhenTheServerDropsIt)
+{
+    Publish({{"new/1", "1"}, {"new/2", "2"}});
+    server.FailDownload("/new/2", Fault::HttpError(500));
+    EXPECT_EQ(FailureOfSync(), "500 internal server error");
+
+    Withdraw("new");
+    Sync();
+
+    EXPECT_EQ(Mirror(), Served());
+}
+
+TEST_F(Interruption, AZipIsFetchedAgainUntilItHasBeenExtracted)
+{
+    const QByteArray zip = ZipOf({{"x", "content"}});
+    for (const QByteArray& broken : {zip.left(zip.size() / 2), QByteArray(zip).replace("content", "CONTENT")}) {
+        Publish({{"z.zip", broken}});
+        EXPECT_THAT(FailureOfSync().toStdString(), testing::StartsWith("The zip file could not be read"));
+        EXPECT_TRUE(IsOutdated("/z.zip"));
+    }
+
+    Publish({{"z.zip", zip}});
+    const auto handler = std::make_shared<CancellationHandler>();
+    QObject::connect(&*syncer, &FileSyncer::unzipFileStarted, [handler] { handler->Cancel(); });
+    EXPECT_THROW(stage.Await(syncer->SynchronizeAsync("/", handler)), OperationCanceledException);
+    EXPECT_EQ(Mirror(), Served());
+
+    EXPECT_THAT(Sync(), ElementsAre("/z.zip"));
+    EXPECT_EQ(Unzipped(), (Tree{{"x", "content"}}));
+}
+
+using Killing = SyncFixture;
+
+TEST_F(Killing, AtAnyMomentLeavesWholeFilesAndTheNextRunFetchesOnlyTheRest)
+{
+    constexpr int FILES = 12;
+    const auto versionOf = [](int version, bool packed) {
+        Tree files;
+        for (int number = 0; number < FILES; ++number) {
+            const QString name = QString("f%1/%2").arg(number % 3).arg(number);
+            const QByteArray content = QByteArray::number(version * 100 + number).repeated(20'000);
+            if (number % 4 != 0)
+                files[name] = content;
+            else if (packed)
+                files[name + ".zip"] = ZipOf({{QString::number(number) + ".txt", content}});
+            else
+                files[name + ".txt"] = content;
+        }
+        return files;
+    };
+
+    Tree earlier;
+    std::mt19937 random(1);
+    for (int round = 1; round <= 30; ++round) {
+        SCOPED_TRACE(round);
+        const Tree current = versionOf(round, true);
+        Publish(current);
+        syncer.reset();
+        server.ClearCalls();
+
+        // The delay only spreads the kills over the steps of a file; the checks hold wherever they fall.
+        QProcess process;
+        process.start(BuildPath("bin/bench-sync"), {server.Uri().toString(), server.ApiKeyHex(), "/", root});
+        ASSERT_TRUE(process.waitForStarted());
+        while (server.DownloadedPaths().size() < round % FILES && !process.waitForFinished(0))
+            std::this_thread::yield();
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 4000));
+        process.kill();
+        process.waitForFinished();
+
+        for (const auto& [name, content] : Mirror()) {
+            const bool isWhole = content == current.at(name) || content == earlier[name];
+            EXPECT_TRUE(isWhole || name.endsWith(".zip")) << name.toStdString();
+        }
+
+        // Each download but the last was finished before the next one began.
+        Reopen();
+        const QStringList finished = server.DownloadedPaths().mid(0, server.DownloadedPaths().size() - 1);
+        for (const QString& path : Sync())
+            EXPECT_FALSE(finished.contains(path)) << path.toStdString();
+
+        Tree local = Mirror();
+        std::erase_if(local, [](const auto& file) { return file.first.endsWith(".zip"); });
+        local.merge(Unzipped());
+        ASSERT_TRUE(local == versionOf(round, false));
+        ASSERT_THAT(PartialFiles(), IsEmpty());
+        earlier = current;
+    }
+}
+
+} // namespace
