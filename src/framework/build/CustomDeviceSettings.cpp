@@ -1,0 +1,33 @@
+#include "framework/build/CustomDeviceSettings.h"
+
+#include "platform/device/Device.h"
+#include "platform/scene/FrameLoop.h"
+
+using namespace Platform;
+
+namespace VONK::Utils {
+
+void CustomDeviceSettings::ReadCurrentDeviceValues()
+{
+    _applicationFrameRateBefore = FrameLoop::Current().TargetFrameRate();
+    _sleepTimeoutBefore = Device::Current().Requests().sleepTimeout;
+}
+
+void CustomDeviceSettings::SetFrameRate(int framesPerSecond)
+{
+    FrameLoop::Current().SetTargetFrameRate(framesPerSecond);
+}
+
+void CustomDeviceSettings::SetSleepTimeout(int timeout)
+{
+    Device::Current().Requests().sleepTimeout = timeout;
+}
+
+void CustomDeviceSettings::ResetToFormerValues()
+{
+    if (FrameLoop::Current().TargetFrameRate() != _applicationFrameRateBefore)
+        SetFrameRate(_applicationFrameRateBefore);
+    SetSleepTimeout(_sleepTimeoutBefore);
+}
+
+} // namespace VONK::Utils
