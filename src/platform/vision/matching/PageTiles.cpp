@@ -1,0 +1,175 @@
+#include "platform/vision/matching/PageTiles.h"
+
+#include "platform/vision/matching/PageWarp.h"
+#include "platform/vision/matching/Pictures.h"
+
+#include <opencv2/imgproc.hpp>
+
+namespace Vision {
+
+namespace {
+
+constexpr int SIDE = Tile::SIDE;
+constexpr int AREA = SIDE * SIDE;
+
+/// Less than half the distance between two lines of text, so that a tile cannot slip to the next line.
+constexpr int SLACK = 4;
+constexpr int WINDOW_SIDE = SIDE + 2 * SLACK;
+using Window = int16_t[WINDOW_SIDE][WINDOW_SIDE];
+
+/// What is left of a tile without the means of its rows and columns. Any two blocks of text share their lines, and any
+/// two tables their rules; only the rest tells pages apart.
+cv::Matx<float, SIDE, SIDE> Details(const int16_t* pixels, int stride)
+{
+    int rows[SIDE] = {}, columns[SIDE] = {}, total = 0;
+    for (int y = 0; y < SIDE; ++y) {
+        for (int x = 0; x < SIDE; ++x)
+            rows[y] += pixels[y * stride + x], columns[x] += pixels[y * stride + x];
+        total += rows[y];
+    }
+    cv::Matx<float, SIDE, SIDE> details;
+    for (int y = 0; y < SIDE; ++y)
+        for (int x = 0; x < SIDE; ++x)
+            details(y, x) = float(pixels[y * stride + x] * AREA - (rows[y] + columns[x]) * SIDE + total) / AREA;
+    return details;
+}
+
+float Covariance(const cv::Matx<float, SIDE, SIDE>& a, const cv::Matx<float, SIDE, SIDE>& b)
+{
+    float sums[SIDE] = {};
+    for (int y = 0; y < SIDE; ++y)
+        for (int x = 0; x < SIDE; ++x)
+            sums[x] += a(y, x) * b(y, x);
+    return std::accumulate(sums, sums + SIDE, 0.f) / AREA;
+}
+
+Tile::Look LookOf(const int16_t* pixels, int stride, float detailVariance)
+{
+    constexpr int part = SIDE / 4;
+    int sum = 0, darkest = 255, lightest = 0;
+    for (int top = 0; top < SIDE; top += part) {
+        int16_t columns[SIDE] = {};
+        for (int y = top; y < top + part; ++y)
+            for (int x = 0; x < SIDE; ++x)
+                sum += pixels[y * stride + x], columns[x] = std::max(columns[x], pixels[y * stride + x]);
+        for (int left = 0; left < SIDE; left += part) {
+            const int paper = *std::max_element(columns + left, columns + left + part);
+            darkest = std::min(darkest, paper), lightest = std::max(lightest, paper);
+        }
+    }
+    const float brightness = float(sum) / AREA + 20;
+    return {brightness, std::sqrt(detailVariance) / brightness, float(lightest - darkest) / brightness};
+}
+
+bool Cut(const FramePyramid& frame, const cv::Matx23f& toFrame, Window& window)
+{
+    const float magnification = Magnification(toFrame);
+    if (!(magnification > 0.2f && magnification < 16))
+        return false;
+    const float reachX = (std::abs(toFrame(0, 0)) + std::abs(toFrame(0, 1))) * SIDE / 2;
+    const float reachY = (std::abs(toFrame(1, 0)) + std::abs(toFrame(1, 1))) * SIDE / 2;
+    if (!cv::Rect2f(reachX, reachY, frame.grey.cols - 2 * reachX, frame.grey.rows - 2 * reachY)
+             .contains({toFrame(0, 2), toFrame(1, 2)}))
+        return false;
+
+    const int level = std::clamp(cvFloor(std::log2(magnification) + 0.4f), 0, int(frame.levels.size()) - 1);
+    constexpr float half = (WINDOW_SIDE - 1) / 2.f;
+    const cv::Matx33f fromCorner(1, 0, -half, 0, 1, -half, 0, 0, 1);
+    SamplePatch<uchar>(frame.levels[level], toFrame * fromCorner * (1.f / float(1 << level)), window);
+    return true;
+}
+
+/// Proportional to the normalised correlation of the tile with the window, at each shift.
+cv::Matx<float, 2 * SLACK + 1, 2 * SLACK + 1> Correlate(const Tile& tile, const Window& window)
+{
+    // Tables of the sums above and to the left of each pixel.
+    int sums[WINDOW_SIDE + 1][WINDOW_SIDE + 1] = {}, squares[WINDOW_SIDE + 1][WINDOW_SIDE + 1] = {};
+    for (int y = 0; y < WINDOW_SIDE; ++y) {
+        for (int x = 0, sum = 0, square = 0; x < WINDOW_SIDE; ++x) {
+            sum += window[y][x], square += window[y][x] * window[y][x];
+            sums[y + 1][x + 1] = sums[y][x + 1] + sum, squares[y + 1][x + 1] = squares[y][x + 1] + square;
+        }
+    }
+
+    const double mean = double(std::accumulate(tile.pixels[0], tile.pixels[0] + AREA, 0)) / AREA;
+    cv::Matx<float, 2 * SLACK + 1, 2 * SLACK + 1> scores;
+    for (int top = 0; top < scores.rows; ++top) {
+        for (int left = 0; left < scores.cols; ++left) {
+            int product = 0;
+            for (int y = 0; y < SIDE; ++y) {
+#pragma GCC unroll 1
+                for (int x = 0; x < SIDE; ++x)
+                    product += tile.pixels[y][x] * window[top + y][left + x];
+            }
+            const auto box = [&](const auto& table) -> double {
+                return table[top + SIDE][left + SIDE] - table[top][left + SIDE] - table[top + SIDE][left]
+                       + table[top][left];
+            };
+            const double sum = box(sums);
+            scores(top, left) = float((product - mean * sum) / std::sqrt(box(squares) - sum * sum / AREA + 1));
+        }
+    }
+    return scores;
+}
+
+/// The top of the paraboloid through a peak and its eight neighbours, relative to the peak.
+cv::Vec2f Summit(const cv::Matx33f& s)
+{
+    const float twist = (s(0, 0) + s(2, 2) - s(0, 2) - s(2, 0)) / 4;
+    const cv::Matx22f curvature(s(1, 0) + s(1, 2) - 2 * s(1, 1), twist, twist, s(0, 1) + s(2, 1) - 2 * s(1, 1));
+    const cv::Vec2f offset = curvature.inv() * cv::Vec2f(s(1, 0) - s(1, 2), s(0, 1) - s(2, 1)) / 2;
+    return {std::clamp(offset[0], -1.f, 1.f), std::clamp(offset[1], -1.f, 1.f)};
+}
+
+Tile MakeTile(const cv::Mat1b& page, cv::Point corner)
+{
+    Tile tile{.centre = cv::Point2f(corner) + cv::Point2f(SIDE - 1, SIDE - 1) / 2};
+    for (int y = 0; y < SIDE; ++y)
+        std::copy_n(&page(corner.y + y, corner.x), SIDE, tile.pixels[y]);
+    const auto details = Details(tile.pixels[0], SIDE);
+    const float variance = Covariance(details, details);
+    tile.look = LookOf(tile.pixels[0], SIDE, variance);
+    tile.distinct = std::sqrt(variance) > 4;
+    return tile;
+}
+
+} // namespace
+
+std::optional<Tile::Comparison> Tile::Compare(const FramePyramid& frame, const cv::Matx23f& toFrame) const
+{
+    Window window;
+    if (!Cut(frame, toFrame, window))
+        return {};
+
+    Comparison comparison;
+    cv::Point best(SLACK, SLACK);
+    if (distinct) {
+        const auto scores = Correlate(*this, window);
+        const int peak = int(std::ranges::max_element(scores.val) - scores.val);
+        const int x = peak % scores.cols, y = peak / scores.cols;
+        if (std::abs(x - SLACK) < SLACK && std::abs(y - SLACK) < SLACK) {
+            best = {x, y};
+            const cv::Vec2f summit = Summit(scores.get_minor<3, 3>(y - 1, x - 1));
+            comparison.position = toFrame * cv::Vec3f(x - SLACK + summit[0], y - SLACK + summit[1], 1);
+        }
+    }
+
+    const auto seen = Details(&window[best.y][best.x], WINDOW_SIDE), printed = Details(pixels[0], SIDE);
+    const float variance = Covariance(seen, seen);
+    comparison.likeness = Covariance(seen, printed) / std::sqrt(variance * Covariance(printed, printed) + 1e-3f);
+    comparison.look = LookOf(&window[best.y][best.x], WINDOW_SIDE, variance);
+    return comparison;
+}
+
+PageTiles::PageTiles(const cv::Mat& grey) : size(grey.size())
+{
+    // About as soft as a camera sees it.
+    cv::Mat soft;
+    cv::GaussianBlur(grey, soft, {}, 1.5);
+    tiles.reserve(size.area() / AREA);
+    for (int y = size.height % SIDE / 2; y + SIDE <= size.height; y += SIDE)
+        for (int x = size.width % SIDE / 2; x + SIDE <= size.width; x += SIDE)
+            tiles.push_back(MakeTile(soft, {x, y}));
+}
+
+} // namespace Vision

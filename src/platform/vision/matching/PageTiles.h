@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/vision/matching/FramePyramid.h"
+
+#include <optional>
+
+namespace Vision {
+
+/// A small square of a page: little enough to be flat even where the page is not.
+struct Tile {
+    static constexpr int SIDE = 32;
+
+    /// What a square looks like whatever is printed on it.
+    struct Look {
+        float brightness = 0;
+        /// The strength of its details, relative to the brightness.
+        float contrast = 0;
+        /// How much the lightest spots of its parts differ. On paper they are all the paper; at the edge of a finger or
+        /// a shadow they are not.
+        float unevenness = 0;
+    };
+
+    /// What was seen where the tile was expected.
+    struct Comparison {
+        /// Where the tile's centre fits best; nothing if that is too far from where it was expected.
+        std::optional<cv::Point2f> position;
+        /// The correlation of the details there, up to 1.
+        float likeness = 0;
+        Look look;
+    };
+
+    /// `toFrame` takes offsets from the centre to the frame. Nothing if the tile lies outside it.
+    std::optional<Comparison> Compare(const FramePyramid& frame, const cv::Matx23f& toFrame) const;
+
+    cv::Point2f centre;
+    int16_t pixels[SIDE][SIDE];
+    Look look;
+    /// Whether it shows enough to be located in both directions. Bare paper and ruled lines do not.
+    bool distinct = false;
+};
+
+/// A page cut into tiles.
+struct PageTiles {
+    explicit PageTiles(const cv::Mat& grey);
+
+    cv::Size size;
+    std::vector<Tile> tiles;
+};
+
+} // namespace Vision

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QImage>
+
+#include <opencv2/core.hpp>
+
+namespace Vision {
+
+/// An 8-bit grey copy. Transparent parts count as white paper.
+cv::Mat ToGrey(const QImage& picture);
+
+cv::Mat Resized(const cv::Mat& picture, double factor);
+
+/// Fills `patch` (8-bit or float, as `picture` is) with what lies at `toPicture` * (x, y, 1). Borders repeat.
+template <typename Pixel, typename Value, size_t SIDE>
+void SamplePatch(const cv::Mat& picture, const cv::Matx23f& toPicture, Value (&patch)[SIDE][SIDE])
+{
+    const float right = float(picture.cols) - 1.001f, bottom = float(picture.rows) - 1.001f;
+    const auto* pixels = picture.ptr<Pixel>();
+    const int stride = int(picture.step1());
+    for (int row = 0; row < int(SIDE); ++row) {
+        // Three loops, so that only the look-ups in the middle run without vector instructions.
+        int offset[SIDE];
+        float across[SIDE], down[SIDE], corner[4][SIDE];
+        for (int i = 0; i < int(SIDE); ++i) {
+            const float x = std::clamp(toPicture(0, 0) * i + toPicture(0, 1) * row + toPicture(0, 2), 0.f, right);
+            const float y = std::clamp(toPicture(1, 0) * i + toPicture(1, 1) * row + toPicture(1, 2), 0.f, bottom);
+            offset[i] = int(y) * stride + int(x);
+            across[i] = x - float(int(x));
+            down[i] = y - float(int(y));
+        }
+        for (int i = 0; i < int(SIDE); ++i) {
+            const Pixel* at = pixels + offset[i];
+            corner[0][i] = at[0], corner[1][i] = at[1], corner[2][i] = at[stride], corner[3][i] = at[stride + 1];
+        }
+        for (int i = 0; i < int(SIDE); ++i) {
+            const float upper = corner[0][i] + across[i] * (corner[1][i] - corner[0][i]);
+            const float lower = corner[2][i] + across[i] * (corner[3][i] - corner[2][i]);
+            patch[row][i] = Value(upper + down[i] * (lower - upper) + (std::is_integral_v<Value> ? 0.5f : 0.f));
+        }
+    }
+}
+
+} // namespace Vision

@@ -1,0 +1,129 @@
+#include "platform/vision/matching/ScaleSpace.h"
+
+#include <opencv2/imgproc.hpp>
+
+namespace Vision {
+
+namespace {
+
+constexpr int LAYERS_PER_OCTAVE = 2;
+constexpr float FINEST_BLUR = 1.6f;
+constexpr int MARGIN = 4;
+constexpr int SMALLEST_SIDE = 32;
+constexpr float NEIGHBOURHOOD_SIDE = 48;
+
+float BlurOf(float layer)
+{
+    return FINEST_BLUR * std::exp2(layer / LAYERS_PER_OCTAVE);
+}
+
+void Blur(const cv::Mat& picture, cv::Mat& blurred, float from, float to)
+{
+    const float sigma = std::sqrt(to * to - from * from);
+    const int side = 2 * cvCeil(2.5f * sigma) + 1;
+    cv::GaussianBlur(picture, blurred, {side, side}, sigma, sigma, cv::BORDER_REPLICATE);
+}
+
+void TakeEveryOtherPixel(const cv::Mat& picture, cv::Mat& half)
+{
+    cv::resize(picture(cv::Rect(0, 0, picture.cols & ~1, picture.rows & ~1)), half, {}, 0.5, 0.5, cv::INTER_NEAREST);
+}
+
+void HessianRow(const cv::Mat& layer, int y, float* __restrict response)
+{
+    const float *above = layer.ptr<float>(y - 1), *row = layer.ptr<float>(y), *below = layer.ptr<float>(y + 1);
+    for (int x = 1, end = layer.cols - 1; x < end; ++x) {
+        const float xx = row[x - 1] + row[x + 1] - 2 * row[x];
+        const float yy = above[x] + below[x] - 2 * row[x];
+        const float xy = (above[x - 1] + below[x + 1] - above[x + 1] - below[x - 1]) / 4;
+        response[x] = xx * yy - xy * xy;
+    }
+}
+
+float PeakOffset(float before, float peak, float after)
+{
+    return (after - before) / (2 * (2 * peak - before - after));
+}
+
+void FindPeaks(const cv::Mat& layer, int octave, float blur, float faintest, std::vector<Blob>& blobs)
+{
+    const float threshold = std::pow(faintest / (blur * blur), 2.f);
+    cv::Mat1f rows(4, layer.cols, 0.f);
+    float *above = rows[0], *row = rows[1], *below = rows[2], *rival = rows[3];
+    HessianRow(layer, MARGIN - 1, above);
+    HessianRow(layer, MARGIN, row);
+    for (int y = MARGIN, end = layer.cols - MARGIN; y < layer.rows - MARGIN; ++y) {
+        HessianRow(layer, y + 1, below);
+        for (int x = MARGIN; x < end; ++x) {
+            using std::max;
+            rival[x] = max(max(max(above[x - 1], above[x]), max(above[x + 1], row[x - 1])),
+                           max(max(row[x + 1], below[x - 1]), max(below[x], max(below[x + 1], threshold))));
+        }
+        for (int x = MARGIN; x < end; ++x) {
+            if (row[x] <= rival[x])
+                continue;
+            const cv::Point2f position(x + PeakOffset(row[x - 1], row[x], row[x + 1]),
+                                       y + PeakOffset(above[x], row[x], below[x]));
+            blobs.push_back({&layer, octave, position, blur, std::sqrt(row[x]) * blur * blur});
+        }
+        std::tie(above, row, below) = std::tuple(row, below, above);
+    }
+}
+
+} // namespace
+
+void ScaleSpace::Build(const cv::Mat& grey)
+{
+    _faintest = 0.008f * float(cv::mean(grey)[0] + 20);
+    const size_t count = std::bit_width(unsigned(std::min(grey.cols, grey.rows) / SMALLEST_SIDE));
+    _sources.resize(count);
+    _octaves.resize(count, std::vector<cv::Mat>(LAYERS_PER_OCTAVE));
+    for (size_t octave = 0; octave < count; ++octave) {
+        if (octave == 0)
+            grey.convertTo(_sources[octave], CV_32F);
+        else
+            TakeEveryOtherPixel(_octaves[octave - 1].back(), _sources[octave]);
+
+        auto& layers = _octaves[octave];
+        Blur(_sources[octave], layers[0], octave == 0 ? 0.5f : BlurOf(LAYERS_PER_OCTAVE - 1) / 2, FINEST_BLUR);
+        for (int layer = 1; layer < LAYERS_PER_OCTAVE; ++layer)
+            Blur(layers[layer - 1], layers[layer], BlurOf(layer - 1), BlurOf(layer));
+    }
+}
+
+std::vector<Blob> ScaleSpace::Blobs(size_t limit) const
+{
+    std::vector<std::pair<float, Blob>> ranked;
+    for (int octave = 0; octave < int(_octaves.size()); ++octave) {
+        for (int index = 0; index < LAYERS_PER_OCTAVE; ++index) {
+            const cv::Mat& layer = _octaves[octave][index];
+            std::vector<Blob> blobs;
+            FindPeaks(layer, octave, BlurOf(index), _faintest, blobs);
+            std::ranges::sort(blobs, std::greater(), &Blob::strength);
+
+            const float side = NEIGHBOURHOOD_SIDE * BlurOf(index) / FINEST_BLUR;
+            const float handicap = std::pow(BlurOf(index) * float(1 << octave), -0.5f);
+            cv::Mat1f taken(int(layer.rows / side) + 1, int(layer.cols / side) + 1, 0.f);
+            for (const Blob& blob : blobs) {
+                const float rank = ++taken(int(blob.position.y / side), int(blob.position.x / side));
+                ranked.emplace_back(handicap * rank * std::pow(blob.strength, -0.5f), blob);
+            }
+        }
+    }
+
+    // The blobs stay in the order of their layers, which keeps each layer in the cache while it is described.
+    std::vector<float> ranks;
+    std::ranges::copy(ranked | std::views::keys, std::back_inserter(ranks));
+    float cut = std::numeric_limits<float>::max();
+    if (ranks.size() > limit) {
+        std::ranges::nth_element(ranks, ranks.begin() + limit);
+        cut = ranks[limit];
+    }
+    std::vector<Blob> best;
+    for (const auto& [rank, blob] : ranked)
+        if (rank < cut)
+            best.push_back(blob);
+    return best;
+}
+
+} // namespace Vision

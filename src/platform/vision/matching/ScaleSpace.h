@@ -1,0 +1,35 @@
+#pragma once
+
+#include <opencv2/core.hpp>
+
+#include <vector>
+
+namespace Vision {
+
+/// A spot that is darker or lighter than its surroundings: a word, a gap between two, a detail of a picture.
+/// Unlike corners, such spots survive the blur of a hand-held camera.
+struct Blob {
+    /// The smoothed, shrunken picture it was found in, to which position and size refer.
+    const cv::Mat* layer;
+    int octave;
+    cv::Point2f position;
+    float size;
+    float strength;
+};
+
+/// A picture at ever coarser scales, and the peaks of the Hessian's determinant in it.
+class ScaleSpace {
+public:
+    /// Reuses the memory of the last picture, which saves as much time as the blurring takes.
+    void Build(const cv::Mat& grey);
+
+    /// The blobs that stand out most within their own neighbourhood, so that a busy desk cannot crowd out pale print.
+    std::vector<Blob> Blobs(size_t limit) const;
+
+private:
+    std::vector<std::vector<cv::Mat>> _octaves;
+    std::vector<cv::Mat> _sources;
+    float _faintest = 0;
+};
+
+} // namespace Vision

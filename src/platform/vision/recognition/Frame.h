@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QImage>
+
+#include <memory>
+
+namespace Vision {
+
+struct FramePyramid;
+
+/// A camera picture, made ready for searching and tracking. Cheap to copy and safe to share between threads.
+struct Frame {
+    explicit Frame(const QImage& picture);
+
+    std::shared_ptr<const FramePyramid> pyramid;
+};
+
+} // namespace Vision

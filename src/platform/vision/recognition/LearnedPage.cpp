@@ -1,0 +1,61 @@
+#include "platform/vision/recognition/LearnedPage.h"
+
+#include "platform/vision/matching/FeatureExtraction.h"
+#include "platform/vision/matching/PageModel.h"
+#include "platform/vision/matching/PageTiles.h"
+#include "platform/vision/matching/Pictures.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+namespace Vision {
+
+namespace {
+
+/// Every page is scaled to the area of a square with this side: words keep their shapes, letters do not.
+constexpr float NOMINAL_SIDE = 540;
+constexpr size_t BLOBS_PER_PAGE = 1000;
+constexpr size_t FEWEST_FEATURES = 12;
+constexpr int FEWEST_DISTINCT_TILES = 8;
+
+double NominalScale(QSize size)
+{
+    return NOMINAL_SIDE / std::sqrt(double(size.width()) * size.height());
+}
+
+QByteArray Compress(const cv::Mat& grey)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    QImage(grey.data, grey.cols, grey.rows, qsizetype(grey.step), QImage::Format_Grayscale8).save(&buffer, "JPEG", 50);
+    bytes.squeeze();
+    return bytes;
+}
+
+} // namespace
+
+LearnedPage LearnedPage::FromFile(const QString& path)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(true);
+    const QImage picture = reader.read();
+    return picture.isNull() ? LearnedPage{.error = reader.errorString()} : FromPicture(picture);
+}
+
+LearnedPage LearnedPage::FromPicture(const QImage& picture)
+{
+    if (picture.isNull())
+        return {.error = "The picture is empty"};
+
+    const cv::Mat grey = Resized(ToGrey(picture), NominalScale(picture.size()));
+    auto features = ExtractFeatures(grey, BLOBS_PER_PAGE, Facing::Strongest);
+    if (features.size() < FEWEST_FEATURES
+        || std::ranges::count_if(PageTiles(grey).tiles, &Tile::distinct) < FEWEST_DISTINCT_TILES)
+        return {.error = "The picture shows too little to be recognised"};
+
+    return {std::make_shared<PageModel>(std::move(features), Compress(grey)),
+            double(picture.height()) / picture.width()};
+}
+
+} // namespace Vision

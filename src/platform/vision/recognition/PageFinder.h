@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/vision/recognition/LearnedPage.h"
+#include "platform/vision/recognition/Sighting.h"
+
+#include <map>
+#include <vector>
+
+namespace Vision {
+
+class FeatureIndex;
+
+/// Knows many pages and says which of them a frame shows. Features nominate a few; each is then laid over the frame
+/// and must match nearly everywhere, because books repeat their figures, tables and headings.
+/// For one thread at a time.
+class PageFinder {
+public:
+    PageFinder();
+    ~PageFinder();
+
+    /// An id is never used twice.
+    void Add(PageId id, const LearnedPage& page);
+    void Remove(PageId id);
+    void SetEnabled(PageId id, bool enabled);
+
+    /// The best sighting comes first. `known` pages are not searched for, nor is the paper that they cover.
+    std::vector<Sighting> Search(const Frame& frame, const std::vector<Sighting>& known = {});
+
+private:
+    struct Page {
+        QByteArray picture;
+        bool enabled = true;
+    };
+
+    void ForgetRemovedPages();
+
+    std::unique_ptr<FeatureIndex> _index;
+    std::unordered_map<PageId, Page> _pages;
+    bool _indexHasRemovedPages = false;
+};
+
+} // namespace Vision
