@@ -20,7 +20,10 @@ struct Probe {
     float triedAt = std::numeric_limits<float>::max();
 
     bool Matches() const { return seen && seen->position && seen->likeness >= MATCHING_LIKENESS; }
-    bool IsWorthATry() const { return tile->distinct && !Matches() && attempts < ATTEMPTS_PER_TILE && distance < 0.8f * triedAt; }
+    bool IsWorthATry() const
+    {
+        return tile->distinct && !Matches() && attempts < ATTEMPTS_PER_TILE && distance < 0.8f * triedAt;
+    }
 };
 
 void NoteAnchor(std::vector<Probe>& probes, cv::Point2f anchor, float handicap = 0)

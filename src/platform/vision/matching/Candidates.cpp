@@ -49,7 +49,8 @@ std::unordered_map<int, std::vector<Vote>> CollectVotes(const FeatureIndex& inde
             if (weight < 0.04f)
                 break;
             const auto turn = std::polar(seen.size / entry->keypoint.size, seen.angle - entry->keypoint.angle);
-            votes[entry->page].push_back({{entry->keypoint.position, seen.position}, {turn.real(), turn.imag()}, weight});
+            votes[entry->page].push_back(
+                {{entry->keypoint.position, seen.position}, {turn.real(), turn.imag()}, weight});
         }
     }
     return votes;

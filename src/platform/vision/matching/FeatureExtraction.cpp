@@ -132,8 +132,8 @@ std::vector<Feature> ExtractFeatures(const cv::Mat& grey, size_t blobLimit, Faci
     for (const Blob& blob : space.Blobs(blobLimit)) {
         const auto scale = float(1 << blob.octave);
         for (const float angle : Angles(blob, facing))
-            features.push_back({{blob.position * scale, blob.size * scale, angle},
-                                Describe(GradientsAround(blob, angle, 1.2f))});
+            features.push_back(
+                {{blob.position * scale, blob.size * scale, angle}, Describe(GradientsAround(blob, angle, 1.2f))});
     }
     return features;
 }

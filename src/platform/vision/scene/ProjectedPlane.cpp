@@ -10,7 +10,8 @@ namespace {
 QMatrix4x4 ToTarget(const Transform3D& transform, const ImageTarget& target)
 {
     QMatrix4x4 matrix;
-    for (const Transform3D* step = &transform; step && step->Object() != target.Object(); step = step->ParentTransform())
+    for (const Transform3D* step = &transform; step && step->Object() != target.Object();
+         step = step->ParentTransform())
         matrix = step->LocalMatrix() * matrix;
     return matrix;
 }

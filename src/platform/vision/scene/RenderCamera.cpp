@@ -23,7 +23,8 @@ QMatrix4x4 RenderCamera::ProjectionOnto(const QQuickItem& item) const
     const qreal scale = std::max(view.width() / picture.width(), view.height() / picture.height());
     const QSizeF margins = (view - picture * scale) / 2;
     const QTransform toView(scale, 0, 0, scale, margins.width(), margins.height());
-    const QTransform toItem = Object()->itemTransform(nullptr, nullptr) * item.itemTransform(nullptr, nullptr).inverted();
+    const QTransform toItem =
+        Object()->itemTransform(nullptr, nullptr) * item.itemTransform(nullptr, nullptr).inverted();
     return QMatrix4x4(toView * toItem) * CameraToPicture(PictureSize());
 }
 
