@@ -1,0 +1,156 @@
+#include "app/content/state/PublicationViewModel.h"
+
+#include "app/content/io/IOConfig.h"
+#include "app/content/state/ColorBranding.h"
+#include "app/content/state/PublicationRequests.h"
+#include "app/content/state/PublicationSeriesViewModel.h"
+#include "framework/build/AppVersionTool.h"
+#include "platform/Enums.h"
+#include "platform/Log.h"
+#include "platform/storage/Preferences.h"
+#include "platform/storage/Settings.h"
+
+#include <QImageReader>
+
+namespace OZEL::ViewModels {
+
+using Platform::Preferences;
+namespace Log = Platform::Log;
+
+PublicationViewModelPtr PublicationViewModel::Create(Meta::PublicationPtr publication)
+{
+    auto viewModel = std::make_shared<PublicationViewModel>();
+    viewModel->SetPublication(std::move(publication));
+    return viewModel;
+}
+
+void PublicationViewModel::SetPublication(Meta::PublicationPtr publication)
+{
+    _contentState = DownloadState::UNDEFINED;
+    if (publication && publication->ColorProcessed.rgba() != 0)
+        _color = publication->ColorProcessed;
+    else if (publication && !publication->color.isEmpty())
+        _color = UI::ColorBranding::ParseOrAppColor(publication->color);
+    SetProperty(_publication, publication, "Publication");
+}
+
+void PublicationViewModel::SetSeriesViewModel(const std::shared_ptr<PublicationSeriesViewModel>& row)
+{
+    SetProperty(_seriesViewModel, std::weak_ptr(row), "SeriesViewModel");
+}
+
+DownloadState PublicationViewModel::ContentState() const
+{
+    if (_contentState == DownloadState::UNDEFINED) {
+        const QString stored = Preferences::Current().GetString(ContentStateKey());
+        _contentState = Platform::ParseEnum<DownloadState>(stored).value_or(DownloadState::UNDEFINED);
+    }
+    return _contentState;
+}
+
+void PublicationViewModel::SetContentState(DownloadState state)
+{
+    if (state != ContentState()) {
+        if (UpdateAvailable())
+            emit updateAvailableStateLeftEvent(shared_from_this());
+        Preferences::Current().SetString(ContentStateKey(), Platform::EnumName(state));
+        Preferences::Current().Save();
+    }
+    SetProperty(_contentState, state, "ContentState");
+}
+
+void PublicationViewModel::LoadImage()
+{
+    const auto path = IO::IOConfig::GetCoverPath(_publication->directory, _publication->imageFileName);
+    const auto report = [&](const QString& reason) {
+        Log::Error("Exception on loading cover image for publication " + _publication->directory
+                   + " -> exc : " + reason);
+    };
+
+    QImage image;
+    if (path && QFileInfo::exists(*path)) {
+        if (QImageReader reader(*path); !reader.read(&image))
+            report(reader.errorString());
+    } else if (!path && !_publication->imageFileName.isEmpty()) {
+        report("The picture lies outside the book's folder");
+    }
+    SetImage(image);
+}
+
+void PublicationViewModel::SetPublicationNeedsNewSetupForContentMode(bool needed)
+{
+    SetProperty(_needsNewSetupForContentModeAfterUpdate, needed, "PublicationNeedsNewSetupForContentMode");
+}
+
+bool PublicationViewModel::NeedsNewAppVersion() const
+{
+    return !_publication->minAppVersion.isEmpty()
+           && VONK::Utils::AppVersionTool::IsAppVersionOutdated(Platform::Settings::Current().AppVersion(),
+                                                                _publication->minAppVersion);
+}
+
+void PublicationViewModel::ShowContent(bool blendSoftToLoadingScreen)
+{
+    const bool onDisk = IsRequiredContentDownloaded();
+    if (onDisk && (ContentState() == DownloadState::DOWNLOADED || UpdateAvailable())) {
+        emit PublicationRequests::Current().showBookContent(shared_from_this(), blendSoftToLoadingScreen);
+        return;
+    }
+
+    Log::Error("Download Publication Required Content First");
+    if (!onDisk)
+        SetContentState(DownloadState::INVALID);
+    DownloadContent();
+}
+
+void PublicationViewModel::DownloadContent()
+{
+    const PublicationViewModelPtr self = shared_from_this();
+    emit PublicationRequests::Current().makeUpdate(
+        self, [self] { self->OnFinishDownload(); }, UpdateAvailable());
+}
+
+void PublicationViewModel::OnClickDeleteContent()
+{
+    emit PublicationRequests::Current().deleteContent(shared_from_this());
+}
+
+void PublicationViewModel::CheckForUpdate(bool checkSeries)
+{
+    emit PublicationRequests::Current().checkForUpdate(shared_from_this());
+
+    const auto row = SeriesViewModel();
+    if (!checkSeries || !row)
+        return;
+    for (const PublicationViewModelPtr& book : row->PublicationVMs()) {
+        if (book.get() != this && book->ContentState() != DownloadState::NOTHING_LOADED)
+            book->CheckForUpdate(false);
+    }
+}
+
+void PublicationViewModel::OnUpdateFound()
+{
+    SetContentState(DownloadState::UPDATE_AVAILABLE);
+    emit updateAvailableEvent(shared_from_this());
+}
+
+QString PublicationViewModel::ContentStateKey() const
+{
+    return (_publication ? _publication->directory : "Undefined") + "_ContentState";
+}
+
+void PublicationViewModel::OnFinishDownload()
+{
+    SetPublicationNeedsNewSetupForContentMode(true);
+    ShowContent(false);
+}
+
+PublicationViewModelPtr FindByDirectory(const std::vector<PublicationViewModelPtr>& books, const QString& directory)
+{
+    const auto found = std::ranges::find_if(books, [&](const PublicationViewModelPtr& book) {
+        return book->Publication() && book->Publication()->directory == directory;
+    });
+    return found == books.end() ? nullptr : *found;
+}
+
+} // namespace OZEL::ViewModels
