@@ -83,8 +83,7 @@ function(_ozel_add_qml_module name uri sources)
     endforeach()
 
     _ozel_glob(assets assets/*)
-    set_target_properties(${name} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
-    qt_add_qml_module(${name} URI ${uri} VERSION 1.0 RESOURCE_PREFIX /qt/qml NO_PLUGIN NO_LINT NO_IMPORT_SCAN
+    qt_add_qml_module(${name} URI ${uri} VERSION 1.0 RESOURCE_PREFIX /qt/qml NO_PLUGIN NO_CACHEGEN NO_LINT NO_IMPORT_SCAN
         QML_FILES ${qml_files} RESOURCES ${assets})
 endfunction()
 

@@ -17,6 +17,7 @@ int main(int argc, char** argv)
     qputenv("XDG_RUNTIME_DIR", runtimeFolder.path().toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_MEDIA_BACKEND", "gstreamer");
+    qputenv("QML_DISABLE_DISK_CACHE", "1");
     qputenv("QSG_RENDER_LOOP", "basic");
     qputenv("LC_ALL", "C.UTF-8");
 
