@@ -61,6 +61,8 @@ TEST(Http, BadAnswersEndWithFixedTexts)
         {{.status = 304}, "304 unexpected status"},
         {{.body = "half", .announcedLength = 8}, "The network connection was lost"},
         {{.announcedLength = 8}, "The network connection was lost"},
+        {{.body = "4\r\nhalf\r\n", .headers = "Transfer-Encoding: chunked\r\n", .announcedLength = -1},
+         "The network connection was lost"},
         {{.status = 302, .headers = "Location: file:///etc/passwd\r\n"}, "Unsupported protocol"},
         {{.status = 302, .headers = "Location: /\r\n"}, "The redirect was not followed"},
     };
@@ -77,7 +79,8 @@ TEST(Http, BadAnswersEndWithFixedTexts)
 TEST(Http, BadAddressesEndWithFixedTexts)
 {
     EXPECT_EQ(Send({.url = QUrl("http://127.0.0.1:1/")}).error, "Cannot connect to destination host");
-    EXPECT_EQ(Send({.url = QUrl("http://nowhere.invalid/")}).error, "Cannot resolve destination host");
+    EXPECT_EQ(Send({.url = QUrl("http://nowhere.invalid/"), .proxy = QNetworkProxy::NoProxy}).error,
+              "Cannot resolve destination host");
     EXPECT_EQ(Send({.url = QUrl("file:///etc/passwd")}).error, "Unsupported protocol");
 }
 
