@@ -1,5 +1,6 @@
 # Sourced by the other scripts: moves to the checkout's root and offers the steps they share.
 set -euo pipefail
+caller_dir=$PWD
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 preset=${OZEL_PRESET:-release}

@@ -4,6 +4,10 @@
 #include <QGuiApplication>
 #include <QNetworkInterface>
 #include <QScreen>
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <sys/eventfd.h>
 
 namespace Platform {
 
@@ -19,9 +23,39 @@ DeviceTraits DesktopTraits(double dpi)
             .refreshRate = screen && screen->refreshRate() >= 1 ? screen->refreshRate() : 60};
 }
 
+// Ctrl+C and a log-out quit in order, so that what is unsaved gets saved. A second signal ends the process at once.
+void QuitOnSignals(Device& device)
+{
+    static const int wakeUp = eventfd(0, EFD_CLOEXEC);
+    auto* notifier = new QSocketNotifier(wakeUp, QSocketNotifier::Read, &device);
+    QObject::connect(notifier, &QSocketNotifier::activated, &device, [&device, notifier] {
+        notifier->setEnabled(false);
+        device.Quit();
+    });
+
+    for (const int number : {SIGINT, SIGTERM}) {
+        std::signal(number, [](int received) {
+            std::signal(received, SIG_DFL);
+            eventfd_write(wakeUp, 1);
+        });
+    }
+}
+
 } // namespace
 
-DesktopDevice::DesktopDevice(QSize screenSize, double dpi) : Device(DesktopTraits(dpi), screenSize) {}
+void DesktopDevice::PrepareProcess()
+{
+    // Qt 6.4's FFmpeg backend crashes on a machine without a sound card.
+    qputenv("QT_MEDIA_BACKEND", "gstreamer");
+    // The app writes nothing outside its data folder.
+    qputenv("QML_DISABLE_DISK_CACHE", "1");
+    qputenv("QT_DISABLE_SHADER_DISK_CACHE", "1");
+}
+
+DesktopDevice::DesktopDevice(QSize screenSize, double dpi) : Device(DesktopTraits(dpi), screenSize)
+{
+    QuitOnSignals(*this);
+}
 
 Reachability DesktopDevice::NetworkReachability() const
 {

@@ -9,6 +9,9 @@ namespace Platform {
 /// A Linux desktop playing a phone: the window is the screen, and hiding it pauses the app.
 class DesktopDevice final : public Device {
 public:
+    /// Before the application object is made.
+    static void PrepareProcess();
+
     DesktopDevice(QSize screenSize, double dpi);
 
     Reachability NetworkReachability() const override;

@@ -33,6 +33,12 @@ public:
     void Register(const QString& name, const QUrl& file) { _files[name] = file; }
     QList<QUrl> SceneFiles() const { return _files.values(); }
 
+    /// Compiles a scene on another thread and keeps it compiled, so that loading it later is quick.
+    void Prepare(const QString& name)
+    {
+        new QQmlComponent(&_engine, _files.value(name), QQmlComponent::Asynchronous, this);
+    }
+
     /// Done with the next frame. These three answer null, and log why, when the operation cannot start.
     Operation Load(const QString& name, LoadMode mode = LoadMode::Single);
     /// Compiles the scene on another thread while frames go on.

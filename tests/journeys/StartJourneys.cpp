@@ -1,0 +1,50 @@
+#include "app/scenes/App.h"
+#include "platform/storage/Files.h"
+#include "support/Paths.h"
+#include "support/app/Journey.h"
+
+#include <QProcess>
+
+#include <gmock/gmock.h>
+
+using namespace Testing;
+
+using StartUp = OnPhoneAndTablet;
+OZEL_RUN_ON_PHONE_AND_TABLET(StartUp);
+
+TEST_P(StartUp, TheSplashGivesWayToTheMainSceneAfterASecond)
+{
+    OZEL::StartApp();
+    app.Advance(0.9);
+    EXPECT_TRUE(app.Sees(Text("OZEL", "Splash")));
+    app.Screenshot("splash");
+
+    app.Advance(0.2);
+    EXPECT_THAT(Platform::SceneManager::Current().LoadedScenes(), testing::ElementsAre("Main"));
+}
+
+TEST(Program, NamesAMistakeInOneLineAndExitsWithTwo)
+{
+    const QTemporaryDir folder;
+    const auto withSettings = [&](const QString& name, const QByteArray& content) {
+        Platform::WriteFileAtomically(folder.filePath(name), content);
+        return QStringList{"--settings", folder.filePath(name)};
+    };
+    const std::pair<QStringList, const char*> cases[] = {
+        {{"--colour"}, "colour"},
+        {{"--screen", "big"}, "WIDTHxHEIGHT@DPI"},
+        {{"--settings", folder.filePath("missing.json")}, "missing.json"},
+        {withSettings("cut.json", R"({"piwik": {"token": "secret)"), "cut.json"},
+        {withSettings("mode.json", R"({"buildMode": "FAST"})"), "buildMode"},
+        {withSettings("key.json", R"({"fileSync": {"release": {"apiKey": "secret"}}})"), "fileSync.release.apiKey"},
+    };
+    for (const auto& [arguments, named] : cases) {
+        QProcess program;
+        program.start(BuildPath("bin/ozel"), arguments);
+        ASSERT_TRUE(program.waitForFinished());
+        const QByteArray message = program.readAllStandardError();
+        EXPECT_EQ(program.exitCode(), 2) << named;
+        EXPECT_TRUE(message.count('\n') == 1 && message.contains(named) && !message.contains("secret"))
+            << message.data();
+    }
+}
