@@ -1,7 +1,9 @@
 #include "app/scenes/App.h"
 #include "platform/storage/Files.h"
+#include "support/HttpServer.h"
 #include "support/Paths.h"
 #include "support/app/Journey.h"
+#include "widgets/metrics/ScreenValues.h"
 
 #include <QProcess>
 
@@ -21,6 +23,21 @@ TEST_P(StartUp, TheSplashGivesWayToTheMainSceneAfterASecond)
 
     app.Advance(0.2);
     EXPECT_THAT(Platform::SceneManager::Current().LoadedScenes(), testing::ElementsAre("Main"));
+}
+
+TEST(DeviceWithoutDpi, StartsWithoutWaitingForASlowServiceAndKeepsItsLateAnswer)
+{
+    HttpServer service;
+    service.Answer({.body = R"([{"dpi":320}])", .holdAfter = 0});
+    Journey app;
+    app.device.EditTraits().dpi = 0;
+    app.options.settings["remoteValues"]["url"] = service.Url("/api").toString().toStdString();
+
+    app.Start();
+    ASSERT_TRUE(app.StepUntil([&] { return !service.Requests().empty(); }));
+    service.Release();
+
+    EXPECT_TRUE(app.StepUntil([] { return VONK::Library::UI::ScreenValues::DPI() == 320; }));
 }
 
 TEST(Program, NamesAMistakeInOneLineAndExitsWithTwo)

@@ -2,6 +2,7 @@ import QtQuick
 import Ozel.Framework
 import Ozel.Platform
 import Ozel.Scenes
+import Ozel.Sync
 import Ozel.Theme
 
 SceneObject {
@@ -11,10 +12,21 @@ SceneObject {
         AppSettings {}
     }
 
+    // An object of its own, since it outlives this scene to wait for a late answer.
+    SceneObject {
+        objectName: "RemoteDpi"
+
+        RemoteDeviceValuesLoader { id: deviceValues }
+        ScreenValuesRemoteConfiguration { id: dpiStep; remoteDeviceValuesLoader: deviceValues }
+    }
+
     SceneObject {
         objectName: "StartUp"
 
-        AppInitializeController { id: chain }
+        AppInitializeController {
+            id: chain
+            AppInitializerCollection { AppInitializerCollectionLink { appInitializer: dpiStep } }
+        }
         AppInitialzedSceneChanger {
             appInitializeController: chain
             sceneToLoadAfterInitSuccess: "Main"
