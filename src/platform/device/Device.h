@@ -14,6 +14,8 @@ namespace Platform {
 enum class OperatingSystem { Desktop, Android, iOS };
 enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation };
 enum class Reachability { NotReachable, ViaCarrier, ViaLocalNetwork };
+/// Whether the window reaches into the display's notch.
+enum class CutoutMode { Default, Never, ShortEdges, Always };
 
 namespace SleepTimeouts {
 inline constexpr int NEVER_SLEEP = -1;
@@ -46,7 +48,13 @@ struct DeviceRequests {
     bool autorotateToLandscapeLeft = false;
     bool autorotateToLandscapeRight = false;
     bool torch = false;
-    bool drawIntoCutout = false;
+    CutoutMode cutoutMode = CutoutMode::Default;
+};
+
+/// What the system's bars take of the window's bottom, in screen pixels.
+struct WindowInsets {
+    int stableBottom = 0;
+    int systemWindowBottom = 0;
 };
 
 /// The seam for everything that a phone has and a desktop lacks. A port implements this class.
@@ -79,6 +87,11 @@ public:
     virtual QCoro::Task<bool> RequestPermission(QString permission) = 0;
     virtual void MoveToBackground() = 0;
     virtual void Quit() = 0;
+
+    /// Nothing on a system that has no such bars. Throws when the system cannot be asked.
+    virtual std::optional<WindowInsets> QueryWindowInsets() const { return std::nullopt; }
+    /// For changes to the window on a system that has a thread of its own for them.
+    virtual void RunOnUiThread(const std::function<void()>& call) { call(); }
 
     /// Told the app's window once there is one.
     virtual void Attach(QWindow& /*window*/) {}

@@ -23,6 +23,7 @@ public:
 
     Reachability NetworkReachability() const override { return reachability; }
     bool HasPermission(const QString& permission) const override { return grantedPermissions.contains(permission); }
+    std::optional<WindowInsets> QueryWindowInsets() const override { return windowInsets(); }
     void MoveToBackground() override { SetPaused(true); }
     void Quit() override { quitRequested = true; }
 
@@ -35,6 +36,7 @@ public:
     }
 
     Reachability reachability = Reachability::ViaLocalNetwork;
+    std::function<std::optional<WindowInsets>()> windowInsets = [] { return std::nullopt; };
     bool readerGrantsPermissions = true;
     QSet<QString> grantedPermissions;
     QStringList requestedPermissions;

@@ -22,6 +22,10 @@ public:
     Q_INVOKABLE void Activate();
     Q_INVOKABLE void Deactivate();
 
+    /// A wish to a system that repeats the text in a line above its on-screen keyboard.
+    bool HideMobileInput() const { return _hideMobileInput; }
+    void SetHideMobileInput(bool hide) { _hideMobileInput = hide; }
+
     void OnPointerClick(const PointerEvent& event) override;
 
 signals:
@@ -38,6 +42,7 @@ private:
 
     QPointer<QQuickItem> _editor;
     QString _reportedText;
+    bool _hideMobileInput = false;
 };
 
 } // namespace Platform
