@@ -4,9 +4,12 @@
 #include <vector>
 
 namespace OZEL::ViewModels {
-class ChapterDefinitionsViewModel;
 class MediaCollectionViewModel;
 } // namespace OZEL::ViewModels
+
+namespace OZEL::Views {
+class ChapterDefinitionsViewModel;
+}
 
 namespace OZEL::Meta {
 
@@ -27,6 +30,6 @@ private:
 };
 
 using MediaCollectionViewModels = CollectionViewModels<ViewModels::MediaCollectionViewModel>;
-using ChapterCollectionViewModels = CollectionViewModels<ViewModels::ChapterDefinitionsViewModel>;
+using ChapterCollectionViewModels = CollectionViewModels<Views::ChapterDefinitionsViewModel>;
 
 } // namespace OZEL::Meta
