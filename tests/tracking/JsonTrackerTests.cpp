@@ -1,0 +1,150 @@
+#include "support/HttpServer.h"
+#include "support/Stage.h"
+#include "tracking/TrackerController.h"
+#include "tracking/TrackerHelpers.h"
+#include "tracking/brisko/BriskoJsonTracker.h"
+
+#include <gmock/gmock.h>
+
+using namespace Platform;
+using namespace Testing;
+using namespace VONK::Tracking;
+using namespace VONK::Tracking::Brisko;
+
+namespace {
+
+struct JsonTracking : testing::Test {
+    JsonTracking()
+    {
+        stage.options.settings["jsonTracker"] = {
+            {"url", server.Url("//").toString().toStdString()}, {"endpoint", "events"}, {"apiKey", "secret"}};
+        Start();
+    }
+
+    void Start()
+    {
+        stage.Restart();
+        stage.Load(R"(import Ozel.Tracking; SceneObject {
+            BriskoJsonTracker { id: plugIn; forceNewSessionOnPause: true }
+            TrackerController { linkedTracker: plugIn; settingsSection: "jsonTracker"; initializeOnCreate: true
+                                queueMaxSize: 2; verbose: true } })");
+        host = stage.Get<TrackerController>();
+        plugIn = stage.Get<BriskoJsonTracker>();
+    }
+
+    static std::shared_ptr<BriskoTrackerPayload> Payload(const QString& id)
+    {
+        auto payload = std::make_shared<BriskoTrackerPayload>();
+        payload->event.eventId = id;
+        return payload;
+    }
+
+    static QString Decoded(const Json& record)
+    {
+        return TrackerHelpers::Base64Decode(QString::fromStdString(record["Data"]));
+    }
+
+    /// Waits for the next batch to be answered, and gives its events' ids.
+    QString NextBatch()
+    {
+        const std::size_t index = server.Requests().size();
+        while (!plugIn->QueueIsProcessing() && Time::Unscaled() < 1000)
+            stage.Step(1, 1);
+        EXPECT_TRUE(stage.StepUntil([&] { return !plugIn->QueueIsProcessing(); }));
+
+        QString ids;
+        const Json batch = ParseJson(server.Requests().at(index).body);
+        for (const Json& record : batch["Records"])
+            ids += QString::fromStdString(ParseJson(Decoded(record).toUtf8())["event"]["eventId"]);
+        return ids;
+    }
+
+    HttpServer server;
+    Stage stage;
+    TrackerController* host = nullptr;
+    BriskoJsonTracker* plugIn = nullptr;
+};
+
+} // namespace
+
+TEST_F(JsonTracking, IsOffUntilSwitchedOnAndThenPostsTheNewestPayloadsTenSecondsAfterAStart)
+{
+    host->Track(Payload("x"));
+    EXPECT_FALSE(stage.Await(host->TrackImmediately(Payload("x"), true, 0)));
+    host->SetTrackingEnabled(true);
+    for (const char* id : {"a", "b", "c"})
+        host->Track(Payload(id));
+
+    Start();
+    EXPECT_EQ(NextBatch(), "bc");
+    EXPECT_THAT(Time::Unscaled(), testing::AllOf(testing::Ge(10), testing::Lt(45)));
+    const auto request = server.Requests().at(0);
+    EXPECT_EQ(request.target + ' ' + request.Header("x-api-key"), "/batch/events secret");
+    EXPECT_EQ(Preferences::Current().GetString("BriskoJsonTracker_StoredQueue"), "");
+    EXPECT_FALSE(stage.log.Contains("secret"));
+}
+
+TEST_F(JsonTracking, ASingleRequestIsStampedRetriedAndThenQueued)
+{
+    host->SetTrackingEnabled(true);
+    server.Answer({.status = 404});
+    const auto payload = Payload("a");
+    EXPECT_FALSE(stage.Await(host->TrackImmediately(payload, true, 2)));
+    ASSERT_EQ(server.Requests().size(), 3u);
+
+    const Head& head = payload->head;
+    EXPECT_TRUE(head.created.contains(QRegularExpression(R"(^\d{4}-\d\d-\d\dT12:00:\d\d [+-]\d{4}$)")));
+    EXPECT_EQ(head.userId.size(), 44);
+    EXPECT_EQ(server.Requests()[0].target, "/events");
+    EXPECT_EQ(
+        Decoded(ParseJson(server.Requests()[0].body)["Record"]),
+        QString(
+            R"(Data:{"head":{"created":"%1","appId":"","appVersion":"1.0.0","appStage":"","usageProductId":"",)"
+            R"("salesProductId":"","userId":"%2","location":"","requestId":"%3","userAgent":"%4"},)"
+            R"("user":{"userRole":"unknown","userSessionId":"%5","userCohortId":"","userClient":"","userCountry":""},)"
+            R"("group":{"groupId":"","groupTitle":""},)"
+            R"("event":{"eventId":"a","eventSubject":"","eventVerb":"","eventObject":"","eventPayload":{}}})")
+            .arg(head.created, head.userId, head.requestId, head.userAgent, plugIn->UserSessionId()));
+
+    EXPECT_EQ(NextBatch(), "a");
+    server.Answer({.status = 204});
+    EXPECT_EQ(NextBatch(), "a");
+}
+
+TEST_F(JsonTracking, WhatIsQueuedDuringASendStaysButACutOffSendIsDropped)
+{
+    host->SetTrackingEnabled(true);
+    host->Track(Payload("a"));
+    while (!plugIn->QueueIsProcessing() && Time::Unscaled() < 100)
+        stage.Step(1, 1);
+    host->Track(Payload("b"));
+    ASSERT_TRUE(stage.StepUntil([&] { return !plugIn->QueueIsProcessing(); }));
+    EXPECT_EQ(NextBatch(), "b");
+
+    host->Track(Payload("cut off"));
+    stage.Restart();
+    Preferences::Current().SetInt("BriskoJsonTracker_Queue_Is_Processing", 1);
+    Start();
+    host->Track(Payload("c"));
+    EXPECT_EQ(NextBatch(), "c");
+}
+
+TEST_F(JsonTracking, ALongPauseRenewsTheSession)
+{
+    for (const int seconds : {1800, 1801}) {
+        const QString session = plugIn->UserSessionId();
+        stage.device.SetPaused(true);
+        stage.clock.Advance(seconds);
+        stage.device.SetPaused(false);
+        EXPECT_EQ(plugIn->UserSessionId() == session, seconds == 1800);
+    }
+}
+
+TEST_F(JsonTracking, WithoutAPlugInTheHostSwitchesTheOldOneOffAndDropsEverything)
+{
+    host->SetTrackingEnabled(true);
+    host->SetLinkedTracker(nullptr);
+    EXPECT_TRUE(stage.Await(host->TrackImmediately(Payload("a"), true, 0)));
+    EXPECT_FALSE(plugIn->TrackingEnabled());
+    EXPECT_TRUE(stage.log.Contains("Dummy tracker initialized.") && server.Requests().empty());
+}
