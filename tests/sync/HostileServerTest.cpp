@@ -1,5 +1,7 @@
 #include "SyncFixture.h"
 
+#include "support/HttpServer.h"
+
 using namespace Testing;
 using namespace VONK::FileSync;
 using Platform::Json;
@@ -90,6 +92,28 @@ TEST_F(HostileServer, OnlyWebLinksAreFollowedAndFilesWithoutOneAreAskedFor)
 
     EXPECT_EQ(FailureOfSync(), "Unsupported protocol");
     EXPECT_EQ(Mirror(), (Tree{{"1", "1"}}));
+}
+
+TEST_F(HostileServer, ABodyOfUnannouncedLengthMustBeAsLongAsItsMetadataSays)
+{
+    HttpServer service;
+    syncer.emplace(root, service.Url(), server.ApiKey());
+    const auto sendFile = [&](const HttpServer::Reply& file) {
+        service.AnswerWith([file](const HttpServer::Request& request) -> HttpServer::Reply {
+            if (request.body.contains("getFile"))
+                return file;
+            return {.body = R"({"status":"Success","content":{"id":2,"path":"/file","size":8}})"};
+        });
+        return FailureOfSync("/file");
+    };
+
+    EXPECT_EQ(sendFile({.body = "1234", .announcedLength = -1}), "The network connection was lost");
+    EXPECT_EQ(sendFile({.body = "4\r\n1234\r\n", .headers = "Transfer-Encoding: chunked\r\n", .announcedLength = -1}),
+              "The network connection was lost");
+    EXPECT_THAT(Mirror(), testing::IsEmpty());
+    EXPECT_EQ(sendFile({.body = "12345678", .announcedLength = -1}), "no failure");
+    EXPECT_EQ(sendFile({.body = "1234"}), "no failure");
+    EXPECT_EQ(service.Requests().back().Header("Accept-Encoding"), "identity");
 }
 
 TEST_F(HostileServer, SizesBeyondFourGibibytesAddUp)

@@ -153,7 +153,7 @@ TEST_F(Killing, AtAnyMomentLeavesWholeFilesAndTheNextRunFetchesOnlyTheRest)
 
     Tree earlier;
     std::mt19937 random(1);
-    for (int round = 1; round <= 30; ++round) {
+    for (int round = 1; round <= 2 * FILES; ++round) {
         SCOPED_TRACE(round);
         const Tree current = versionOf(round, true);
         Publish(current);
@@ -165,7 +165,7 @@ TEST_F(Killing, AtAnyMomentLeavesWholeFilesAndTheNextRunFetchesOnlyTheRest)
         process.start(BuildPath("bin/bench-sync"), {server.Uri().toString(), server.ApiKeyHex(), "/", root});
         ASSERT_TRUE(process.waitForStarted());
         while (server.DownloadedPaths().size() < round % FILES && !process.waitForFinished(0))
-            std::this_thread::yield();
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
         std::this_thread::sleep_for(std::chrono::microseconds(random() % 4000));
         process.kill();
         process.waitForFinished();

@@ -31,6 +31,9 @@ public:
     /// From 0 to 1; 0 when the handler cannot tell.
     virtual float GetProgress() const { return 0; }
 
+    /// False asks the server for the plain body, whose length can be checked and shown as progress.
+    virtual bool AcceptsCompression() const { return true; }
+
     /// Where the request puts each chunk.
     std::span<char> Buffer() { return _buffer; }
 

@@ -29,10 +29,12 @@ QNetworkAccessManager* ManagerFor(const HttpRequest& request, QObject* requestOb
     return shared;
 }
 
-QNetworkRequest ToQt(const HttpRequest& request)
+QNetworkRequest ToQt(const HttpRequest& request, const DownloadHandler& handler)
 {
     QNetworkRequest result(request.url);
     result.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    if (!handler.AcceptsCompression())
+        result.setRawHeader("Accept-Encoding", "identity");
     if (request.body)
         result.setHeader(QNetworkRequest::ContentTypeHeader, "application/octet-stream");
     if (!request.userAgent.isEmpty())
@@ -63,7 +65,8 @@ WebRequest::WebRequest(const HttpRequest& request, std::shared_ptr<DownloadHandl
     }
 
     QNetworkAccessManager* manager = ManagerFor(request, this);
-    _reply = request.body ? manager->post(ToQt(request), *request.body) : manager->get(ToQt(request));
+    const QNetworkRequest qtRequest = ToQt(request, *_handler);
+    _reply = request.body ? manager->post(qtRequest, *request.body) : manager->get(qtRequest);
     _reply->setReadBufferSize(READ_AHEAD);
     connect(_reply, &QNetworkReply::readyRead, this, &WebRequest::OnReadyRead);
     // Queued, so that whoever goes on from here does not do so inside Qt's networking code.

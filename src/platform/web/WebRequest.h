@@ -32,6 +32,9 @@ public:
 
     qint64 DownloadedBytes() const { return _downloadedBytes; }
 
+    /// Only then does success prove the body whole: Qt can take a connection lost between two chunks for the end.
+    bool HasAnnouncedLength() const { return _contentLength.has_value(); }
+
     /// From 0 to 1: what the handler says, or else the share of the announced length. 0 when neither is known.
     float DownloadProgress() const;
 

@@ -80,16 +80,17 @@ QCoro::Task<QByteArray> FileSyncClient::GetFileAsync(QString path, CancellationH
     co_return body;
 }
 
-QCoro::Task<> FileSyncClient::DownloadFileAsync(QString path, QString savePath, CancellationHandlerPtr handler,
-                                                float timeOutTime, qsizetype bufferSize)
+QCoro::Task<BodyLength> FileSyncClient::DownloadFileAsync(QString path, QString savePath,
+                                                          CancellationHandlerPtr handler, float timeOutTime,
+                                                          qsizetype bufferSize)
 {
     const auto request = Request::CreateGetFileRequest(path, _platform, _dataVersion, _customParameter);
     return Download(Signed(request, handler, timeOutTime), savePath, bufferSize);
 }
 
-QCoro::Task<> FileSyncClient::DownloadFileWithFileLinkAsync(QString link, QString savePath,
-                                                            CancellationHandlerPtr handler, float timeOutTime,
-                                                            qsizetype bufferSize)
+QCoro::Task<BodyLength> FileSyncClient::DownloadFileWithFileLinkAsync(QString link, QString savePath,
+                                                                      CancellationHandlerPtr handler, float timeOutTime,
+                                                                      qsizetype bufferSize)
 {
     return Download({.uri = _apiUri.resolved(link), .cancellationHandler = handler, .timeOutTime = timeOutTime},
                     savePath, bufferSize);
@@ -108,14 +109,15 @@ QCoro::Task<QByteArray> FileSyncClient::Post(const Request& request, Cancellatio
     return _www->GetBytesAsync(Signed(request, std::move(handler), timeOutTime));
 }
 
-QCoro::Task<> FileSyncClient::Download(WwwRequest request, QString savePath, qsizetype bufferSize)
+QCoro::Task<BodyLength> FileSyncClient::Download(WwwRequest request, QString savePath, qsizetype bufferSize)
 {
-    co_await _www->DownloadBytesToPath(request, savePath, bufferSize);
+    const BodyLength length = co_await _www->DownloadBytesToPath(request, savePath, bufferSize);
 
     QFile file(savePath);
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error("Cannot read the downloaded file: " + file.errorString().toStdString());
     ValidateFile(file.read(LONGEST_ERROR_REPLY + 1));
+    co_return length;
 }
 
 } // namespace VONK::FileSync

@@ -24,10 +24,11 @@ public:
     QString CustomParameter() const override { return _customParameter; }
 
     QCoro::Task<QByteArray> GetFileAsync(QString path, CancellationHandlerPtr handler, float timeOutTime) override;
-    QCoro::Task<> DownloadFileAsync(QString path, QString savePath, CancellationHandlerPtr handler, float timeOutTime,
-                                    qsizetype bufferSize) override;
-    QCoro::Task<> DownloadFileWithFileLinkAsync(QString link, QString savePath, CancellationHandlerPtr handler,
-                                                float timeOutTime, qsizetype bufferSize) override;
+    QCoro::Task<BodyLength> DownloadFileAsync(QString path, QString savePath, CancellationHandlerPtr handler,
+                                              float timeOutTime, qsizetype bufferSize) override;
+    QCoro::Task<BodyLength> DownloadFileWithFileLinkAsync(QString link, QString savePath,
+                                                          CancellationHandlerPtr handler, float timeOutTime,
+                                                          qsizetype bufferSize) override;
     QCoro::Task<qint64> GetSize(QString path, CancellationHandlerPtr handler, float timeOutTime) override;
     QCoro::Task<ResourceMetaData> GetMetaDataAsync(QString path, CancellationHandlerPtr handler, float timeOutTime,
                                                    bool deep) override;
@@ -38,7 +39,7 @@ public:
 private:
     AsyncWww::WwwRequest Signed(const Request& request, CancellationHandlerPtr handler, float timeOutTime) const;
     QCoro::Task<QByteArray> Post(const Request& request, CancellationHandlerPtr handler, float timeOutTime);
-    QCoro::Task<> Download(AsyncWww::WwwRequest request, QString savePath, qsizetype bufferSize);
+    QCoro::Task<BodyLength> Download(AsyncWww::WwwRequest request, QString savePath, qsizetype bufferSize);
 
     QByteArray _apiToken;
     QUrl _apiUri;

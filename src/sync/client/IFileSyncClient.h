@@ -5,6 +5,7 @@
 
 namespace VONK::FileSync {
 
+using AsyncWww::BodyLength;
 using AsyncWww::DEFAULT_BUFFER_SIZE;
 using AsyncWww::DEFAULT_TIME_OUT;
 
@@ -21,16 +22,16 @@ public:
     virtual QCoro::Task<QByteArray> GetFileAsync(QString path, CancellationHandlerPtr cancellationHandler = {},
                                                  float timeOutTime = DEFAULT_TIME_OUT) = 0;
 
-    virtual QCoro::Task<> DownloadFileAsync(QString path, QString savePath,
-                                            CancellationHandlerPtr cancellationHandler = {},
-                                            float timeOutTime = DEFAULT_TIME_OUT,
-                                            qsizetype bufferSize = DEFAULT_BUFFER_SIZE) = 0;
+    virtual QCoro::Task<BodyLength> DownloadFileAsync(QString path, QString savePath,
+                                                      CancellationHandlerPtr cancellationHandler = {},
+                                                      float timeOutTime = DEFAULT_TIME_OUT,
+                                                      qsizetype bufferSize = DEFAULT_BUFFER_SIZE) = 0;
 
     /// A relative link is resolved against the service's address. Only http and https are followed.
-    virtual QCoro::Task<> DownloadFileWithFileLinkAsync(QString link, QString savePath,
-                                                        CancellationHandlerPtr cancellationHandler = {},
-                                                        float timeOutTime = DEFAULT_TIME_OUT,
-                                                        qsizetype bufferSize = DEFAULT_BUFFER_SIZE) = 0;
+    virtual QCoro::Task<BodyLength> DownloadFileWithFileLinkAsync(QString link, QString savePath,
+                                                                  CancellationHandlerPtr cancellationHandler = {},
+                                                                  float timeOutTime = DEFAULT_TIME_OUT,
+                                                                  qsizetype bufferSize = DEFAULT_BUFFER_SIZE) = 0;
 
     virtual QCoro::Task<qint64> GetSize(QString path, CancellationHandlerPtr cancellationHandler = {},
                                         float timeOutTime = DEFAULT_TIME_OUT) = 0;

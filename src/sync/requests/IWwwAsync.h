@@ -20,6 +20,9 @@ struct ProgressInfo {
     qint64 downloadedBytes = 0;
 };
 
+/// A body whose length the server did not announce may have been cut short unnoticed.
+enum class BodyLength { Checked, Unchecked };
+
 /// What to ask for and how to wait for it.
 struct WwwRequest {
     QUrl uri;
@@ -47,8 +50,8 @@ public:
     virtual QCoro::Task<QImage> GetTextureAsync(WwwRequest request) = 0;
 
     /// Leaves the whole body in the file, or no file at all.
-    virtual QCoro::Task<> DownloadBytesToPath(WwwRequest request, QString savePath,
-                                              qsizetype bufferSize = DEFAULT_BUFFER_SIZE) = 0;
+    virtual QCoro::Task<BodyLength> DownloadBytesToPath(WwwRequest request, QString savePath,
+                                                        qsizetype bufferSize = DEFAULT_BUFFER_SIZE) = 0;
 
 signals:
     /// Both at the end of each frame in which a running request has received something.

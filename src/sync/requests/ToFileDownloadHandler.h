@@ -21,6 +21,7 @@ public:
     void ReceiveContentLength(qint64 contentLength) override { _expected = contentLength; }
     void CompleteContent() override;
     float GetProgress() const override;
+    bool AcceptsCompression() const override { return false; }
 
 private:
     template <typename Action>

@@ -107,10 +107,11 @@ QCoro::Task<QImage> WwwAsync::GetTextureAsync(WwwRequest request)
     co_return QImage::fromData(bytes);
 }
 
-QCoro::Task<> WwwAsync::DownloadBytesToPath(WwwRequest request, QString savePath, qsizetype bufferSize)
+QCoro::Task<BodyLength> WwwAsync::DownloadBytesToPath(WwwRequest request, QString savePath, qsizetype bufferSize)
 {
     const auto file = std::make_shared<ToFileDownloadHandler>(bufferSize, savePath);
-    co_await GetResponseAsync(request, file);
+    const auto response = co_await GetResponseAsync(request, file);
+    co_return response->HasAnnouncedLength() ? BodyLength::Checked : BodyLength::Unchecked;
 }
 
 } // namespace VONK::AsyncWww

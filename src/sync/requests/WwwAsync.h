@@ -17,8 +17,8 @@ public:
     QCoro::Task<QByteArray> GetBytesAsync(WwwRequest request) override;
     QCoro::Task<std::shared_ptr<AssetBundle>> GetAssetBundleAsync(WwwRequest request) override;
     QCoro::Task<QImage> GetTextureAsync(WwwRequest request) override;
-    QCoro::Task<> DownloadBytesToPath(WwwRequest request, QString savePath,
-                                      qsizetype bufferSize = DEFAULT_BUFFER_SIZE) override;
+    QCoro::Task<BodyLength> DownloadBytesToPath(WwwRequest request, QString savePath,
+                                                qsizetype bufferSize = DEFAULT_BUFFER_SIZE) override;
 
 private:
     struct Watch;

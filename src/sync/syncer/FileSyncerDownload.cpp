@@ -1,8 +1,10 @@
 #include "sync/syncer/FileSyncer.h"
 
 #include "platform/scene/EachFrame.h"
+#include "platform/web/WebErrors.h"
+#include "sync/requests/WwwAsyncException.h"
 
-#include <QFile>
+#include <QFileInfo>
 
 namespace VONK::FileSync {
 
@@ -47,11 +49,15 @@ QCoro::Task<> FileSyncer::FetchFile(const ResourceMetaData& remote, QString save
                 emit currentFileProgressChanged({.DownloadSize = info.downloadedBytes, .Progress = info.progress});
             });
 
-    if (remote.Link.isEmpty())
-        co_await _client->DownloadFileAsync(remote.Path, savePath, handler, TimeOutTime, DownloadBufferSize);
-    else
-        co_await _client->DownloadFileWithFileLinkAsync(remote.Link, savePath, handler, TimeOutTime,
-                                                        DownloadBufferSize);
+    auto download =
+        remote.Link.isEmpty()
+            ? _client->DownloadFileAsync(remote.Path, savePath, handler, TimeOutTime, DownloadBufferSize)
+            : _client->DownloadFileWithFileLinkAsync(remote.Link, savePath, handler, TimeOutTime, DownloadBufferSize);
+    const BodyLength length = co_await download;
+
+    // Where the reply does not say how long the file is, its metadata does.
+    if (length == BodyLength::Unchecked && QFileInfo(savePath).size() < remote.Size)
+        throw AsyncWww::WwwAsyncException(Platform::WebErrors::CONNECTION_LOST);
 }
 
 QCoro::Task<> FileSyncer::Extract(QString localPath, CancellationHandlerPtr handler)

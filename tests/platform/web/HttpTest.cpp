@@ -61,15 +61,13 @@ TEST(Http, BadAnswersEndWithFixedTexts)
         {{.status = 304}, "304 unexpected status"},
         {{.body = "half", .announcedLength = 8}, "The network connection was lost"},
         {{.announcedLength = 8}, "The network connection was lost"},
-        {{.body = "4\r\nhalf\r\n", .headers = "Transfer-Encoding: chunked\r\n", .announcedLength = -1},
-         "The network connection was lost"},
         {{.status = 302, .headers = "Location: file:///etc/passwd\r\n"}, "Unsupported protocol"},
         {{.status = 302, .headers = "Location: /\r\n"}, "The redirect was not followed"},
     };
     HttpServer server;
     for (const auto& [reply, text] : cases) {
         server.Answer(reply);
-        EXPECT_EQ(Send({.url = server.Url("/full/timeout")}).error, text);
+        EXPECT_EQ(Send({.url = server.Url("/full/timeout")}).error, text) << reply.body.data();
     }
 
     server.Answer({.body = "never", .holdAfter = 0});
