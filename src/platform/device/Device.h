@@ -72,6 +72,8 @@ public:
     QRectF SafeArea() const;
     /// How the screen is turned now.
     ScreenOrientation Orientation() const;
+    /// Turns the screen, or leaves that to the reader within the auto-rotation switches.
+    virtual void RequestOrientation(ScreenOrientation orientation) { _requests.orientation = orientation; }
 
     bool IsPaused() const { return _paused; }
     void SetPaused(bool paused);

@@ -21,6 +21,14 @@ public:
         emit screenChanged();
     }
 
+    void RequestOrientation(ScreenOrientation orientation) override
+    {
+        Device::RequestOrientation(orientation);
+        const auto isUpright = [](ScreenOrientation turn) { return turn <= ScreenOrientation::PortraitUpsideDown; };
+        if (orientation != ScreenOrientation::AutoRotation && isUpright(orientation) != isUpright(Orientation()))
+            SetScreenSize(ScreenSize().transposed());
+    }
+
     Reachability NetworkReachability() const override { return reachability; }
     bool HasPermission(const QString& permission) const override { return grantedPermissions.contains(permission); }
     std::optional<WindowInsets> QueryWindowInsets() const override { return windowInsets(); }

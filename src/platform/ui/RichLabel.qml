@@ -12,6 +12,7 @@ LabelBase {
     property alias horizontalAlignment: item.horizontalAlignment
     property alias maximumLineCount: item.maximumLineCount
     property alias elide: item.elide
+    readonly property alias contentWidth: item.contentWidth
 
     textItem: item
     implicitHeight: item.implicitHeight

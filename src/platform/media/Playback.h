@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+#include <QUrl>
+
+class QMediaPlayer;
+
+namespace Platform {
+
+/// What audio and video have in common: one file or stream that is prepared in the background and then played. Times
+/// are seconds of the media, which runs by the sound card's clock, not the app's. It rests while the app is paused.
+class Playback : public Component {
+    Q_OBJECT
+    QML_ANONYMOUS
+
+public:
+    Playback();
+    ~Playback() override;
+
+    /// Starts the media backend, which the first Prepare would otherwise have to wait for.
+    static void WarmUp();
+
+    /// Ends in IsPrepared() or in errorReceived, never inside this call.
+    void Prepare(const QUrl& url);
+    void Unload();
+    QUrl Url() const { return _url; }
+    bool IsPrepared() const { return _prepared; }
+    /// Why the media failed; empty while it has not.
+    QString Error() const { return _error; }
+
+    /// These do nothing until the media is prepared. At its end, Play starts over.
+    void Play();
+    void Pause();
+    /// Pauses and rewinds. The media stays prepared.
+    void Stop();
+    /// Turns false by itself at the end.
+    bool IsPlaying() const;
+
+    double Length() const;
+    double CurrentTime() const;
+    void SetTime(double seconds);
+
+signals:
+    /// At most once for each Prepare, also in the middle of playing. The media is no longer prepared then.
+    void errorReceived(const QString& message);
+    void seekCompleted();
+
+protected:
+    /// Sets up the new player of a Prepare.
+    virtual void Attach(QMediaPlayer& player) = 0;
+    virtual bool HasRequiredTrack(const QMediaPlayer& player) const = 0;
+
+    /// Null while unloaded.
+    QMediaPlayer* Player() const { return _player.get(); }
+
+    void OnApplicationPause(bool paused) override;
+    void OnDestroy() override { Unload(); }
+
+private:
+    void OnLoaded();
+    void Fail(const QString& message);
+
+    std::unique_ptr<QMediaPlayer> _player;
+    QUrl _url;
+    QString _error;
+    bool _prepared = false;
+    bool _suspended = false;
+};
+
+} // namespace Platform
