@@ -1,0 +1,52 @@
+#include "app/media/list/MediaScreenController.h"
+
+#include "app/media/content/ContentPlayerController.h"
+#include "framework/navigation/NavigationHelper.h"
+#include "platform/ui/Layout.h"
+
+using namespace Platform;
+using namespace VONK::Library::Navigation;
+
+namespace OZEL::Controllers {
+
+void MediaScreenController::SetContent(Meta::MediaCollectionViewModels collections)
+{
+    _collections = std::move(collections);
+    _mediaListController->SetupButtonsList(_collections);
+}
+
+void MediaScreenController::UpdateContentImmediately()
+{
+    _mediaListController->SetupButtonsList(_collections);
+    StartRoutine(UpdateLayoutDelayed());
+}
+
+void MediaScreenController::OnBackPressed()
+{
+    NavigationHelper::NavigateBack(true);
+}
+
+void MediaScreenController::OnNavigatedTo(NavigationParameters& parameters)
+{
+    if (!parameters.NavigatesForward())
+        return;
+    _scrollRect->StopMovement();
+    _scrollRect->SetVerticalNormalizedPosition(1);
+    StartRoutine(UpdateLayoutDelayed());
+}
+
+void MediaScreenController::OnNavigatedFrom(NavigationParameters&)
+{
+    if (auto* player = ContentPlayerController::Instance())
+        player->Pause();
+}
+
+Routine MediaScreenController::UpdateLayoutDelayed()
+{
+    co_await EndOfFrame();
+    if (_mediaListController->LayoutIsDirty())
+        RebuildLayoutNow(*_scrollRect->Content());
+    _mediaListController->MarkLayoutDirty(false);
+}
+
+} // namespace OZEL::Controllers
