@@ -8,8 +8,8 @@ class IBackKeyTarget {
 public:
     virtual ~IBackKeyTarget() = default;
 
-    /// Closes what the back key should close here, and answers true. With nothing open it does nothing and answers
-    /// false, and the key goes on to the next in line.
+    /// Closes what the back key should close here, and answers true. With nothing open, or while another screen covers
+    /// this one, it does nothing and answers false, and the key goes on to the next in line.
     virtual bool TakeBackKey() = 0;
 };
 

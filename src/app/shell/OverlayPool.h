@@ -6,6 +6,21 @@
 
 namespace OZEL::UI {
 
+/// Switches all children of a pool's holder off, answers the T of those that have one, and destroys the others.
+template <class T>
+std::vector<T*> AdoptChildren(const Platform::SceneObject& holder)
+{
+    std::vector<T*> adopted;
+    for (Platform::SceneObject* child : holder.Children()) {
+        child->SetActive(false);
+        if (T* component = child->GetComponent<T>())
+            adopted.push_back(component);
+        else
+            child->Destroy();
+    }
+    return adopted;
+}
+
 /// The instances of one overlay template below a holder. An instance is free once its object is inactive, and the pool
 /// only grows. The one taken last lies on top.
 ///
@@ -13,16 +28,11 @@ namespace OZEL::UI {
 template <class Overlay>
 class OverlayPool {
 public:
-    /// Takes over the instances that the scene has put into the holder, and destroys its other children.
+    /// Takes over the instances that the scene has put into the holder.
     void Adopt(const Platform::SceneObject& holder)
     {
-        for (Platform::SceneObject* child : holder.Children()) {
-            child->SetActive(false);
-            if (auto* overlay = child->GetComponent<Overlay>())
-                Add(*overlay);
-            else
-                child->Destroy();
-        }
+        for (Overlay* overlay : AdoptChildren<Overlay>(holder))
+            Add(*overlay);
     }
 
     /// A closed instance; a new one when none is free.

@@ -1,6 +1,7 @@
 #include "support/app/Journey.h"
 
 #include "app/scenes/App.h"
+#include "app/shell/onboarding/OnBoardingOverlayController.h"
 #include "support/Paths.h"
 
 namespace Testing {
@@ -32,6 +33,9 @@ Journey::Journey(ScreenFormat screen) : Stage({screen, SettingsFor(server)}), Re
 void Journey::Start()
 {
     Restart();
+    if (skipsOnBoarding)
+        Platform::Preferences::Current().SetInt(OZEL::Controllers::OnBoardingOverlayController::OnBoardingWasShownPPKey,
+                                                1);
     OZEL::StartApp();
     if (!StepUntil([] { return Platform::SceneManager::Current().ActiveSceneName() == "Main"; }))
         throw std::runtime_error("The app did not reach its Main scene");

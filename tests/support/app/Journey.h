@@ -30,6 +30,9 @@ public:
 
     /// Starts the app, after quitting it if it runs, and waits for the Main scene.
     void Start();
+
+    /// While set, Start() acts as if the reader had been through the onboarding.
+    bool skipsOnBoarding = true;
 };
 
 /// For journeys that are to run on both:

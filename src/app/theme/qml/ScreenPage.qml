@@ -9,8 +9,12 @@ SceneObject {
     readonly property alias screen: screen
     readonly property alias panel: panel
     property alias color: background.color
+    // Room left free above it, for the header's book buttons.
+    property real topInset
 
     placement: SceneObject.Fill
+    sizeDelta: Qt.size(0, -topInset)
+    anchoredPosition: Qt.point(0, -topInset / 2)
     blocksPointer: true
 
     NavigationScreen { id: screen; closePanelOnNavigateFrom: true }

@@ -4,7 +4,7 @@ import QtQuick
 // Colours, type and spacing. Lengths are in units of 1/160 inch, on a grid of 8.
 QtObject {
     // The publisher's colour, and the colour in force: the Main scene binds that to the opened book's.
-    readonly property color brand: "#0B5CAD"
+    readonly property color brand: "#002F6C"
     property color accent: brand
 
     readonly property color surface: "#FFFFFF"
@@ -18,6 +18,7 @@ QtObject {
     readonly property color inverseText: "#FFFFFF"
     readonly property color danger: "#B3261E"
     readonly property color success: "#1B7340"
+    readonly property color notice: "#FFC233"
 
     readonly property font display: Qt.font({ family: "Inter", pixelSize: 28, weight: Font.Bold })
     readonly property font headline: Qt.font({ family: "Inter", pixelSize: 22, weight: Font.Bold })

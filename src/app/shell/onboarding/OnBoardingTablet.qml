@@ -1,0 +1,5 @@
+import Ozel.Shell
+
+OnBoardingOverlay {
+    large: true
+}

@@ -1,0 +1,82 @@
+#include "platform/scene/Timeline.h"
+#include "platform/ui/Image.h"
+#include "support/app/ShellSteps.h"
+
+using namespace Testing;
+
+namespace {
+
+void SwipeOn(Journey& app, const QString& overlay, qreal direction = 1)
+{
+    app.Drag(overlay + "/Pages", {-direction * 0.4 * app.options.screen.size.width(), 0}, 0.1);
+    app.Advance(0.5);
+}
+
+QList<int> PlayingPages(const Journey& app)
+{
+    QList<int> playing;
+    const auto timelines =
+        app.Object("OnBoarding")->GetComponentsInChildren<Platform::Timeline>(Platform::Inactive::Include);
+    for (int page = 0; const auto* timeline : timelines) {
+        if (++page, timeline->IsPlaying() && timeline->IsActiveAndEnabled())
+            playing << page;
+    }
+    return playing;
+}
+
+qsizetype LoadedHelpPictures(const Journey& app)
+{
+    return std::ranges::count_if(app.Items("HelpScreen/Picture"), [](const QQuickItem* picture) {
+        return !static_cast<const Platform::Image*>(picture)->GetSprite().IsNull();
+    });
+}
+
+} // namespace
+
+using Shell = OnPhoneAndTablet;
+OZEL_RUN_ON_PHONE_AND_TABLET(Shell);
+
+TEST_P(Shell, TheOnBoardingReturnsUntilTheReaderHasBeenThroughIt)
+{
+    app.skipsOnBoarding = false;
+    app.Start();
+    for (int page = 1; page <= 4; ++page) {
+        app.Advance(page == 4 ? 2.5 : 3.6);
+        app.Screenshot("onboarding-" + QString::number(page));
+        EXPECT_EQ(PlayingPages(app), QList{page});
+        EXPECT_EQ(app.Sees("OnBoarding/Start"), page == 4);
+        SwipeOn(app, "OnBoarding");
+    }
+    SwipeOn(app, "OnBoarding", -1);
+    app.PressBack();
+    app.Advance(1);
+    EXPECT_TRUE(app.Sees(Text("Begriffe nachschlagen")) && app.Sees("OnBoarding/Start"));
+    EXPECT_TRUE(app.Items("PopUp").isEmpty());
+
+    app.Start();
+    FinishOnBoarding(app);
+
+    app.Start();
+    app.Advance(1);
+    EXPECT_TRUE(app.Items("OnBoarding").isEmpty());
+}
+
+TEST_P(Shell, TheHelpPagesThroughItsPicturesAndClosesAfterTheLast)
+{
+    app.Start();
+    ChooseFromSideMenu(app, "HelpEntry");
+    app.WaitFor(Text("Hilfe", "Header"));
+    EXPECT_EQ(LoadedHelpPictures(app), 6);
+    for (int page = 1; page <= 6; ++page) {
+        app.Screenshot("help-" + QString::number(page));
+        EXPECT_EQ(app.Sees(Text("Fertig")), page == 6);
+        SwipeOn(app, "HelpScreen");
+    }
+    EXPECT_FALSE(app.Sees("HelpScreen"));
+    EXPECT_EQ(LoadedHelpPictures(app), 0);
+
+    ChooseFromSideMenu(app, "HelpEntry");
+    app.WaitFor(Text("Ein Buch laden"));
+    app.Tap("Header/CloseButton");
+    app.WaitUntilGone("HelpScreen");
+}
