@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include <random>
+#include <span>
 
 namespace Testing {
 

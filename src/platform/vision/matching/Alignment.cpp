@@ -4,33 +4,27 @@ namespace Vision {
 
 namespace {
 
-constexpr float MATCHING_LIKENESS = 0.6f;
 constexpr size_t FEWEST_ANCHORS = 3;
-constexpr int ATTEMPTS_PER_TILE = 3;
+constexpr int ATTEMPTS_PER_TILE = 5;
 constexpr float STEP = 1.5f * Tile::SIDE;
-constexpr float LARGEST_DISAGREEMENT = 2.5f;
+constexpr int WIDE_ATTEMPTS_PER_TILE = 2;
+constexpr float WIDEST_GAP = 200;
+constexpr float WIDE_LIKENESS = 0.7f;
+constexpr float UNMISTAKABLE_LIKENESS = 0.72f;
+constexpr float SETTLED_LIKENESS = 0.8f;
 
-/// One tile's part in the search.
-struct Probe {
-    const Tile* tile;
-    std::optional<Tile::Comparison> seen;
-    int attempts = 0;
-    /// To the nearest anchor, now and at the last attempt.
-    float distance = std::numeric_limits<float>::max();
-    float triedAt = std::numeric_limits<float>::max();
+/// How far apart two ideas of a tile's place put its corners, in pixels of the page.
+float Difference(const cv::Matx23f& a, const cv::Matx23f& b)
+{
+    constexpr float half = Tile::SIDE / 2.f;
+    return float(cv::norm((a - b) * cv::Matx33f::diag({half, half, 1}))) / std::abs(Magnification(a));
+}
 
-    bool Matches() const { return seen && seen->position && seen->likeness >= MATCHING_LIKENESS; }
-    bool IsWorthATry() const
-    {
-        return tile->distinct && !Matches() && attempts < ATTEMPTS_PER_TILE && distance < 0.8f * triedAt;
-    }
-};
-
-void NoteAnchor(std::vector<Probe>& probes, cv::Point2f anchor, float handicap = 0)
+void NoteAnchor(std::vector<Probe>& probes, cv::Point2f anchor)
 {
     for (Probe& probe : probes) {
         const cv::Point2f offset = probe.tile->centre - anchor;
-        probe.distance = std::min(probe.distance, std::sqrt(offset.dot(offset)) + handicap);
+        probe.distance = std::min(probe.distance, std::sqrt(offset.dot(offset)));
     }
 }
 
@@ -43,20 +37,75 @@ std::vector<Anchor> AnchorsOf(const std::vector<Probe>& probes)
     return anchors;
 }
 
-/// Tries the tiles within reach of an anchor, and returns those that matched.
+/// Answers whether the tile matches, now or better than before.
+bool Try(Probe& probe, const FramePyramid& frame, const cv::Matx23f& expected)
+{
+    Probe attempt{probe.tile, probe.tile->Compare(frame, expected, Tile::Search::Close)};
+
+    // Across a fold or a gap the guess may be far off. More places mean more chance matches, so the bar is higher.
+    if (attempt.seen && !attempt.Matches() && probe.attempts < WIDE_ATTEMPTS_PER_TILE && probe.distance < WIDEST_GAP) {
+        const std::optional further = probe.tile->Compare(frame, expected, Tile::Search::Wide);
+        if (further->position && further->likeness >= WIDE_LIKENESS)
+            attempt.seen = further;
+    }
+
+    probe.expected = expected;
+    ++probe.attempts;
+    if (probe.Matches() && !(attempt.Matches() && attempt.seen->likeness > probe.seen->likeness))
+        return false;
+    probe.seen = attempt.seen;
+    return probe.Matches();
+}
+
+/// Tries the tiles within reach of an anchor, and returns those that matched. A tile that has failed or matches
+/// poorly is tried again when its neighbours have since taught the warp something new.
 std::vector<Probe*> TryTiles(std::vector<Probe>& probes, const FramePyramid& frame, const PageWarp& warp, float reach)
 {
     std::vector<Probe*> matched;
     for (Probe& probe : probes) {
-        if (probe.distance > reach || !probe.IsWorthATry())
+        const bool settled = probe.attempts == ATTEMPTS_PER_TILE || (probe.Matches() && probe.seen->likeness > SETTLED_LIKENESS);
+        if (!probe.tile->distinct || settled || probe.distance > (probe.attempts == 0 ? reach : STEP))
             continue;
-        probe.seen = probe.tile->Compare(frame, warp.Around(probe.tile->centre));
-        probe.triedAt = probe.distance;
-        ++probe.attempts;
+        const cv::Matx23f expected = warp.Around(probe.tile->centre);
+        if ((probe.attempts == 0 || Difference(expected, probe.expected) > 1) && Try(probe, frame, expected))
+            matched.push_back(&probe);
+    }
+    return matched;
+}
+
+/// Tries the tiles under a group of seeds, by the seeds' own idea of how the page lies there.
+std::vector<Probe*> Sow(std::vector<Probe>& probes, const FramePyramid& frame, const Anchors& seeds)
+{
+    const PageWarp warp(seeds);
+    std::vector<Probe*> matched;
+    for (Probe& probe : probes) {
+        const auto isNear = [&](const Anchor& seed) {
+            const cv::Point2f offset = seed.page - probe.tile->centre;
+            return offset.dot(offset) < Tile::SIDE * Tile::SIDE;
+        };
+        if (!probe.tile->distinct || probe.Matches() || std::ranges::none_of(seeds, isNear))
+            continue;
+        probe.seen = probe.tile->Compare(frame, warp.Around(probe.tile->centre), Tile::Search::Close);
         if (probe.Matches())
             matched.push_back(&probe);
     }
     return matched;
+}
+
+/// Whether one sheet of paper could bend that far. A paragraph that another page has somewhere else fails this.
+bool IsOnSheet(const PageWarp& warp, const Anchor& seed)
+{
+    const auto way = [&](const Anchor& anchor) { return cv::norm(anchor.page - seed.page); };
+    const cv::Matx23f expected = warp.Around(seed.page);
+    const double miss = cv::norm(seed.frame - cv::Point2f(expected(0, 2), expected(1, 2))) / Magnification(expected);
+    return miss < 4 + 0.35f * way(std::ranges::min(warp.AllAnchors(), {}, way));
+}
+
+/// How far from where its neighbours put it a match may be, in pixels of the page.
+float Leeway(const Probe& probe)
+{
+    const bool unmistakable = probe.seen->likeness > UNMISTAKABLE_LIKENESS;
+    return 3.f + (unmistakable ? 0.2f * std::clamp(probe.distance, STEP, WIDEST_GAP) : 0);
 }
 
 /// Fits a warp to the matching tiles, without those that matched by chance somewhere their neighbours rule out.
@@ -69,80 +118,26 @@ std::optional<PageWarp> FitWarp(std::vector<Probe>& probes, const std::vector<Pr
     bool dropped = false;
     for (Probe* probe : doubtful) {
         const size_t index = std::ranges::find(anchors, probe->tile->centre, &Anchor::page) - anchors.begin();
-        if (anchors.size() > 2 * FEWEST_ANCHORS && warp.Disagreement(index) > LARGEST_DISAGREEMENT)
+        if (anchors.size() > 2 * FEWEST_ANCHORS && warp.Disagreement(index) > Leeway(*probe))
             probe->seen->position.reset(), dropped = true;
     }
     return dropped ? FitWarp(probes, {}) : warp;
 }
 
-Evidence Weigh(std::vector<Probe>& probes, const FramePyramid& frame, const PageWarp& warp)
-{
-    // How strong print looks in this frame, compared with the page's own picture and by itself.
-    std::vector<float> gains, contrasts;
-    for (const Probe& probe : probes) {
-        if (probe.Matches()) {
-            gains.push_back(probe.seen->look.contrast / probe.tile->look.contrast);
-            contrasts.push_back(probe.seen->look.contrast);
-        }
-    }
-    const auto median = [](std::vector<float>& values) {
-        std::ranges::nth_element(values, values.begin() + values.size() / 2);
-        return values[values.size() / 2];
-    };
-    const float gain = median(gains), typical = median(contrasts);
-
-    Evidence evidence;
-    for (Probe& probe : probes) {
-        if (probe.attempts == 0)
-            probe.seen = probe.tile->Compare(frame, warp.Around(probe.tile->centre));
-        if (!probe.seen)
-            continue;
-        if (probe.Matches())
-            ++evidence.matching, evidence.likeness += probe.seen->likeness;
-        else if (!probe.tile->distinct)
-            evidence.added += probe.seen->look.contrast > 2 * gain * probe.tile->look.contrast + 0.6f * typical;
-        else if (probe.seen->look.contrast < 0.5f * gain * probe.tile->look.contrast)
-            ++evidence.hidden;
-        else
-            ++evidence.different;
-    }
-    evidence.likeness /= evidence.matching;
-    return evidence;
-}
-
 } // namespace
 
-float Evidence::Score() const
-{
-    return matching * likeness - 0.5f * (different + added) - 0.25f * hidden;
-}
-
-bool Evidence::LeavesNoDoubt() const
-{
-    return matching >= 15 * (different + added + hidden);
-}
-
-bool Evidence::ProvesPage() const
-{
-    return matching >= 8 && matching >= 1.5f * (different + 0.5f * added + 0.5f * hidden);
-}
-
-bool Evidence::SupportsPage() const
-{
-    return matching >= 5 && matching >= 0.7f * (different + 0.25f * added + 0.25f * hidden);
-}
-
 std::optional<Alignment> Align(std::shared_ptr<const PageTiles> page, std::shared_ptr<const FramePyramid> frame,
-                               std::vector<Anchor> seeds)
+                               const std::vector<Anchors>& seeds)
 {
     std::vector<Probe> probes;
     for (const Tile& tile : page->tiles)
         probes.push_back({&tile});
 
-    // A seed is less exact than a located tile, so a tile that fails next to one gets another try.
-    for (const Anchor& seed : seeds)
-        NoteAnchor(probes, seed.page, STEP);
-    std::optional warp = FitWarp(probes, TryTiles(probes, *frame, PageWarp(std::move(seeds)), 2 * STEP));
+    std::optional<PageWarp> warp;
+    for (const Anchors& group : seeds) {
+        if (!warp || IsOnSheet(*warp, group.front()))
+            warp = FitWarp(probes, Sow(probes, *frame, group));
+    }
     for (const Anchor& anchor : AnchorsOf(probes))
         NoteAnchor(probes, anchor.page);
 
@@ -161,7 +156,11 @@ std::optional<Alignment> Align(std::shared_ptr<const PageTiles> page, std::share
     if (!warp)
         return {};
 
-    const Evidence evidence = Weigh(probes, *frame, *warp);
+    for (Probe& probe : probes) {
+        if (probe.attempts == 0 && !probe.Matches())
+            probe.seen = probe.tile->Compare(*frame, warp->Around(probe.tile->centre), Tile::Search::Close);
+    }
+    const Evidence evidence = Evidence::Weigh(probes, *warp);
     return Alignment{std::move(page), std::move(frame), std::move(*warp), evidence};
 }
 

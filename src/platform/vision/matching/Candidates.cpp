@@ -9,14 +9,19 @@ namespace Vision {
 namespace {
 
 constexpr size_t NEIGHBOUR_COUNT = 8;
+constexpr float LIGHTEST_VOTE = 0.04f;
 constexpr size_t VOTES_PER_PAGE = 250;
 constexpr size_t FEWEST_SEEDS = 3;
+constexpr size_t MOST_SEED_GROUPS = 8;
+constexpr float SEED_GROUP_RADIUS = 90;
 
 struct Vote {
     Anchor anchor;
     /// Rotation and magnification from page to frame, as a complex number.
     cv::Point2f turn;
     float weight;
+    /// The weight of the votes that agree with it.
+    float support = 0;
 };
 
 bool Agree(const Vote& a, const Vote& b)
@@ -46,54 +51,71 @@ std::unordered_map<int, std::vector<Vote>> CollectVotes(const FeatureIndex& inde
         for (const auto& [entry, distance] : neighbours) {
             // A match says the more, the closer it is than the chance matches behind it.
             const float weight = 1 - float(distance + 1) / float(neighbours.back().distance + 1);
-            if (weight < 0.04f)
+            if (weight < LIGHTEST_VOTE)
                 break;
-            const auto turn = std::polar(seen.size / entry->keypoint.size, seen.angle - entry->keypoint.angle);
-            votes[entry->page].push_back(
-                {{entry->keypoint.position, seen.position}, {turn.real(), turn.imag()}, weight});
+            const auto turn = std::polar(seen.size / entry->size, seen.angle - entry->angle);
+            votes[entry->page].push_back({{{entry->x, entry->y}, seen.position}, {turn.real(), turn.imag()}, weight});
         }
     }
     return votes;
 }
 
-/// The best-supported vote with those that agree with it.
-Candidate Consensus(int page, std::vector<Vote>& votes)
+/// Works out each vote's support, and answers how strong the page's case is.
+float Tally(std::vector<Vote>& votes)
 {
     if (votes.size() > VOTES_PER_PAGE) {
         std::ranges::nth_element(votes, votes.begin() + VOTES_PER_PAGE, std::greater(), &Vote::weight);
         votes.resize(VOTES_PER_PAGE);
     }
-    std::vector<float> support(votes.size());
-    for (size_t a = 0; a < votes.size(); ++a) {
-        for (size_t b = 0; b < a; ++b) {
-            if (Agree(votes[a], votes[b]))
-                support[a] += votes[b].weight, support[b] += votes[a].weight;
+    for (Vote& a : votes) {
+        for (Vote& b : std::span(votes.data(), &a)) {
+            if (Agree(a, b))
+                a.support += b.weight, b.support += a.weight;
         }
     }
-
-    Candidate candidate{page, 0};
-    const Vote& best = votes[std::ranges::max_element(support) - support.begin()];
-    for (size_t i = 0; i < votes.size(); ++i) {
-        candidate.votes += votes[i].weight * std::sqrt(support[i]);
-        if (&votes[i] == &best || Agree(best, votes[i]))
-            candidate.seeds.push_back(votes[i].anchor);
-    }
-    return candidate;
+    float total = 0;
+    for (const Vote& vote : votes)
+        total += vote.weight * std::sqrt(vote.support);
+    return total;
 }
 
-void DropStraySeeds(std::vector<Anchor>& seeds)
+Anchors WithoutStrays(const Anchors& seeds)
 {
+    if (seeds.size() < FEWEST_SEEDS)
+        return {};
     std::vector<cv::Point2f> page, frame;
     for (const Anchor& seed : seeds)
         page.push_back(seed.page), frame.push_back(seed.frame);
     std::vector<uchar> fits(seeds.size());
-    cv::estimateAffine2D(frame, page, fits, cv::RANSAC, 3, 200, 0.99, 0);
+    cv::estimateAffine2D(frame, page, fits, cv::RANSAC, 3, 50, 0.99, 0);
 
-    std::vector<Anchor> kept;
+    Anchors kept;
     for (size_t i = 0; i < seeds.size(); ++i)
         if (fits[i])
             kept.push_back(seeds[i]);
-    seeds = std::move(kept);
+    return kept;
+}
+
+/// The best-supported vote with the neighbours that agree with it; then the same for the rest of the page.
+std::vector<Anchors> SeedGroups(const std::vector<Vote>& votes)
+{
+    std::vector<Anchors> groups;
+    for (std::vector<Vote> leaders = votes; !leaders.empty() && groups.size() < MOST_SEED_GROUPS;) {
+        const Vote leader = std::ranges::max(leaders, {}, &Vote::support);
+        if (leader.support == 0)
+            break;
+        const auto within = [&](const Vote& vote, double radius) {
+            return cv::norm(vote.anchor.page - leader.anchor.page) < radius;
+        };
+        Anchors group{leader.anchor};
+        for (const Vote& vote : votes)
+            if (within(vote, SEED_GROUP_RADIUS) && Agree(leader, vote))
+                group.push_back(vote.anchor);
+        if (group = WithoutStrays(group); group.size() >= FEWEST_SEEDS)
+            groups.push_back(std::move(group));
+        std::erase_if(leaders, [&](const Vote& vote) { return within(vote, 0.7 * SEED_GROUP_RADIUS); });
+    }
+    return groups;
 }
 
 } // namespace
@@ -101,20 +123,17 @@ void DropStraySeeds(std::vector<Anchor>& seeds)
 std::vector<Candidate> FindCandidates(const FeatureIndex& index, const std::vector<Feature>& features,
                                       const FeatureIndex::PageFilter& accept, size_t limit)
 {
-    std::vector<Candidate> all, best;
-    for (auto& [page, votes] : CollectVotes(index, features, accept))
-        all.push_back(Consensus(page, votes));
-    std::ranges::sort(all, std::greater(), &Candidate::votes);
+    auto votes = CollectVotes(index, features, accept);
+    std::vector<Candidate> candidates;
+    for (auto& [page, votesForPage] : votes)
+        candidates.push_back({page, Tally(votesForPage)});
+    std::ranges::sort(candidates, std::greater(), &Candidate::votes);
+    candidates.resize(std::min(candidates.size(), limit));
 
-    for (Candidate& candidate : all) {
-        if (candidate.seeds.size() >= FEWEST_SEEDS)
-            DropStraySeeds(candidate.seeds);
-        if (candidate.seeds.size() >= FEWEST_SEEDS)
-            best.push_back(std::move(candidate));
-        if (best.size() == limit)
-            break;
-    }
-    return best;
+    for (Candidate& candidate : candidates)
+        candidate.seeds = SeedGroups(votes[candidate.page]);
+    std::erase_if(candidates, [](const Candidate& candidate) { return candidate.seeds.empty(); });
+    return candidates;
 }
 
 } // namespace Vision

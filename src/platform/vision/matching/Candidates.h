@@ -5,11 +5,12 @@
 
 namespace Vision {
 
-/// A page that may be in the frame, and a few points of it to start checking from.
+/// A page that may be in the frame, and places on it to start checking from.
 struct Candidate {
     int page;
     float votes;
-    std::vector<Anchor> seeds;
+    /// Groups of neighbouring matches, the most convincing first.
+    std::vector<Anchors> seeds;
 };
 
 /// Lets the frame's features vote for pages. A vote counts as far as the votes next to it agree on rotation, size and

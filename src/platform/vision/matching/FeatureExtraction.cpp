@@ -15,13 +15,18 @@ constexpr float FULL_TURN = 2 * std::numbers::pi_v<float>;
 constexpr int SIDE = 16;
 constexpr int CELLS = 4;
 constexpr int ANGLE_BINS = 24;
+constexpr float LIKELY_PEAK = 0.8f;
+
+// Between the points of a grid, in blob sizes.
+constexpr float ANGLE_SPACING = 0.9f;
+constexpr float DESCRIPTOR_SPACING = 1.2f;
 
 struct Gradients {
     float x[SIDE][SIDE];
     float y[SIDE][SIDE];
 };
 
-/// The gradients on a turned grid around the blob; `spacing` is in blob sizes.
+/// The gradients on a turned grid around the blob.
 Gradients GradientsAround(const Blob& blob, float angle, float spacing)
 {
     const float c = spacing * blob.size * std::cos(angle), s = spacing * blob.size * std::sin(angle);
@@ -66,8 +71,8 @@ std::array<float, ANGLE_BINS> AngleHistogram(const Gradients& gradients)
 
 std::vector<float> Angles(const Blob& blob, Facing facing)
 {
-    const auto histogram = AngleHistogram(GradientsAround(blob, 0, 0.9f));
-    const float least = std::ranges::max(histogram) * (facing == Facing::Strongest ? 1.f : 0.8f);
+    const auto histogram = AngleHistogram(GradientsAround(blob, 0, ANGLE_SPACING));
+    const float least = std::ranges::max(histogram) * (facing == Facing::Strongest ? 1.f : LIKELY_PEAK);
     std::vector<float> angles;
     for (int bin = 0; bin < ANGLE_BINS; ++bin) {
         const float before = histogram[(bin + ANGLE_BINS - 1) % ANGLE_BINS], after = histogram[(bin + 1) % ANGLE_BINS];
@@ -132,8 +137,8 @@ std::vector<Feature> ExtractFeatures(const cv::Mat& grey, size_t blobLimit, Faci
     for (const Blob& blob : space.Blobs(blobLimit)) {
         const auto scale = float(1 << blob.octave);
         for (const float angle : Angles(blob, facing))
-            features.push_back(
-                {{blob.position * scale, blob.size * scale, angle}, Describe(GradientsAround(blob, angle, 1.2f))});
+            features.push_back({{blob.position * scale, blob.size * scale, angle},
+                                Describe(GradientsAround(blob, angle, DESCRIPTOR_SPACING))});
     }
     return features;
 }

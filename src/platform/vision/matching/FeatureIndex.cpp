@@ -8,7 +8,7 @@ namespace {
 
 constexpr size_t BRANCHES = 16;
 constexpr size_t LEAF_CAPACITY = 768;
-constexpr size_t COMPARISONS_PER_QUERY = 1000;
+constexpr size_t COMPARISONS_PER_QUERY = 700;
 constexpr int CLUSTERING_ROUNDS = 5;
 
 size_t Closest(const std::vector<Descriptor>& centres, const Descriptor& descriptor)
@@ -65,8 +65,7 @@ void FeatureIndex::Node::Split()
         parent.children[Closest(parent.descriptors, descriptors[i])].Append(descriptors[i], entries[i]);
 
     // Copies of one feature, such as a logo on every page, cannot be told apart.
-    if (std::ranges::none_of(parent.children,
-                             [&](const Node& child) { return child.entries.size() == entries.size(); }))
+    if (std::ranges::none_of(parent.children, [&](const Node& child) { return child.entries.size() == entries.size(); }))
         *this = std::move(parent);
 }
 
@@ -93,7 +92,9 @@ void FeatureIndex::Add(int page, const Feature& feature)
     Node* node = &_root;
     while (!node->children.empty())
         node = &node->children[Closest(node->descriptors, feature.descriptor)];
-    node->Append(feature.descriptor, {page, feature.keypoint});
+    const auto [position, size, angle] = feature.keypoint;
+    using Half = cv::float16_t;
+    node->Append(feature.descriptor, {page, Half(position.x), Half(position.y), Half(size), Half(angle)});
     if (node->entries.size() % LEAF_CAPACITY == 0)
         node->Split();
 }

@@ -10,9 +10,10 @@ namespace Vision {
 /// no training and is ready after every single page.
 class FeatureIndex {
 public:
+    /// Half precision places a keypoint to within a quarter of a pixel, which is as well as it was known.
     struct Entry {
         int page;
-        Keypoint keypoint;
+        cv::float16_t x, y, size, angle;
     };
     struct Neighbour {
         const Entry* entry;

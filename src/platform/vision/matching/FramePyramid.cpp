@@ -19,7 +19,7 @@ FramePyramid::FramePyramid(const QImage& picture) : pictureSize(picture.size())
     if (std::min(picture.width(), picture.height()) >= SMALLEST_SIDE) {
         grey = ToGrey(picture);
         const double factor = std::min(std::sqrt(WORKING_AREA / double(grey.total())), LARGEST_ENLARGEMENT);
-        if (std::abs(factor - 1) > 0.1)
+        if (std::abs(factor - 1) > 0.1 && std::min(grey.cols, grey.rows) * factor >= SMALLEST_SIDE)
             grey = Resized(grey, factor);
     } else {
         grey = cv::Mat::zeros(SMALLEST_SIDE, SMALLEST_SIDE, CV_8U);

@@ -12,10 +12,14 @@ namespace {
 constexpr int SIDE = Tile::SIDE;
 constexpr int AREA = SIDE * SIDE;
 
-/// Less than half the distance between two lines of text, so that a tile cannot slip to the next line.
-constexpr int SLACK = 4;
-constexpr int WINDOW_SIDE = SIDE + 2 * SLACK;
-using Window = int16_t[WINDOW_SIDE][WINDOW_SIDE];
+/// Blurred by this much, a page is about as soft as a camera sees it.
+constexpr double SOFTNESS = 1.35;
+/// In levels of grey.
+constexpr float FAINTEST_PRINT = 4;
+
+/// The frame around a tile, straightened, with room to shift the tile by `Slack` each way.
+template <int Slack>
+using Window = int16_t[SIDE + 2 * Slack][SIDE + 2 * Slack];
 
 /// What is left of a tile without the means of its rows and columns. Any two blocks of text share their lines, and any
 /// two tables their rules; only the rest tells pages apart.
@@ -57,11 +61,12 @@ Tile::Look LookOf(const int16_t* pixels, int stride, float detailVariance)
             darkest = std::min(darkest, paper), lightest = std::max(lightest, paper);
         }
     }
-    const float brightness = float(sum) / AREA + 20;
+    const float brightness = float(sum) / AREA + Tile::Look::BLACK_LEVEL;
     return {brightness, std::sqrt(detailVariance) / brightness, float(lightest - darkest) / brightness};
 }
 
-bool Cut(const FramePyramid& frame, const cv::Matx23f& toFrame, Window& window)
+template <int Slack>
+bool Cut(const FramePyramid& frame, const cv::Matx23f& toFrame, Window<Slack>& window)
 {
     const float magnification = Magnification(toFrame);
     if (!(magnification > 0.2f && magnification < 16))
@@ -73,26 +78,29 @@ bool Cut(const FramePyramid& frame, const cv::Matx23f& toFrame, Window& window)
         return false;
 
     const int level = std::clamp(cvFloor(std::log2(magnification) + 0.4f), 0, int(frame.levels.size()) - 1);
-    constexpr float half = (WINDOW_SIDE - 1) / 2.f;
+    constexpr float half = (SIDE - 1) / 2.f + Slack;
     const cv::Matx33f fromCorner(1, 0, -half, 0, 1, -half, 0, 0, 1);
     SamplePatch<uchar>(frame.levels[level], toFrame * fromCorner * (1.f / float(1 << level)), window);
     return true;
 }
 
 /// Proportional to the normalised correlation of the tile with the window, at each shift.
-cv::Matx<float, 2 * SLACK + 1, 2 * SLACK + 1> Correlate(const Tile& tile, const Window& window)
+template <int Slack>
+auto Correlate(const Tile& tile, const Window<Slack>& window)
 {
+    constexpr int side = SIDE + 2 * Slack;
+
     // Tables of the sums above and to the left of each pixel.
-    int sums[WINDOW_SIDE + 1][WINDOW_SIDE + 1] = {}, squares[WINDOW_SIDE + 1][WINDOW_SIDE + 1] = {};
-    for (int y = 0; y < WINDOW_SIDE; ++y) {
-        for (int x = 0, sum = 0, square = 0; x < WINDOW_SIDE; ++x) {
+    int sums[side + 1][side + 1] = {}, squares[side + 1][side + 1] = {};
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0, sum = 0, square = 0; x < side; ++x) {
             sum += window[y][x], square += window[y][x] * window[y][x];
             sums[y + 1][x + 1] = sums[y][x + 1] + sum, squares[y + 1][x + 1] = squares[y][x + 1] + square;
         }
     }
 
     const double mean = double(std::accumulate(tile.pixels[0], tile.pixels[0] + AREA, 0)) / AREA;
-    cv::Matx<float, 2 * SLACK + 1, 2 * SLACK + 1> scores;
+    cv::Matx<float, 2 * Slack + 1, 2 * Slack + 1> scores;
     for (int top = 0; top < scores.rows; ++top) {
         for (int left = 0; left < scores.cols; ++left) {
             int product = 0;
@@ -129,43 +137,52 @@ Tile MakeTile(const cv::Mat1b& page, cv::Point corner)
     const auto details = Details(tile.pixels[0], SIDE);
     const float variance = Covariance(details, details);
     tile.look = LookOf(tile.pixels[0], SIDE, variance);
-    tile.distinct = std::sqrt(variance) > 4;
+    tile.distinct = std::sqrt(variance) > FAINTEST_PRINT;
     return tile;
+}
+
+template <int Slack>
+std::optional<Tile::Comparison> CompareWithin(const Tile& tile, const FramePyramid& frame, const cv::Matx23f& toFrame)
+{
+    Window<Slack> window;
+    if (!Cut<Slack>(frame, toFrame, window))
+        return {};
+
+    Tile::Comparison comparison;
+    cv::Point best(Slack, Slack);
+    if constexpr (Slack > 0) {
+        const auto scores = Correlate<Slack>(tile, window);
+        const int peak = int(std::ranges::max_element(scores.val) - scores.val);
+        const int x = peak % scores.cols, y = peak / scores.cols;
+        if (std::abs(x - Slack) < Slack && std::abs(y - Slack) < Slack) {
+            best = {x, y};
+            const cv::Vec2f summit = Summit(scores.template get_minor<3, 3>(y - 1, x - 1));
+            comparison.position = toFrame * cv::Vec3f(x - Slack + summit[0], y - Slack + summit[1], 1);
+        }
+    }
+
+    const int16_t* pixels = &window[best.y][best.x];
+    const auto seen = Details(pixels, std::size(window)), printed = Details(tile.pixels[0], SIDE);
+    const float variance = Covariance(seen, seen);
+    comparison.likeness = Covariance(seen, printed) / std::sqrt(variance * Covariance(printed, printed) + 1e-3f);
+    comparison.look = LookOf(pixels, std::size(window), variance);
+    return comparison;
 }
 
 } // namespace
 
-std::optional<Tile::Comparison> Tile::Compare(const FramePyramid& frame, const cv::Matx23f& toFrame) const
+std::optional<Tile::Comparison> Tile::Compare(const FramePyramid& frame, const cv::Matx23f& toFrame, Search search) const
 {
-    Window window;
-    if (!Cut(frame, toFrame, window))
-        return {};
-
-    Comparison comparison;
-    cv::Point best(SLACK, SLACK);
-    if (distinct) {
-        const auto scores = Correlate(*this, window);
-        const int peak = int(std::ranges::max_element(scores.val) - scores.val);
-        const int x = peak % scores.cols, y = peak / scores.cols;
-        if (std::abs(x - SLACK) < SLACK && std::abs(y - SLACK) < SLACK) {
-            best = {x, y};
-            const cv::Vec2f summit = Summit(scores.get_minor<3, 3>(y - 1, x - 1));
-            comparison.position = toFrame * cv::Vec3f(x - SLACK + summit[0], y - SLACK + summit[1], 1);
-        }
-    }
-
-    const auto seen = Details(&window[best.y][best.x], WINDOW_SIDE), printed = Details(pixels[0], SIDE);
-    const float variance = Covariance(seen, seen);
-    comparison.likeness = Covariance(seen, printed) / std::sqrt(variance * Covariance(printed, printed) + 1e-3f);
-    comparison.look = LookOf(&window[best.y][best.x], WINDOW_SIDE, variance);
-    return comparison;
+    if (!distinct)
+        return CompareWithin<0>(*this, frame, toFrame);
+    // A close search stays within half the distance between two lines of text, and so cannot slip to the next line.
+    return search == Search::Close ? CompareWithin<4>(*this, frame, toFrame) : CompareWithin<10>(*this, frame, toFrame);
 }
 
 PageTiles::PageTiles(const cv::Mat& grey) : size(grey.size())
 {
-    // About as soft as a camera sees it.
     cv::Mat soft;
-    cv::GaussianBlur(grey, soft, {}, 1.5);
+    cv::GaussianBlur(grey, soft, {}, SOFTNESS);
     tiles.reserve(size.area() / AREA);
     for (int y = size.height % SIDE / 2; y + SIDE <= size.height; y += SIDE)
         for (int x = size.width % SIDE / 2; x + SIDE <= size.width; x += SIDE)

@@ -12,6 +12,9 @@ struct Tile {
 
     /// What a square looks like whatever is printed on it.
     struct Look {
+        /// Counted into the brightness, so that ratios stay sensible in the dark.
+        static constexpr float BLACK_LEVEL = 20;
+
         float brightness = 0;
         /// The strength of its details, relative to the brightness.
         float contrast = 0;
@@ -29,8 +32,11 @@ struct Tile {
         Look look;
     };
 
+    /// How far from the expected place a tile is looked for.
+    enum class Search { Close, Wide };
+
     /// `toFrame` takes offsets from the centre to the frame. Nothing if the tile lies outside it.
-    std::optional<Comparison> Compare(const FramePyramid& frame, const cv::Matx23f& toFrame) const;
+    std::optional<Comparison> Compare(const FramePyramid& frame, const cv::Matx23f& toFrame, Search search) const;
 
     cv::Point2f centre;
     int16_t pixels[SIDE][SIDE];

@@ -8,7 +8,10 @@ namespace {
 constexpr double UNIT = 100;
 
 /// How far along the page an anchor's left-over reaches, in pixels of the page.
-constexpr float BEND_REACH = 45.f;
+constexpr float BEND_REACH = 32.f;
+
+/// Keeps the bend from tilting and curving where the anchors give no reason to.
+constexpr float STIFFNESS = 0.01f;
 
 cv::Matx33d Centring(const std::vector<Anchor>& anchors, cv::Point2f Anchor::*side)
 {
@@ -73,31 +76,49 @@ float PageWarp::Disagreement(size_t anchor) const
     return float(cv::norm(miss)) / std::abs(Magnification(expected));
 }
 
+float PageWarp::Strain(cv::Point2f page) const
+{
+    const cv::Matx22f bent = Around(page).get_minor<2, 2>(0, 0), flat = PlaneAround(page).get_minor<2, 2>(0, 0);
+    return float(cv::norm(flat.inv() * bent - cv::Matx22f::eye()));
+}
+
+cv::Matx23f PageWarp::PlaneAround(cv::Point2f page) const
+{
+    const auto slope = [&](cv::Point2f step) { return (OnPlane(page + step) - OnPlane(page - step)) / 2; };
+    const cv::Point2f across = slope({1, 0}), down = slope({0, 1}), at = OnPlane(page);
+    return {across.x, down.x, at.x, across.y, down.y, at.y};
+}
+
+// Fits a parabolic surface to the left-overs, near anchors counting most. A flat fit would lag behind wherever the page
+// curls ever more steeply, as it does towards the spine.
 cv::Matx23f PageWarp::Around(cv::Point2f page, size_t ignored) const
 {
-    // A linear fit to the left-overs in which near anchors count most.
-    cv::Matx33f normal;
-    cv::Matx32f right;
-    const float reach = BEND_REACH;
+    const auto spread = [&](size_t anchor) {
+        const cv::Point2f offset = (_anchors[anchor].page - page) / BEND_REACH;
+        return anchor == ignored ? std::numeric_limits<float>::max() : 1 + offset.dot(offset);
+    };
+    float nearest = std::numeric_limits<float>::max();
+    for (size_t i = 0; i < _anchors.size(); ++i)
+        nearest = std::min(nearest, spread(i));
+
+    using Row = cv::Vec<float, 6>;
+    cv::Matx<float, 6, 6> normal;
+    cv::Matx<float, 6, 2> right;
     for (size_t i = 0; i < _anchors.size(); ++i) {
-        if (i == ignored)
+        const float closeness = nearest / spread(i);
+        if (closeness < 0.1f)
             continue;
-        const cv::Point2f offset = (_anchors[i].page - page) / reach;
-        const float spread = 1 + offset.dot(offset);
-        const cv::Vec3f row(offset.x, offset.y, 1), weighted = row * (1 / (spread * spread * spread));
+        const auto [x, y] = (_anchors[i].page - page) / BEND_REACH;
+        const Row row(x, y, 1, x * x, x * y, y * y), weighted = row * (closeness * closeness * closeness);
         normal += weighted * row.t();
         right += weighted * cv::Matx12f(_leftOver[i].x, _leftOver[i].y);
     }
-    const float stiffness = 0.05f * normal(2, 2);
-    normal += cv::Matx33f::diag({stiffness, stiffness, 0});
-    const cv::Matx32f bend = (normal * (1 / normal(2, 2))).inv() * right * (1 / normal(2, 2));
 
-    const cv::Point2f at = OnPlane(page) + cv::Point2f(bend(2, 0), bend(2, 1));
-    const auto slope = [&](cv::Point2f step, int axis) {
-        return (OnPlane(page + step) - OnPlane(page - step)) / 2 + cv::Point2f(bend(axis, 0), bend(axis, 1)) / reach;
-    };
-    const cv::Point2f across = slope({1, 0}, 0), down = slope({0, 1}, 1);
-    return {across.x, down.x, at.x, across.y, down.y, at.y};
+    // Curvature is trusted only a short way from the anchors.
+    const float tilt = STIFFNESS * normal(2, 2), curve = STIFFNESS * normal(2, 2) * nearest * nearest * nearest;
+    normal += cv::Matx<float, 6, 6>::diag({tilt, tilt, 0, curve, curve, curve});
+    const cv::Matx23f bend = normal.solve(right, cv::DECOMP_CHOLESKY).get_minor<3, 2>(0, 0).t();
+    return PlaneAround(page) + bend * cv::Matx33f::diag({1 / BEND_REACH, 1 / BEND_REACH, 1});
 }
 
 } // namespace Vision

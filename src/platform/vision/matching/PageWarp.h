@@ -12,11 +12,13 @@ struct Anchor {
     cv::Point2f frame;
 };
 
+using Anchors = std::vector<Anchor>;
+
 /// How a sheet of paper lies in the frame: the plane that fits the anchors best, plus a smooth bend that follows what
 /// is left over near each of them.
 class PageWarp {
 public:
-    /// Needs two different anchors. What they leave open is taken to be seen straight on.
+    /// Needs two different anchors. Whatever they leave open is taken to be seen straight on.
     explicit PageWarp(std::vector<Anchor> anchors);
 
     /// Where the point would be if the page were flat.
@@ -28,9 +30,13 @@ public:
     /// How far an anchor is from where the others would put it, in pixels of the page.
     float Disagreement(size_t anchor) const;
 
-    const std::vector<Anchor>& Anchors() const { return _anchors; }
+    /// How much the bend stretches, squeezes or shears the page there: 0 on a flat one.
+    float Strain(cv::Point2f page) const;
+
+    const std::vector<Anchor>& AllAnchors() const { return _anchors; }
 
 private:
+    cv::Matx23f PlaneAround(cv::Point2f page) const;
     cv::Matx23f Around(cv::Point2f page, size_t ignored) const;
 
     std::vector<Anchor> _anchors;

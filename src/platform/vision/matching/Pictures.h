@@ -11,7 +11,7 @@ cv::Mat ToGrey(const QImage& picture);
 
 cv::Mat Resized(const cv::Mat& picture, double factor);
 
-/// Fills `patch` (8-bit or float, as `picture` is) with what lies at `toPicture` * (x, y, 1). Borders repeat.
+/// Fills `patch` with what lies at `toPicture` * (x, y, 1) in a picture of `Pixel`s. Borders repeat.
 template <typename Pixel, typename Value, size_t SIDE>
 void SamplePatch(const cv::Mat& picture, const cv::Matx23f& toPicture, Value (&patch)[SIDE][SIDE])
 {

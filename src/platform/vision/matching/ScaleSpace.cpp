@@ -11,6 +11,8 @@ constexpr float FINEST_BLUR = 1.6f;
 constexpr int MARGIN = 4;
 constexpr int SMALLEST_SIDE = 32;
 constexpr float NEIGHBOURHOOD_SIDE = 48;
+/// As a share of the picture's brightness. Anything fainter is sensor noise.
+constexpr float FAINTEST_BLOB = 0.008f;
 
 float BlurOf(float layer)
 {
@@ -74,7 +76,7 @@ void FindPeaks(const cv::Mat& layer, int octave, float blur, float faintest, std
 
 void ScaleSpace::Build(const cv::Mat& grey)
 {
-    _faintest = 0.008f * float(cv::mean(grey)[0] + 20);
+    _faintest = FAINTEST_BLOB * float(cv::mean(grey)[0] + 20);
     const size_t count = std::bit_width(unsigned(std::min(grey.cols, grey.rows) / SMALLEST_SIDE));
     _sources.resize(count);
     _octaves.resize(count, std::vector<cv::Mat>(LAYERS_PER_OCTAVE));
@@ -101,12 +103,12 @@ std::vector<Blob> ScaleSpace::Blobs(size_t limit) const
             FindPeaks(layer, octave, BlurOf(index), _faintest, blobs);
             std::ranges::sort(blobs, std::greater(), &Blob::strength);
 
+            // Strong and large blobs move up, because they are the ones that are found again.
             const float side = NEIGHBOURHOOD_SIDE * BlurOf(index) / FINEST_BLUR;
-            const float handicap = std::pow(BlurOf(index) * float(1 << octave), -0.5f);
             cv::Mat1f taken(int(layer.rows / side) + 1, int(layer.cols / side) + 1, 0.f);
             for (const Blob& blob : blobs) {
                 const float rank = ++taken(int(blob.position.y / side), int(blob.position.x / side));
-                ranked.emplace_back(handicap * rank * std::pow(blob.strength, -0.5f), blob);
+                ranked.emplace_back(rank / std::sqrt(blob.strength * blob.size * float(1 << octave)), blob);
             }
         }
     }

@@ -14,9 +14,9 @@ namespace {
 
 /// Every page is scaled to the area of a square with this side: words keep their shapes, letters do not.
 constexpr float NOMINAL_SIDE = 540;
-constexpr size_t BLOBS_PER_PAGE = 1000;
+constexpr size_t BLOBS_PER_PAGE = 900;
 constexpr size_t FEWEST_FEATURES = 12;
-constexpr int FEWEST_DISTINCT_TILES = 8;
+constexpr int FEWEST_DISTINCT_TILES = 10;
 
 double NominalScale(QSize size)
 {
@@ -39,6 +39,13 @@ LearnedPage LearnedPage::FromFile(const QString& path)
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true);
+
+    // A large JPEG can be decoded at a half, a quarter or an eighth of its size, in a fraction of the time and memory.
+    // That rounds its edges, so it stays at least twice as large as needed.
+    if (const QSize size = reader.size(); reader.format() == "jpeg" && !size.isEmpty()) {
+        const int divisor = std::clamp(int(std::bit_floor(unsigned(0.5 / NominalScale(size)))), 1, 8);
+        reader.setScaledSize({size.width() / divisor, size.height() / divisor});
+    }
     const QImage picture = reader.read();
     return picture.isNull() ? LearnedPage{.error = reader.errorString()} : FromPicture(picture);
 }

@@ -10,18 +10,36 @@ namespace Vision {
 
 namespace {
 
-constexpr size_t BLOBS_PER_FRAME = 2000;
+constexpr size_t BLOBS_PER_FRAME = 1500;
 constexpr size_t CANDIDATES_TO_CHECK = 6;
 
-/// Adds the sighting unless a better one claims the same paper.
-void KeepBest(std::vector<Sighting>& sightings, Sighting sighting)
+std::vector<Feature> FeaturesOutside(const std::vector<Sighting>& known, const Frame& frame)
 {
-    const auto overlaps = [&](const Sighting& other) { return other.Overlaps(sighting); };
-    const auto wins = [&](const Sighting& other) { return other.Score() >= sighting.Score() && overlaps(other); };
-    if (std::ranges::any_of(sightings, wins))
-        return;
-    std::erase_if(sightings, overlaps);
-    sightings.push_back(std::move(sighting));
+    auto features = ExtractFeatures(frame.pyramid->grey, BLOBS_PER_FRAME, Facing::EveryLikely);
+    for (const Sighting& sighting : known) {
+        std::erase_if(features, [&, outline = sighting.Corners()](const Feature& feature) {
+            return outline.containsPoint(frame.pyramid->ToPicture(feature.keypoint.position), Qt::OddEvenFill);
+        });
+    }
+    return features;
+}
+
+/// Whether the rival claims the same paper and has more to show for it. A page of which much more matches wins even if
+/// it is not the right one itself: the other is then no more than a fragment that many pages share.
+bool IsBeatenBy(const Sighting& sighting, const Sighting& rival)
+{
+    const bool better = std::pair(rival.Score(), rival.Page()) > std::pair(sighting.Score(), sighting.Page());
+    return (better || rival.MatchingTiles() > 1.3 * sighting.MatchingTiles()) && rival.Overlaps(sighting);
+}
+
+std::vector<Sighting> Winners(const std::vector<Sighting>& rivals)
+{
+    std::vector<Sighting> winners;
+    std::ranges::copy_if(rivals, std::back_inserter(winners), [&](const Sighting& sighting) {
+        return sighting.IsProven() && std::ranges::none_of(rivals, std::bind_front(IsBeatenBy, sighting));
+    });
+    std::ranges::sort(winners, std::greater(), &Sighting::Score);
+    return winners;
 }
 
 } // namespace
@@ -68,22 +86,31 @@ std::vector<Sighting> PageFinder::Search(const Frame& frame, const std::vector<S
     if (skipped.size() == _pages.size())
         return {};
 
-    auto features = ExtractFeatures(frame.pyramid->grey, BLOBS_PER_FRAME, Facing::EveryLikely);
-    for (const Sighting& sighting : known) {
-        std::erase_if(features, [&, outline = sighting.Corners()](const Feature& feature) {
-            return outline.containsPoint(frame.pyramid->ToPicture(feature.keypoint.position), Qt::OddEvenFill);
-        });
-    }
     const auto wanted = [&](PageId id) { return !skipped.contains(id); };
-    const auto candidates = FindCandidates(*_index, features, wanted, CANDIDATES_TO_CHECK);
+    return Winners(Check(FindCandidates(*_index, FeaturesOutside(known, frame), wanted, CANDIDATES_TO_CHECK), frame));
+}
+
+std::vector<Sighting> PageFinder::Check(const std::vector<Candidate>& candidates, const Frame& frame) const
+{
     std::vector<Sighting> sightings;
+    float provenVotes = 0;
+    QPolygonF provenOutline;
     for (const Candidate& candidate : candidates) {
+        // A far weaker claim to paper that is already explained has no chance.
+        const QPointF claim = frame.pyramid->ToPicture(candidate.seeds.front().front().frame);
+        if (candidate.votes < provenVotes / 4 && provenOutline.containsPoint(claim, Qt::OddEvenFill))
+            continue;
+
         const QImage picture = QImage::fromData(_pages.at(candidate.page).picture, "JPEG");
         std::optional alignment = Align(std::make_shared<PageTiles>(ToGrey(picture)), frame.pyramid, candidate.seeds);
-        if (alignment && alignment->evidence.ProvesPage())
-            KeepBest(sightings, {candidate.page, std::move(*alignment)});
+        if (!alignment)
+            continue;
+        const Sighting& sighting = sightings.emplace_back(candidate.page, std::move(*alignment));
+        if (provenOutline.isEmpty() && sighting.IsProven()) {
+            provenVotes = candidate.votes;
+            provenOutline = sighting.Corners();
+        }
     }
-    std::ranges::sort(sightings, std::greater(), &Sighting::Score);
     return sightings;
 }
 

@@ -3,12 +3,13 @@
 #include "platform/vision/recognition/LearnedPage.h"
 #include "platform/vision/recognition/Sighting.h"
 
-#include <map>
+#include <unordered_map>
 #include <vector>
 
 namespace Vision {
 
 class FeatureIndex;
+struct Candidate;
 
 /// Knows many pages and says which of them a frame shows. Features nominate a few; each is then laid over the frame
 /// and must match nearly everywhere, because books repeat their figures, tables and headings.
@@ -33,6 +34,7 @@ private:
     };
 
     void ForgetRemovedPages();
+    std::vector<Sighting> Check(const std::vector<Candidate>& candidates, const Frame& frame) const;
 
     std::unique_ptr<FeatureIndex> _index;
     std::unordered_map<PageId, Page> _pages;

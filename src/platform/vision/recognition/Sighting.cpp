@@ -14,7 +14,7 @@ constexpr size_t FLOW_POINTS = 40;
 /// The anchors of an alignment, moved as the picture moved.
 std::vector<Anchor> Carried(const Alignment& before, const FramePyramid& now)
 {
-    const std::vector<Anchor>& anchors = before.warp.Anchors();
+    const std::vector<Anchor>& anchors = before.warp.AllAnchors();
     if (before.frame->grey.size() != now.grey.size())
         return {};
 
@@ -30,8 +30,8 @@ std::vector<Anchor> Carried(const Alignment& before, const FramePyramid& now)
     for (size_t i = 0; i < count; ++i)
         if (followed[i])
             starts.push_back(from[i] * 2), ends.push_back(to[i] * 2);
-    const cv::Mat motion =
-        starts.size() < 4 ? cv::Mat() : cv::estimateAffine2D(starts, ends, cv::noArray(), cv::RANSAC, 4, 100);
+    const cv::Mat motion = starts.size() < 4 ? cv::Mat()
+                                             : cv::estimateAffine2D(starts, ends, cv::noArray(), cv::RANSAC, 4, 100);
     std::vector<Anchor> carried = anchors;
     if (!motion.empty()) {
         const cv::Matx23f move = motion;
@@ -44,10 +44,10 @@ std::vector<Anchor> Carried(const Alignment& before, const FramePyramid& now)
 /// The share of a's located tiles that lie within the outline.
 double ShareInside(const Alignment& a, const QPolygonF& outline)
 {
-    const auto inside = std::ranges::count_if(a.warp.Anchors(), [&](const Anchor& anchor) {
+    const auto inside = std::ranges::count_if(a.warp.AllAnchors(), [&](const Anchor& anchor) {
         return outline.containsPoint(a.frame->ToPicture(anchor.frame), Qt::OddEvenFill);
     });
-    return double(inside) / double(a.warp.Anchors().size());
+    return double(inside) / double(a.warp.AllAnchors().size());
 }
 
 } // namespace
@@ -80,6 +80,16 @@ float Sighting::Score() const
     return _alignment->evidence.Score();
 }
 
+int Sighting::MatchingTiles() const
+{
+    return _alignment->evidence.matching;
+}
+
+bool Sighting::IsProven() const
+{
+    return _alignment->evidence.ProvesPage();
+}
+
 bool Sighting::IsCertain() const
 {
     return _alignment->evidence.LeavesNoDoubt();
@@ -90,7 +100,7 @@ std::optional<Sighting> Sighting::FollowInto(const Frame& frame) const
     std::vector<Anchor> seeds = Carried(*_alignment, *frame.pyramid);
     if (seeds.empty())
         return {};
-    std::optional alignment = Align(_alignment->page, frame.pyramid, std::move(seeds));
+    std::optional alignment = Align(_alignment->page, frame.pyramid, {std::move(seeds)});
     if (!alignment || !alignment->evidence.SupportsPage())
         return {};
     return Sighting(_page, std::move(*alignment));

@@ -31,6 +31,10 @@ public:
 
     /// Of two sightings that overlap, the one with the higher score explains more of the frame.
     float Score() const;
+    int MatchingTiles() const;
+
+    /// Whether enough of the page matches to announce it.
+    bool IsProven() const;
 
     /// Whether so much of the page matches that no other could do better.
     bool IsCertain() const;

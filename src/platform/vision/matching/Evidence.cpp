@@ -1,0 +1,117 @@
+#include "platform/vision/matching/Evidence.h"
+
+namespace Vision {
+
+namespace {
+
+constexpr float SCORE_OF_PROOF = 9;
+constexpr float STEEP_CURL = 0.2f;
+constexpr float OVEREXPOSED = Tile::Look::BLACK_LEVEL + 242;
+
+/// How the page's print comes out in this frame, going by some of the matching tiles.
+struct Appearance {
+    /// Both relative to the page's own picture.
+    float brightness;
+    float gain;
+    float contrast;
+    float likeness;
+};
+
+template <typename Measure>
+float Median(const std::vector<const Probe*>& probes, Measure measure)
+{
+    std::vector<float> values;
+    for (const Probe* probe : probes)
+        values.push_back(measure(probe->tile->look, *probe->seen));
+    std::ranges::nth_element(values, values.begin() + values.size() / 2);
+    return values[values.size() / 2];
+}
+
+Appearance AppearanceOf(const std::vector<const Probe*>& matches)
+{
+    return {Median(matches, [](auto& printed, auto& seen) { return seen.look.brightness / printed.brightness; }),
+            Median(matches, [](auto& printed, auto& seen) { return seen.look.contrast / printed.contrast; }),
+            Median(matches, [](auto&, auto& seen) { return seen.look.contrast; }),
+            Median(matches, [](auto&, auto& seen) { return seen.likeness; })};
+}
+
+std::vector<const Probe*> Beside(const Probe& probe, const std::vector<const Probe*>& matches)
+{
+    std::vector<const Probe*> beside;
+    std::ranges::copy_if(matches, std::back_inserter(beside), [&](const Probe* match) {
+        const cv::Point2f offset = match->tile->centre - probe.tile->centre;
+        return std::abs(offset.x) <= Tile::SIDE && std::abs(offset.y) <= Tile::SIDE;
+    });
+    return beside;
+}
+
+/// Whether something else than evenly lit paper is there.
+bool IsCovered(const Probe& probe, const Appearance& page, const std::vector<const Probe*>& beside)
+{
+    const Tile::Look &printed = probe.tile->look, &seen = probe.seen->look;
+    const float brightness = seen.brightness / printed.brightness;
+    const bool washedOut = seen.brightness > OVEREXPOSED && probe.tile->distinct && seen.contrast < 0.5f * page.gain * printed.contrast;
+    return washedOut || seen.unevenness > printed.unevenness + 0.12f || brightness < 0.75f * page.brightness
+           || (!beside.empty() && std::abs(brightness / AppearanceOf(beside).brightness - 1) > 0.1f);
+}
+
+} // namespace
+
+Evidence Evidence::Weigh(const std::vector<Probe>& probes, const PageWarp& warp)
+{
+    std::vector<const Probe*> matches;
+    for (const Probe& probe : probes)
+        if (probe.Matches())
+            matches.push_back(&probe);
+    const Appearance page = AppearanceOf(matches);
+
+    Evidence evidence{.matching = int(matches.size())};
+    for (const Probe& probe : probes) {
+        if (!probe.seen)
+            continue;
+        const float expected = page.gain * probe.tile->look.contrast, contrast = probe.seen->look.contrast;
+        const bool asExpected = probe.tile->distinct ? probe.Matches() && probe.seen->likeness > page.likeness - 0.15f
+                                                     : contrast < 2 * expected + 0.5f * page.contrast;
+        if (asExpected)
+            continue;
+
+        const auto beside = Beside(probe, matches);
+        const bool ownPrintIsThere = !probe.tile->distinct || probe.seen->likeness * contrast > 0.85f * expected;
+        if (IsCovered(probe, page, beside))
+            evidence.covered += !probe.Matches();
+        else if (beside.empty() || warp.Strain(probe.tile->centre) > STEEP_CURL)
+            evidence.unexplained += !probe.Matches();
+        else if (probe.Matches())
+            evidence.poor += !ownPrintIsThere;
+        else if (ownPrintIsThere)
+            ++evidence.added;
+        else if (contrast < 0.4f * expected)
+            ++evidence.missing;
+        else
+            ++evidence.different;
+    }
+    return evidence;
+}
+
+float Evidence::Score() const
+{
+    // Bare, well-lit paper where print should be is the one thing that neither blur nor curl nor a pupil can cause.
+    return matching - 10.f * missing - 3.f * different - 2.5f * poor - 1.f * added - 0.4f * unexplained - 0.1f * covered;
+}
+
+bool Evidence::LeavesNoDoubt() const
+{
+    return Score() >= 0.8f * matching;
+}
+
+bool Evidence::ProvesPage() const
+{
+    return Score() >= SCORE_OF_PROOF;
+}
+
+bool Evidence::SupportsPage() const
+{
+    return matching >= 5 && matching >= 0.7f * (missing + different) + 0.4f * unexplained + 0.1f * covered;
+}
+
+} // namespace Vision

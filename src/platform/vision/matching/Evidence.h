@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/vision/matching/PageWarp.h"
+#include "platform/vision/matching/Probe.h"
+
+namespace Vision {
+
+/// What the tiles in view say for and against a page, in numbers of tiles.
+///
+/// A tile that does not match may be under a hand, in glare, or beyond a fold that could not be followed. Only beside
+/// a matching tile do we know where it must be and how bright the paper is; a failure there speaks of another page.
+struct Evidence {
+    /// Needs at least one matching tile.
+    static Evidence Weigh(const std::vector<Probe>& probes, const PageWarp& warp);
+
+    /// Higher for the better of two explanations of one view.
+    float Score() const;
+    bool LeavesNoDoubt() const;
+    bool ProvesPage() const;
+    /// It takes less to keep believing in a page than to start.
+    bool SupportsPage() const;
+
+    int matching = 0;
+    /// Of those, the ones that match clearly worse than the rest, as when one word differs.
+    int poor = 0;
+
+    // Beside a match.
+    int missing = 0;
+    int different = 0;
+    /// Print on top of the page's own, which may well be the pupil's notes.
+    int added = 0;
+
+    /// Other print, away from any match or in a steep curl.
+    int unexplained = 0;
+    int covered = 0;
+};
+
+} // namespace Vision

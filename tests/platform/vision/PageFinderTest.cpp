@@ -1,0 +1,139 @@
+#include "platform/vision/recognition/PageFinder.h"
+#include "support/PrintedPages.h"
+
+#include <QPainter>
+
+#include <gmock/gmock.h>
+
+using namespace Testing;
+using namespace testing;
+using namespace Vision;
+
+namespace {
+
+/// Paints a page as narrow upright strips that rise and narrow as they do on a sheet bent through 80 degrees.
+QImage CurledPhotograph(const QImage& page)
+{
+    constexpr int strips = 70;
+    const auto edge = [](int strip, double side) {
+        const double angle = 1.4 * (double(strip) / strips - 0.75), depth = 2.3 - 0.7 * std::cos(angle);
+        return QPointF(480 + 1000 * 0.7 * std::sin(angle) / depth, 640 + 1000 * (0.7 * side + 0.3 * (depth - 1.6)) / depth);
+    };
+    QList<Sheet> sheets;
+    for (int strip = 0, width = page.width() / strips; strip < strips; ++strip) {
+        const QPointF overlap(0.6, 0);
+        sheets.append({page.copy(strip * width, 0, width, page.height()),
+                       QPolygonF({edge(strip, -1), edge(strip + 1, -1) + overlap, edge(strip + 1, 1) + overlap, edge(strip, 1)})});
+    }
+    return Photograph(sheets);
+}
+
+QImage Painted(QImage picture, const std::function<void(QPainter&)>& paint)
+{
+    QPainter painter(&picture);
+    paint(painter);
+    return picture;
+}
+
+class Recognition : public Test {
+protected:
+    Recognition()
+    {
+        for (PageId page = 0; page < 12; ++page)
+            finder.Add(page, LearnedPage::FromPicture(PrintedPage(page)));
+    }
+
+    std::vector<PageId> PagesIn(const QImage& picture)
+    {
+        std::vector<PageId> pages;
+        for (const Sighting& sighting : finder.Search(Frame(picture)))
+            pages.push_back(sighting.Page());
+        return pages;
+    }
+
+    static QImage View(const QImage& page) { return Photograph({{page, TiltedCorners()}}); }
+
+    PageFinder finder;
+};
+
+TEST_F(Recognition, LocatesAPageHoweverItIsHeld)
+{
+    const std::tuple<const char*, QSize, QList<QPointF>> views[] = {
+        {"upside down", CAMERA_SIZE, {{620, 1000}, {100, 1020}, {90, 280}, {600, 250}}},
+        {"steep", CAMERA_SIZE, {{190, 420}, {540, 420}, {710, 900}, {10, 900}}},
+        {"far", CAMERA_SIZE, {{300, 300}, {590, 380}, {480, 790}, {190, 710}}},
+        {"close", CAMERA_SIZE, {{-150, -200}, {1050, -180}, {1030, 1500}, {-170, 1480}}},
+        {"sideways before a webcam", {640, 480}, {{600, 50}, {610, 430}, {60, 440}, {70, 40}}},
+        {"large picture", {1440, 2560}, {{200, 500}, {1300, 560}, {1280, 2100}, {160, 2060}}},
+    };
+    for (const auto& [name, size, corners] : views) {
+        SCOPED_TRACE(name);
+        const auto found = finder.Search(Frame(WithSensorNoise(Photograph({{PrintedPage(3), corners}}, size), 1)));
+        ASSERT_THAT(found, ElementsAre(Property(&Sighting::Page, 3)));
+        for (int corner = 0; corner < 4; ++corner)
+            EXPECT_LT(QLineF(found[0].Corners()[corner], corners[corner]).length(), 1.5);
+    }
+}
+
+TEST_F(Recognition, KnowsAPageThatIsCurledCoveredOrWrittenOn)
+{
+    EXPECT_THAT(PagesIn(CurledPhotograph(PrintedPage(4))), ElementsAre(4));
+
+    const auto arm = [](QPainter& painter) {
+        painter.setPen(QPen(QColor(170, 120, 95), 170, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(350, 650, 700, 1280);
+    };
+    EXPECT_THAT(PagesIn(Painted(View(PrintedPage(5)), arm)), ElementsAre(5));
+
+    const auto notes = [](QPainter& painter) {
+        painter.setPen(Qt::darkBlue);
+        painter.setFont(QFont("Inter", 20, QFont::Light, true));
+        for (int y = 150; y < 900; y += 130)
+            painter.drawText(330, y, "Hausaufgabe bis Montag");
+    };
+    EXPECT_THAT(PagesIn(View(Painted(PrintedPage(6), notes))), ElementsAre(6));
+}
+
+TEST_F(Recognition, IsNotFooledByWhatPagesShare)
+{
+    const QImage halfOfTwo = Painted(PrintedPage(100), [](QPainter& painter) {
+        painter.drawImage(0, 0, PrintedPage(2), 0, 0, 700, 350);
+    });
+    EXPECT_THAT(PagesIn(View(halfOfTwo)), IsEmpty());
+    EXPECT_THAT(PagesIn(View(PrintedPage(2).mirrored(true, false))), IsEmpty());
+
+    const QImage nearlyTwo = Painted(PrintedPage(2), [](QPainter& painter) {
+        painter.drawImage(0, 810, PrintedPage(100), 0, 810, 700, 70);
+    });
+    finder.Add(20, LearnedPage::FromPicture(nearlyTwo));
+    EXPECT_THAT(PagesIn(View(nearlyTwo)), ElementsAre(20));
+    EXPECT_THAT(PagesIn(View(PrintedPage(2))), ElementsAre(2));
+}
+
+TEST_F(Recognition, FindsBothPagesOfAnOpenBookUnlessTheyAreKnownDisabledOrRemoved)
+{
+    const QImage book = Photograph({{PrintedPage(7), QPolygonF({{200, 60}, {640, 40}, {640, 690}, {150, 670}})},
+                                    {PrintedPage(8), QPolygonF({{640, 40}, {1080, 60}, {1130, 670}, {640, 690}})}},
+                                   CAMERA_SIZE.transposed());
+    const auto both = finder.Search(Frame(book));
+    ASSERT_THAT(PagesIn(book), UnorderedElementsAre(7, 8));
+    EXPECT_THAT(finder.Search(Frame(book), {both[0]}), ElementsAre(Property(&Sighting::Page, both[1].Page())));
+
+    finder.SetEnabled(7, false);
+    EXPECT_THAT(PagesIn(book), ElementsAre(8));
+    finder.SetEnabled(7, true);
+    finder.Remove(8);
+    EXPECT_THAT(PagesIn(book), ElementsAre(7));
+}
+
+TEST_F(Recognition, PicturesOfOddShapesAreHarmless)
+{
+    for (const QSize size : {QSize(0, 0), {1, 1}, {64, 64}, {5000, 3}, {70, 9000}, {30000, 64}}) {
+        const QImage picture = PrintedPage(100).scaled(size);
+        EXPECT_THAT(PagesIn(picture), IsEmpty());
+        const LearnedPage page = LearnedPage::FromPicture(picture);
+        EXPECT_EQ(bool(page), page.error.isEmpty());
+    }
+}
+
+} // namespace
