@@ -1,6 +1,6 @@
 #include "ar/ARController.h"
 #include "ar/vuforia/VuforiaInitializationErrorHandler.h"
-#include "platform/storage/Files.h"
+#include "platform/vision/camera/PictureCamera.h"
 #include "support/PrintedPages.h"
 #include "support/Stage.h"
 
@@ -49,6 +49,38 @@ TEST(ARStartUp, WithoutACameraItFailsOnceAndNeverBecomesReady)
     EXPECT_THAT(events, UnorderedElementsAre("NO_CAMERA", "forwarded"));
     EXPECT_FALSE(ar.IsInitialized());
     EXPECT_FALSE(ar.CameraEnabled());
+}
+
+TEST(ARStartUp, APhoneHasATorchAndIsAskedToFocusAgainWhenItsCameraRestarts)
+{
+    struct FocusingCamera : Vision::PictureCamera {
+        bool FocusContinuously() override { return ++requests > 0; }
+        int requests = 0;
+    };
+    Stage stage;
+    stage.device.EditTraits().system = Platform::OperatingSystem::Android;
+    stage.device.EditTraits().hasTorch = true;
+    auto source = std::make_unique<FocusingCamera>();
+    int& requests = source->requests;
+    Vision::VisionApplication::Instance().UseCamera(std::move(source));
+    Platform::SceneObject* view = stage.Load("import Ozel.AR; ARView {}");
+    ARController& ar = *ARController::Instance();
+    ASSERT_TRUE(stage.StepUntil([&] { return ar.IsInitialized(); }));
+    ar.EnableTracking();
+
+    requests = 0;
+    ar.StartCamera();
+    stage.Advance(0.3);
+    ar.StartCamera();
+    stage.Advance(0.3);
+    EXPECT_EQ(requests, 0);
+    stage.Advance(2);
+    EXPECT_EQ(requests, 1);
+
+    ar.SetBacklightEnabled(true);
+    EXPECT_TRUE(ar.BacklightEnabled() && stage.device.Requests().torch);
+    view->DestroyImmediate();
+    EXPECT_FALSE(stage.device.Requests().torch);
 }
 
 TEST(ARStartUp, WithoutAPlugInTheStandByReportsReadyAndOnlyLogs)
