@@ -15,8 +15,8 @@ TEST(CameraSource, AVideoPlaysOverAndOver)
 {
     const QTemporaryDir folder;
     const QString video = folder.filePath("fade.mp4");
-    ASSERT_EQ(QProcess::execute("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "color=white:322x240:25:0.6,fade=out:0:15",
-                                           "-pix_fmt", "yuv420p", video}),
+    ASSERT_EQ(QProcess::execute("ffmpeg", {"-v", "error", "-f", "lavfi", "-i",
+                                           "color=white:322x240:25:0.6,fade=out:0:15", "-pix_fmt", "yuv420p", video}),
               0);
 
     const auto camera = CameraSource::Open(video);

@@ -17,13 +17,15 @@ QImage CurledPhotograph(const QImage& page)
     constexpr int strips = 70;
     const auto edge = [](int strip, double side) {
         const double angle = 1.4 * (double(strip) / strips - 0.75), depth = 2.3 - 0.7 * std::cos(angle);
-        return QPointF(480 + 1000 * 0.7 * std::sin(angle) / depth, 640 + 1000 * (0.7 * side + 0.3 * (depth - 1.6)) / depth);
+        return QPointF(480 + 1000 * 0.7 * std::sin(angle) / depth,
+                       640 + 1000 * (0.7 * side + 0.3 * (depth - 1.6)) / depth);
     };
     QList<Sheet> sheets;
     for (int strip = 0, width = page.width() / strips; strip < strips; ++strip) {
         const QPointF overlap(0.6, 0);
         sheets.append({page.copy(strip * width, 0, width, page.height()),
-                       QPolygonF({edge(strip, -1), edge(strip + 1, -1) + overlap, edge(strip + 1, 1) + overlap, edge(strip, 1)})});
+                       QPolygonF({edge(strip, -1), edge(strip + 1, -1) + overlap, edge(strip + 1, 1) + overlap,
+                                  edge(strip, 1)})});
     }
     return Photograph(sheets);
 }
@@ -96,15 +98,13 @@ TEST_F(Recognition, KnowsAPageThatIsCurledCoveredOrWrittenOn)
 
 TEST_F(Recognition, IsNotFooledByWhatPagesShare)
 {
-    const QImage halfOfTwo = Painted(PrintedPage(100), [](QPainter& painter) {
-        painter.drawImage(0, 0, PrintedPage(2), 0, 0, 700, 350);
-    });
+    const QImage halfOfTwo =
+        Painted(PrintedPage(100), [](QPainter& painter) { painter.drawImage(0, 0, PrintedPage(2), 0, 0, 700, 350); });
     EXPECT_THAT(PagesIn(View(halfOfTwo)), IsEmpty());
     EXPECT_THAT(PagesIn(View(PrintedPage(2).mirrored(true, false))), IsEmpty());
 
-    const QImage nearlyTwo = Painted(PrintedPage(2), [](QPainter& painter) {
-        painter.drawImage(0, 810, PrintedPage(100), 0, 810, 700, 70);
-    });
+    const QImage nearlyTwo = Painted(
+        PrintedPage(2), [](QPainter& painter) { painter.drawImage(0, 810, PrintedPage(100), 0, 810, 700, 70); });
     finder.Add(20, LearnedPage::FromPicture(nearlyTwo));
     EXPECT_THAT(PagesIn(View(nearlyTwo)), ElementsAre(20));
     EXPECT_THAT(PagesIn(View(PrintedPage(2))), ElementsAre(2));

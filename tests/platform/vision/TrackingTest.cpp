@@ -53,7 +53,8 @@ TEST_F(Tracking, AStillPageStandsStillAndAMovingOneIsFollowedWithoutLag)
 
     // Further in each frame than from one line of text to the next, and in the end half out of the picture.
     for (int frame = 1; frame <= 10; ++frame) {
-        const QPolygonF corners = QTransform::fromTranslate(35 * frame, 25 * frame).rotate(1.5 * frame).map(TiltedCorners());
+        const QPolygonF corners =
+            QTransform::fromTranslate(35 * frame, 25 * frame).rotate(1.5 * frame).map(TiltedCorners());
         ASSERT_TRUE(Follow(View(corners))) << frame;
         EXPECT_LT(DistanceFrom(corners), 1.5) << frame;
     }

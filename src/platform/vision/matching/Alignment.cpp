@@ -63,7 +63,8 @@ std::vector<Probe*> TryTiles(std::vector<Probe>& probes, const FramePyramid& fra
 {
     std::vector<Probe*> matched;
     for (Probe& probe : probes) {
-        const bool settled = probe.attempts == ATTEMPTS_PER_TILE || (probe.Matches() && probe.seen->likeness > SETTLED_LIKENESS);
+        const bool settled =
+            probe.attempts == ATTEMPTS_PER_TILE || (probe.Matches() && probe.seen->likeness > SETTLED_LIKENESS);
         if (!probe.tile->distinct || settled || probe.distance > (probe.attempts == 0 ? reach : STEP))
             continue;
         const cv::Matx23f expected = warp.Around(probe.tile->centre);

@@ -50,7 +50,8 @@ bool IsCovered(const Probe& probe, const Appearance& page, const std::vector<con
 {
     const Tile::Look &printed = probe.tile->look, &seen = probe.seen->look;
     const float brightness = seen.brightness / printed.brightness;
-    const bool washedOut = seen.brightness > OVEREXPOSED && probe.tile->distinct && seen.contrast < 0.5f * page.gain * printed.contrast;
+    const bool washedOut =
+        seen.brightness > OVEREXPOSED && probe.tile->distinct && seen.contrast < 0.5f * page.gain * printed.contrast;
     return washedOut || seen.unevenness > printed.unevenness + 0.12f || brightness < 0.75f * page.brightness
            || (!beside.empty() && std::abs(brightness / AppearanceOf(beside).brightness - 1) > 0.1f);
 }
@@ -96,7 +97,8 @@ Evidence Evidence::Weigh(const std::vector<Probe>& probes, const PageWarp& warp)
 float Evidence::Score() const
 {
     // Bare, well-lit paper where print should be is the one thing that neither blur nor curl nor a pupil can cause.
-    return matching - 10.f * missing - 3.f * different - 2.5f * poor - 1.f * added - 0.4f * unexplained - 0.1f * covered;
+    return matching - 10.f * missing - 3.f * different - 2.5f * poor - 1.f * added - 0.4f * unexplained
+           - 0.1f * covered;
 }
 
 bool Evidence::LeavesNoDoubt() const

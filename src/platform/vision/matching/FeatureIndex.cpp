@@ -65,7 +65,8 @@ void FeatureIndex::Node::Split()
         parent.children[Closest(parent.descriptors, descriptors[i])].Append(descriptors[i], entries[i]);
 
     // Copies of one feature, such as a logo on every page, cannot be told apart.
-    if (std::ranges::none_of(parent.children, [&](const Node& child) { return child.entries.size() == entries.size(); }))
+    if (std::ranges::none_of(parent.children,
+                             [&](const Node& child) { return child.entries.size() == entries.size(); }))
         *this = std::move(parent);
 }
 

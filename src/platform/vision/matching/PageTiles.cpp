@@ -171,7 +171,8 @@ std::optional<Tile::Comparison> CompareWithin(const Tile& tile, const FramePyram
 
 } // namespace
 
-std::optional<Tile::Comparison> Tile::Compare(const FramePyramid& frame, const cv::Matx23f& toFrame, Search search) const
+std::optional<Tile::Comparison> Tile::Compare(const FramePyramid& frame, const cv::Matx23f& toFrame,
+                                              Search search) const
 {
     if (!distinct)
         return CompareWithin<0>(*this, frame, toFrame);

@@ -30,8 +30,8 @@ std::vector<Anchor> Carried(const Alignment& before, const FramePyramid& now)
     for (size_t i = 0; i < count; ++i)
         if (followed[i])
             starts.push_back(from[i] * 2), ends.push_back(to[i] * 2);
-    const cv::Mat motion = starts.size() < 4 ? cv::Mat()
-                                             : cv::estimateAffine2D(starts, ends, cv::noArray(), cv::RANSAC, 4, 100);
+    const cv::Mat motion =
+        starts.size() < 4 ? cv::Mat() : cv::estimateAffine2D(starts, ends, cv::noArray(), cv::RANSAC, 4, 100);
     std::vector<Anchor> carried = anchors;
     if (!motion.empty()) {
         const cv::Matx23f move = motion;
