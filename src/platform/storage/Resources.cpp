@@ -3,6 +3,7 @@
 #include "platform/RunState.h"
 #include "platform/storage/Files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace Platform::Resources {
@@ -40,6 +41,16 @@ std::optional<QByteArray> Read(const QString& name)
 {
     const auto path = Find(name);
     return path ? ReadFile(*path) : std::nullopt;
+}
+
+QString StreamingAssetsFolder()
+{
+    const QString name = "/StreamingAssets";
+    for (const QString& folder : PerRun<Folders>().paths) {
+        if (QFileInfo(folder + name).isDir())
+            return folder + name;
+    }
+    return QCoreApplication::applicationDirPath() + name;
 }
 
 void AddFolder(const QString& folder)

@@ -13,6 +13,10 @@ namespace Platform::Resources {
 std::optional<QString> Find(const QString& name);
 std::optional<QByteArray> Read(const QString& name);
 
+/// The folder of the files that are packaged as they are, to be copied out: StreamingAssets in an assets/ folder, or
+/// else beside the program.
+QString StreamingAssetsFolder();
+
 /// For the rest of this run, looks in this folder first.
 void AddFolder(const QString& folder);
 
