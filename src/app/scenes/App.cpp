@@ -50,6 +50,8 @@ void CheckSettings(const Json& file)
                   [](const QString& text) { return text.contains(QRegularExpression("^[0-9A-Fa-f]{40}$")); });
     }
 
+    CheckService(file, "versionServer", "url");
+
     CheckService(file, "piwik", "url");
     Check(file, "piwik.siteId", "a whole number", &Json::is_number_integer);
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "platform/scene/Routine.h"
-
+// First, or moc trips over the coroutine headers.
 #include <QObject>
+
+#include "platform/scene/Routine.h"
 
 namespace VONK::Library::Native {
 
@@ -15,7 +16,14 @@ class Permissions {
     Q_GADGET
 
 public:
-    enum class Permission { Camera, Microphone, FineLocation, CoarseLocation, ExternalStorageRead, ExternalStorageWrite };
+    enum class Permission {
+        Camera,
+        Microphone,
+        FineLocation,
+        CoarseLocation,
+        ExternalStorageRead,
+        ExternalStorageWrite
+    };
     Q_ENUM(Permission)
 
     /// Android's name for it.

@@ -144,8 +144,9 @@ Routine SceneLoader::ShowAnimated(Routine (*change)())
 {
     _panel->Hide(false);
     co_await EndOfFrame();
-    connect(_panel, &Navigation::Panel::showCompleted, this, [change] { StartUnownedRoutine(change()); },
-            Qt::SingleShotConnection);
+    connect(
+        _panel, &Navigation::Panel::showCompleted, this, [change] { StartUnownedRoutine(change()); },
+        Qt::SingleShotConnection);
     _panel->Show();
 }
 

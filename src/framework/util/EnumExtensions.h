@@ -14,7 +14,7 @@ QString GetDescription(Enum value)
 {
     const QMetaEnum values = QMetaEnum::fromType<Enum>();
     const int number = static_cast<int>(value);
-    const QByteArray name = values.isFlag() ? values.valueToKeys(number) : values.valueToKey(number);
+    const QByteArray name = values.isFlag() ? values.valueToKeys(number) : QByteArray(values.valueToKey(number));
     if (name.isEmpty())
         return QString::number(number);
 

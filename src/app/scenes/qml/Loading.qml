@@ -8,6 +8,8 @@ import Ozel.Theme
 SceneObject {
     z: 100
 
+    SceneLoader { panel: panel }
+
     ScreenCanvas {
         SceneObject {
             objectName: "LoadingScreen"

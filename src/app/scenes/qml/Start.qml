@@ -12,6 +12,8 @@ SceneObject {
         AppSettings {}
     }
 
+    UpdateCheck {}
+
     // An object of its own, since it outlives this scene to wait for a late answer.
     SceneObject {
         objectName: "RemoteDpi"
