@@ -80,3 +80,45 @@ TEST_P(Shell, TheHelpPagesThroughItsPicturesAndClosesAfterTheLast)
     app.Tap("Header/CloseButton");
     app.WaitUntilGone("HelpScreen");
 }
+
+TEST_P(Shell, TheTextScreensAreReadToTheirEndOnANotchedScreenInAnyLanguage)
+{
+    const std::tuple<QString, QString, QString> screens[] = {
+        {"AboutApp", "Über die App", "ihre eigenen Lizenzen"},
+        {"AboutUs", "Über uns", "Urheberrecht"},
+        {"DataProtection", "Datenschutz", "mit deinen Eltern"},
+    };
+    app.device.EditTraits().locale = QLocale("fr_FR");
+    app.device.SetUnsafeBorders({0, 32, 0, 24});
+    for (const auto& [name, title, ending] : screens) {
+        app.Start();
+        ChooseFromSideMenu(app, name + "Entry");
+        EXPECT_GT(app.Reach(Text(title, "Header")).y(), 32 + 16);
+        app.Screenshot("text-" + name);
+
+        app.Wheel({200, 400}, -100);
+        app.Advance(1);
+        const QQuickItem* body = app.WaitFor(Text(ending, name + "Screen"));
+        EXPECT_LE(body->mapToScene({0, body->height()}).y(), GetParam().size.height() - 24);
+    }
+}
+
+TEST_P(Shell, TheSideMenuClosesByItsArrowByATapBesideItAndByTheBackKey)
+{
+    app.Start();
+    const std::function<void()> ways[] = {
+        [&] { app.Tap("Header/BackButton"); },
+        [&] {
+            app.TapAt({380, 500});
+        },
+        [&] { app.PressBack(); },
+    };
+    for (const auto& close : ways) {
+        app.Tap("Header/MenuButton");
+        app.Advance(0.5);
+        app.WaitFor(Text("Datenschutz", "SideMenu"));
+        app.Screenshot("side-menu");
+        close();
+        app.WaitUntilGone("SideMenu");
+    }
+}

@@ -62,12 +62,16 @@ TEST_F(Opening, HandsTheLoadedBookToTheScanScreenAndCoversItsStart)
     QObject::connect(stage.Get<NavigationScreen>("Scan"), &NavigationScreen::panelOpenFinished,
                      [&](auto parameters) { parameters->TryGetValue("PUBLICATION_VIEW_MODEL", handedOver); });
 
+    QImage cover(70, 99, QImage::Format_RGB32);
+    cover.fill(Qt::darkGreen);
+    book->SetImage(cover);
     book->ShowContent(true);
     ASSERT_TRUE(stage.StepUntil([&] { return CurrentScreen() == "Scan"; }));
     EXPECT_EQ(AppValues::CurrentPublicationSeries()->Publications.size(), 1);
     const auto* loading = stage.Get<Panel>("BookLoadingPanel");
     stage.Advance(0.25);
-    EXPECT_TRUE(loading->IsOpen());
+    EXPECT_TRUE(loading->IsOpen() && reader.Sees(Text("Buch bio", "BookLoadingPanel")));
+    stage.Screenshot("book-loading");
     stage.Advance(0.1);
     EXPECT_FALSE(loading->IsOpen());
 

@@ -17,6 +17,7 @@ Illustration {
 
         x: 52; width: 216; height: 48; radius: Theme.radius
         color: "white"
+        border.color: Theme.divider
 
         PlainLabel { id: label; x: Theme.margin; y: 14; font: Theme.strong }
         Icon { x: 180; y: 12; name: "star-outline"; color: Theme.outline }
@@ -41,7 +42,7 @@ Illustration {
     Term { y: 224; text: Texts.onboardingTerm3; opacity: 1 - root.unfolded }
     Term {
         y: 112
-        height: 48 + 112 * root.unfolded
+        height: 48 + 88 * root.unfolded
         text: Texts.onboardingTerm1
         clip: true
 
