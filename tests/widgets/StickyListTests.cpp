@@ -129,7 +129,7 @@ struct ManyRows : WidgetTest {};
 // Counts the looks at it: whatever walks the objects below a row casts each item on its way.
 class Probe : public QQuickItem {
 public:
-    Probe(QQuickItem& row, int& looks) : _looks(looks)
+    Probe(QQuickItem& row, std::shared_ptr<int> looks) : _looks(std::move(looks))
     {
         setParent(&row);
         setParentItem(&row);
@@ -137,12 +137,12 @@ public:
 
     const QMetaObject* metaObject() const override
     {
-        ++_looks;
+        ++*_looks;
         return QQuickItem::metaObject();
     }
 
 private:
-    int& _looks;
+    std::shared_ptr<int> _looks;
 };
 
 } // namespace
@@ -157,7 +157,7 @@ TEST_F(ManyRows, AreScrolledWithoutWalkingTheirObjects)
                     rows: Repeater { model: 50
                         SceneObject { placement: SceneObject.Top; height: 48; ScrollRectContentObject {}
                             SceneObject { anchors.fill: parent; PlainLabel { text: "Begriff " + index } } } } } } })");
-    int looks = 0;
+    const auto looks = std::make_shared<int>(0);
     std::vector<SceneObject*> rows;
     for (const SceneObject* section : stage.Object("List")->Child(0)->Children()) {
         if (section->GetComponent<ScrollRectStickyContent>())
@@ -167,14 +167,14 @@ TEST_F(ManyRows, AreScrolledWithoutWalkingTheirObjects)
     for (SceneObject* row : rows)
         new Probe(*row, looks);
     stage.Step(2);
-    looks = 0;
+    *looks = 0;
 
     for (int i = 0; i < 20; ++i)
         reader.Wheel({200, 400}, -5);
     DragSlowly({200, 700}, {0, -500});
     Settle();
 
-    EXPECT_LT(looks, int(rows.size())) << "Not even once are all walked";
+    EXPECT_LT(*looks, int(rows.size())) << "Not even once are all walked";
     int activeRows = 0;
     int headersAtTheTop = 0;
     for (const SceneObject* section : stage.Object("List")->Child(0)->Children()) {
