@@ -9,6 +9,9 @@ namespace VONK::Library::UI {
 void PinchZoomObject::SetVisualizeTouches(bool visualize)
 {
     _visualizeTouches = visualize;
+    // The target is known only once the view has started.
+    if (!_started)
+        return;
     if (visualize && !_markers)
         _markers.emplace(Target());
     if (_markers)
@@ -75,6 +78,7 @@ void PinchZoomObject::Start()
 {
     if (_resetPositionOnWake)
         ResetPosition();
+    _started = true;
     if (_visualizeTouches && !_markers)
         _markers.emplace(Target());
 }

@@ -15,7 +15,8 @@ class PinchZoomObject : public Platform::ScrollRect {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(PinchZoomMode zoomMode READ ZoomMode WRITE SetZoomMode)
-    Q_PROPERTY(bool visualizeTouches MEMBER _visualizeTouches)
+    /// Coloured squares where the fingers are taken to be, for developers.
+    Q_PROPERTY(bool visualizeTouches READ VisualizeTouches WRITE SetVisualizeTouches)
     /// The first child, unless set.
     Q_PROPERTY(Platform::SceneObject* pinchZoomTarget READ PinchZoomTarget WRITE SetPinchZoomTarget)
     /// What the content's edges are tested against: the view's own object, unless set.
@@ -123,6 +124,7 @@ private:
 
     PinchZoomMode _zoomMode = PinchZoomMode::PinchCenter;
     bool _visualizeTouches = true;
+    bool _started = false;
     QPointer<Platform::SceneObject> _bordersRectTransform;
     qreal _scaleMax = 2;
     qreal _scaleMin = 1;

@@ -94,10 +94,9 @@ void PinchZoomObject::OnEndDrag(const PointerEvent& event)
     _dragEventCounts = std::max(_dragEventCounts - 1, 0);
 
     const PointerEvent pointer = AsVirtualPointer(event, event.delta);
-    if (IsForwarding())
+    if (std::exchange(_sendEventsToParent, false) && _parentScrollRect)
         _parentScrollRect->OnEndDrag(pointer);
-    _sendEventsToParent = false;
-    if (_dragEventCounts == 0)
+    else if (_dragEventCounts == 0)
         ScrollRect::OnEndDrag(pointer);
     emit dragEnded();
 }
