@@ -1,6 +1,7 @@
 #include "app/media/list/MediaScreenController.h"
 
 #include "app/media/content/ContentPlayerController.h"
+#include "app/media/list/MediaCollectionViewModel.h"
 #include "framework/navigation/NavigationHelper.h"
 #include "platform/ui/Layout.h"
 
@@ -8,6 +9,20 @@ using namespace Platform;
 using namespace VONK::Library::Navigation;
 
 namespace OZEL::Controllers {
+
+void MediaScreenController::Awake()
+{
+    if (_contentController)
+        connect(_contentController, &ContentController::bookContentLoaded, this,
+                &MediaScreenController::OnBookContentLoaded);
+}
+
+// A series without media keeps the lists of the one before: its header offers no way here.
+void MediaScreenController::OnBookContentLoaded()
+{
+    if (const Meta::PublicationSeries& series = *_contentController->Series(); series.HasContent())
+        SetContent(ViewModels::CreateMediaCollectionVMs(series));
+}
 
 void MediaScreenController::SetContent(Meta::MediaCollectionViewModels collections)
 {

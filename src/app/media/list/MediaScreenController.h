@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/content/ContentController.h"
 #include "app/media/list/MediaListController.h"
 #include "framework/navigation/NavigationScreen.h"
 #include "framework/panels/Panel.h"
@@ -14,6 +15,8 @@ class MediaScreenController : public Platform::Component, public VONK::Library::
     Q_PROPERTY(VONK::Library::Navigation::Panel* panel MEMBER _panel)
     Q_PROPERTY(OZEL::Controllers::MediaListController* mediaListController MEMBER _mediaListController)
     Q_PROPERTY(Platform::ScrollRect* scrollRect MEMBER _scrollRect)
+    /// Each book it opens hands its media over, unless it has none.
+    Q_PROPERTY(OZEL::Controllers::ContentController* contentController MEMBER _contentController)
 
 public:
     bool IsOpen() const { return _panel->IsOpen(); }
@@ -28,11 +31,14 @@ public:
     void OnNavigatedFrom(VONK::Library::Navigation::NavigationParameters& parameters) override;
 
 private:
+    void Awake() override;
+    void OnBookContentLoaded();
     Platform::Routine UpdateLayoutDelayed();
 
     QPointer<VONK::Library::Navigation::Panel> _panel;
     QPointer<MediaListController> _mediaListController;
     QPointer<Platform::ScrollRect> _scrollRect;
+    QPointer<ContentController> _contentController;
     Meta::MediaCollectionViewModels _collections;
 };
 

@@ -10,11 +10,19 @@ ScreenPage {
 
     readonly property alias view: view
     readonly property alias controller: controller
+    // Whose opened books fill the lists.
+    property ContentController contentController
 
     objectName: "MediaScreen"
 
     MediaScreenView { id: view; controller: controller }
-    MediaScreenController { id: controller; panel: root.panel; mediaListController: lists; scrollRect: page.scrollRect }
+    MediaScreenController {
+        id: controller
+        panel: root.panel
+        mediaListController: lists
+        scrollRect: page.scrollRect
+        contentController: root.contentController
+    }
     MediaListController { id: lists; listPool: pool }
 
     ScrollPage {

@@ -1,7 +1,10 @@
 import QtQuick
+import Ozel.Analytics
 import Ozel.Content
 import Ozel.Framework
+import Ozel.Media
 import Ozel.Platform
+import Ozel.Scenes
 import Ozel.Shell
 import Ozel.Theme
 import Ozel.Widgets
@@ -26,6 +29,7 @@ SceneObject {
     BookScreens {
         id: bookScreens
         navigation: navigation
+        mediaList: media.screen
     }
 
     AppModeController {
@@ -45,7 +49,15 @@ SceneObject {
         sideMenuController: sideMenu.controller
         helpScreenPanel: help.panel
         navigationController: navigation
+        videoPlayerController: fullScreenVideo.controller
     }
+
+    // Each feature's reports of what the reader did go through usageReports; the switch is on the data-protection screen.
+    UsageTracking { id: tracking; navigation: navigation }
+    UsageReports { id: usageReports; appMode: appMode }
+
+    // The one audio and the one video player.
+    MediaPlayers {}
 
     ScreenCanvas {
         ScreenValues {}
@@ -62,13 +74,19 @@ SceneObject {
                     placement: SceneObject.Fill
 
                     NavigationController { id: navigation; movePanelToTopOnShow: true; autoRegisterNavigationScreens: true }
+                    ScreenTrackerInstaller {}
+
+                    MediaScreen { id: media; contentController: content; topInset: header.bookButtonsHeight }
 
                     AboutAppScreen { id: aboutApp }
                     AboutUsScreen { id: aboutUs }
-                    DataProtectionScreen { id: dataProtection }
+                    DataProtectionScreen {
+                        id: dataProtection
+                        lead: UsageTrackingSwitch { width: parent.width; analytics: tracking.analytics }
+                    }
                 }
 
-                HelpScreen { id: help }
+                HelpScreen { id: help; OzelScreenTracker {} }
 
                 SideMenu {
                     id: sideMenu
@@ -95,6 +113,8 @@ SceneObject {
             placement: SceneObject.Fill
 
             BookLoadingPanel { id: bookLoading; appMode: appMode }
+            // Also what a video on a scanned page opens into.
+            FullScreenVideoPlayer { id: fullScreenVideo }
         }
 
         ContextMenus { id: contextMenus }

@@ -1,0 +1,52 @@
+#include "app/scenes/UsageReports.h"
+
+#include "app/analytics/OzelAnalytics.h"
+#include "app/content/state/AppValues.h"
+
+using OZEL::Analytics::OzelAnalytics;
+using OZEL::Meta::AppValues;
+
+namespace OZEL {
+
+void UsageReports::DefinitionShown()
+{
+    OzelAnalytics::TrackBookDefinitionShown(AppValues::CURRENT_SELECTED_PUBLICATION());
+}
+
+void UsageReports::LearningStarted()
+{
+    OzelAnalytics::TrackBookLearningStarted(AppValues::CURRENT_SELECTED_PUBLICATION());
+}
+
+void UsageReports::LearningContinued()
+{
+    OzelAnalytics::TrackBookLearningContinued(AppValues::CURRENT_SELECTED_PUBLICATION());
+}
+
+void UsageReports::LearningFinished()
+{
+    OzelAnalytics::TrackBookLearningFinished(AppValues::CURRENT_SELECTED_PUBLICATION());
+}
+
+void UsageReports::BookDownloaded(const ViewModels::PublicationViewModelPtr& book)
+{
+    OzelAnalytics::TrackBookDownloadFinished(book);
+}
+
+void UsageReports::BookUpdated(const ViewModels::PublicationViewModelPtr& book)
+{
+    OzelAnalytics::TrackBookUpdateFinished(book);
+}
+
+// In Start, when every controller of the scene is awake and the glossary's own is known.
+void UsageReports::Start()
+{
+    if (_appMode)
+        connect(_appMode, &Controllers::AppModeController::bookOpened, this, &OzelAnalytics::TrackBookOpened);
+    if (!_glossary)
+        _glossary = Controllers::GlossaryController::Instance();
+    if (_glossary)
+        connect(_glossary, &Controllers::GlossaryController::definitionShown, this, &UsageReports::DefinitionShown);
+}
+
+} // namespace OZEL

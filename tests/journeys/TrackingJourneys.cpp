@@ -1,0 +1,106 @@
+#include "platform/device/Device.h"
+#include "platform/storage/Preferences.h"
+#include "platform/storage/Settings.h"
+#include "support/HttpServer.h"
+#include "support/app/BookSteps.h"
+#include "support/app/ShellSteps.h"
+#include "tracking/TrackerHelpers.h"
+#include "tracking/piwik/PiwikTrackerService.h"
+
+#include <gmock/gmock.h>
+
+using namespace Testing;
+using namespace VONK::Tracking;
+using testing::ElementsAre;
+
+namespace {
+
+constexpr auto TOKEN = "5ec7e7-70ken";
+
+struct UsageStatistics : testing::Test {
+    UsageStatistics()
+    {
+        app.options.settings["piwik"] = {
+            {"url", piwik.Url().toString().toStdString()}, {"siteId", 3}, {"tokenAuth", TOKEN}};
+    }
+
+    /// The addresses of a bulk post, with what changes from run to run put as a letter.
+    static QStringList Addresses(const HttpServer::Request& post)
+    {
+        QStringList addresses;
+        const Platform::Json body = Platform::ParseJson(post.body);
+        for (const auto& address : body["requests"]) {
+            addresses << QString::fromStdString(address.get<std::string>())
+                             .replace(QRegularExpression("&r=\\d{6}"), "&r=R")
+                             .replace(QRegularExpression("&_idts=\\d+"), "&_idts=T")
+                             .replace(QRegularExpression("&h=\\d+&m=\\d+&s=\\d+&cdt=\\d+"), "&h=H&m=M&s=S&cdt=T");
+        }
+        return addresses;
+    }
+
+    /// What every address of the first post begins with; only the first carries the visit's custom variables.
+    QString CommonPart(bool first) const
+    {
+        const QString user = Platform::Preferences::Current().GetString("OzelAnalyticsTrackingUserId");
+        const QSize screen = Platform::Device::Current().ScreenSize();
+        const QString variables = R"({"1":["app-version",")" + Platform::Settings::Current().AppVersion()
+                                  + R"("],"2":["screen-size",")" + Piwik::PiwikTrackerService::GetScreenSize() + "\"]}";
+        return piwik.Url().toString() + "/piwik.php?idsite=3&rec=1&apiv=1&r=R&uid=" + user
+               + "&_idts=T&_idvc=0&res=" + QString("%1x%2").arg(screen.width()).arg(screen.height())
+               + (first ? "&_cvar=" + QUrl::toPercentEncoding(variables) : QString())
+               + "&_id=" + CryptoExtensions::ToSha1(user).left(16) + "&url=https%3A%2F%2FOZEL&send_image=0";
+    }
+
+    static QString Event(const QString& category, const QString& name)
+    {
+        return "&e_c=" + category + "&e_a=opened&e_n=" + name + "&e_v=0&h=H&m=M&s=S&cdt=T";
+    }
+
+    QStringList Posts() const
+    {
+        QStringList targets;
+        for (const auto& request : piwik.Requests())
+            targets << request.method + ' ' + request.target;
+        return targets;
+    }
+
+    HttpServer piwik;
+    Journey app;
+};
+
+} // namespace
+
+TEST_F(UsageStatistics, AnOpenedBookIsReportedAMinuteLaterAndAReaderWhoSwitchesOffSendsNothingMore)
+{
+    app.Start();
+    OpenSampleBook(app, "bio1");
+    app.Advance(30);
+    EXPECT_TRUE(piwik.Requests().empty());
+
+    ASSERT_TRUE(app.StepUntil([&] { return !piwik.Requests().empty(); }, 40));
+    const HttpServer::Request post = piwik.Requests().at(0);
+    EXPECT_EQ(post.method + ' ' + post.target, "POST /piwik.php");
+    const QString userAgent = QUrl::toPercentEncoding(TrackerHelpers::GetUserAgent());
+    EXPECT_THAT(Addresses(post),
+                ElementsAre(CommonPart(true) + Event("Book", "978-3-00-000101-7") + "&new_visit=1&ua=" + userAgent,
+                            CommonPart(false) + Event("Screen", "MediaScreen")));
+    EXPECT_EQ(Platform::ParseJson(post.body)["token_auth"], TOKEN);
+
+    ChooseFromSideMenu(app, "DataProtectionEntry");
+    app.WaitFor(Text("Anonyme Nutzungsstatistik"));
+    app.Tap("UsageTrackingSwitch/TrackingSlider");
+    ASSERT_TRUE(app.StepUntil([&] { return piwik.Requests().size() == 2; }));
+    EXPECT_THAT(Addresses(piwik.Requests().at(1)),
+                ElementsAre(CommonPart(false) + Event("Screen", "DataProtectionScreen")));
+    app.Advance(1);
+    app.Screenshot("tracking-off");
+
+    app.Start();
+    OpenSampleBook(app, "geo");
+    ChooseFromSideMenu(app, "DataProtectionEntry");
+    app.Advance(130);
+    EXPECT_EQ(piwik.Requests().size(), 2u) << Posts().join('\n').toStdString();
+    EXPECT_EQ(app.Items("UsageTrackingSwitch/No").first()->opacity(), 1);
+    EXPECT_EQ(app.Items("UsageTrackingSwitch/Yes").first()->opacity(), 0.2);
+    EXPECT_FALSE(app.log.Contains(TOKEN));
+}
