@@ -1,7 +1,9 @@
 import QtQuick
+import Ozel.Catalogue
 import Ozel.Content
 import Ozel.Framework
 import Ozel.Platform
+import Ozel.Scenes
 import Ozel.Shell
 import Ozel.Theme
 import Ozel.Widgets
@@ -16,7 +18,18 @@ SceneObject {
             header.view,
             popUps.controller,
             contextMenus.controller,
+            downloads.controller,
+            catalogueUpdate.controller,
         ]
+    }
+
+    SceneObject {
+        objectName: "FileSync"
+
+        FileSyncWrapper { id: fileSync }
+        UpdateController { id: updates; fileSyncWrapper: fileSync }
+        PublicationUpdateChecker {}
+        CatalogueUsageReports { downloads: downloads.controller }
     }
 
     SceneObject { LanguageInitializer { fallbackLanguage: "de"; languageXmlResourcesPath: "language" } }
@@ -61,7 +74,20 @@ SceneObject {
                     objectName: "Screens"
                     placement: SceneObject.Fill
 
-                    NavigationController { id: navigation; movePanelToTopOnShow: true; autoRegisterNavigationScreens: true }
+                    NavigationController {
+                        id: navigation
+                        movePanelToTopOnShow: true
+                        autoRegisterNavigationScreens: true
+                        startScreen: catalogue.screen
+                    }
+
+                    BookSelectionScreen {
+                        id: catalogue
+                        updateBooksController: catalogueUpdate.controller
+                        mainHeaderView: header.view
+                        sideMenuUpdateAvailableIconPanel: sideMenu.updateHintPanel
+                        buttonPublicationsUpdateAvailable: header.updateButton
+                    }
 
                     AboutAppScreen { id: aboutApp }
                     AboutUsScreen { id: aboutUs }
@@ -74,6 +100,7 @@ SceneObject {
                     id: sideMenu
                     headerView: header.view
                     navigation: navigation
+                    catalogueScreen: catalogue.screen
                     aboutAppScreen: aboutApp.screen
                     aboutUsScreen: aboutUs.screen
                     dataProtectionScreen: dataProtection.screen
@@ -95,6 +122,13 @@ SceneObject {
             placement: SceneObject.Fill
 
             BookLoadingPanel { id: bookLoading; appMode: appMode }
+            DownloadPanel {
+                id: downloads
+                updateController: updates
+                mainHeaderView: header.view
+                sideMenuUpdateAvailableIconPanel: sideMenu.updateHintPanel
+            }
+            UpdateBooksPanel { id: catalogueUpdate; updateController: updates }
         }
 
         ContextMenus { id: contextMenus }
