@@ -1,4 +1,5 @@
 #include "app/content/io/IOConfig.h"
+#include "platform/storage/Files.h"
 #include "support/app/CatalogueSteps.h"
 #include "support/app/ShellSteps.h"
 
@@ -138,4 +139,86 @@ TEST(CatalogueFailures, WithoutAServerTheFirstStartSaysSoAndOffersARetry)
     app.Tap(Text("Nein", "PopUp"));
     app.WaitFor("BookSelectionScreen/LoadBooks");
     app.Screenshot("catalogue-empty");
+}
+
+namespace {
+
+void Change(const Journey& app, const QString& servedPath, const QString& from, const QString& to)
+{
+    const QString path = app.ServedPath(servedPath);
+    QString text = QString::fromUtf8(*Platform::ReadFile(path));
+    ASSERT_TRUE(text.contains(from));
+    Platform::WriteFileAtomically(path, text.replace(from, to).toUtf8());
+}
+
+} // namespace
+
+TEST_P(Catalogue, ANewVersionOfABookIsHintedAtInTheHeaderAndUpdatedFromItsCover)
+{
+    app.Start();
+    WaitForCatalogue(app);
+    DownloadAndOpen(app, "bio1");
+    Change(app, "publications/bio1/content/required/content.json", "Zelle", "Die Zelle");
+
+    app.Start();
+    EXPECT_EQ(HeaderTitle(app), "Natur entdecken");
+    app.WaitFor("Header/UpdateHint");
+    app.Screenshot("book-update-hint");
+    ChooseFromSideMenu(app, "CatalogueEntry");
+    app.Tap(Cover("bio1") + "/Update");
+    app.WaitFor(Text("Publikation wird aktualisiert", "DownloadPanel"));
+    app.Tap(Text("Herunterladen", "PopUp"));
+    app.WaitUntilGone("DownloadPanel/Title", 60);
+    app.WaitUntilGone("BookLoadingPanel");
+    EXPECT_FALSE(app.Sees("Header/UpdateHint"));
+    EXPECT_TRUE(QString::fromUtf8(*Platform::ReadFile(OZEL::IO::IOConfig::GetPublicationContentDataFilePath("bio1")))
+                    .contains("Die Zelle"));
+
+    ChooseFromSideMenu(app, "CatalogueEntry");
+    EXPECT_FALSE(app.Sees(Cover("bio1") + "/Update"));
+    EXPECT_TRUE(app.Sees(Cover("bio1") + "/Show"));
+}
+
+TEST_P(Catalogue, ANewListOfBooksIsOfferedInTheHeaderAndLoadedInItsPanel)
+{
+    app.Start();
+    WaitForCatalogue(app);
+    Change(app, "meta/meta.json", "\"Planet Erde\"", "\"Planet Erde – Neue Ausgabe\"");
+
+    app.Start();
+    WaitForCatalogue(app);
+    app.Tap("Header/UpdateButton");
+    app.Advance(0.5);
+    app.Screenshot("catalogue-update-question");
+    app.Tap(Text("Ja", "PopUp"));
+    app.WaitFor(Text("Neue Publikationen werden geladen", "UpdateBooks"));
+    app.Screenshot("catalogue-update");
+    app.WaitFor(Text("Planet Erde – Neue Ausgabe", Cover("geo")), 60);
+    EXPECT_FALSE(app.Sees("Header/UpdateButton"));
+}
+
+TEST_P(Catalogue, ABookIsDeletedFromItsMenuAndTheReadersOwnTermsStay)
+{
+    app.Start();
+    WaitForCatalogue(app);
+    DownloadAndOpen(app, "bio1");
+    const QString ownTerms = OZEL::IO::IOConfig::GetUserDefinedDefinitionsFilePath("bio1");
+    Platform::WriteFileAtomically(ownTerms, R"({"definitions": [{"id": "U1", "title": "Mein Begriff"}]})");
+    ChooseFromSideMenu(app, "CatalogueEntry");
+
+    app.Tap(Cover("bio1") + "/Menu");
+    app.WaitFor(Text("Löschen", "ContextMenu"));
+    app.Advance(0.5);
+    app.Screenshot("cover-menu");
+    app.TapAt({app.options.screen.size.width() - 20.0, app.options.screen.size.height() - 20.0});
+    app.WaitUntilGone(Text("Löschen", "ContextMenu"));
+    EXPECT_TRUE(app.Sees(Cover("bio1") + "/Show"));
+
+    app.Tap(Cover("bio1") + "/Menu");
+    app.Tap(Text("Löschen", "ContextMenu"));
+    app.Tap(Text("Ja", "PopUp"));
+    app.WaitFor(Cover("bio1") + "/Load");
+    EXPECT_FALSE(QFileInfo::exists(OZEL::IO::IOConfig::GetPublicationPath("bio1")));
+    EXPECT_TRUE(QFileInfo::exists(ownTerms));
+    EXPECT_FALSE(app.Sees(Cover("bio1") + "/Menu"));
 }

@@ -1,5 +1,7 @@
 #include "support/app/CatalogueSteps.h"
 
+#include "app/content/state/AppValues.h"
+
 namespace Testing {
 
 void WaitForCatalogue(Journey& app, const QString& directory)
@@ -10,10 +12,12 @@ void WaitForCatalogue(Journey& app, const QString& directory)
 
 void DownloadAndOpen(Journey& app, const QString& directory)
 {
+    using OZEL::Meta::AppValues;
     app.Tap(Cover(directory) + "/Load");
     app.Tap(Text("Herunterladen", "PopUp"));
-    app.WaitUntilGone("DownloadPanel/Title", 120);
-    app.WaitUntilGone("BookLoadingPanel", 30);
+    if (!app.StepUntil([] { return AppValues::CurrentAppMode() == AppValues::AppMode::BookContent; }, 120))
+        throw std::runtime_error("The book did not open");
+    app.WaitUntilGone("BookLoadingPanel");
 }
 
 } // namespace Testing
