@@ -28,21 +28,18 @@ void UsageReports::LearningFinished()
     OzelAnalytics::TrackBookLearningFinished(AppValues::CURRENT_SELECTED_PUBLICATION());
 }
 
-void UsageReports::BookDownloaded(const ViewModels::PublicationViewModelPtr& book)
-{
-    OzelAnalytics::TrackBookDownloadFinished(book);
-}
-
-void UsageReports::BookUpdated(const ViewModels::PublicationViewModelPtr& book)
-{
-    OzelAnalytics::TrackBookUpdateFinished(book);
-}
-
 // In Start, when every controller of the scene is awake and the glossary's own is known.
 void UsageReports::Start()
 {
     if (_appMode)
         connect(_appMode, &Controllers::AppModeController::bookOpened, this, &OzelAnalytics::TrackBookOpened);
+    if (_downloads) {
+        using Controllers::PublicationDownloadController;
+        connect(_downloads, &PublicationDownloadController::bookDownloadFinished, this,
+                &OzelAnalytics::TrackBookDownloadFinished);
+        connect(_downloads, &PublicationDownloadController::bookUpdateFinished, this,
+                &OzelAnalytics::TrackBookUpdateFinished);
+    }
     if (!_glossary)
         _glossary = Controllers::GlossaryController::Instance();
     if (_glossary)

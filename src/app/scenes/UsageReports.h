@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/catalogue/download/PublicationDownloadController.h"
 #include "app/glossary/GlossaryController.h"
 #include "app/shell/AppModeController.h"
 
@@ -16,6 +17,7 @@ class UsageReports : public Platform::Component {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(OZEL::Controllers::AppModeController* appMode MEMBER _appMode)
+    Q_PROPERTY(OZEL::Controllers::PublicationDownloadController* downloads MEMBER _downloads)
     /// The scene's own, unless set.
     Q_PROPERTY(OZEL::Controllers::GlossaryController* glossary MEMBER _glossary)
 
@@ -25,14 +27,11 @@ public:
     Q_INVOKABLE static void LearningContinued();
     Q_INVOKABLE static void LearningFinished();
 
-    // For the book download, which has its book at hand.
-    static void BookDownloaded(const ViewModels::PublicationViewModelPtr& book);
-    static void BookUpdated(const ViewModels::PublicationViewModelPtr& book);
-
 private:
     void Start() override;
 
     QPointer<Controllers::AppModeController> _appMode;
+    QPointer<Controllers::PublicationDownloadController> _downloads;
     QPointer<Controllers::GlossaryController> _glossary;
 };
 

@@ -1,5 +1,6 @@
 import QtQuick
 import Ozel.Analytics
+import Ozel.Catalogue
 import Ozel.Content
 import Ozel.Framework
 import Ozel.Media
@@ -19,7 +20,17 @@ SceneObject {
             header.view,
             popUps.controller,
             contextMenus.controller,
+            downloads.controller,
+            catalogueUpdate.controller,
         ]
+    }
+
+    SceneObject {
+        objectName: "FileSync"
+
+        FileSyncWrapper { id: fileSync }
+        UpdateController { id: updates; fileSyncWrapper: fileSync }
+        PublicationUpdateChecker {}
     }
 
     SceneObject { LanguageInitializer { fallbackLanguage: "de"; languageXmlResourcesPath: "language" } }
@@ -54,7 +65,7 @@ SceneObject {
 
     // Each feature's reports of what the reader did go through usageReports; the switch is on the data-protection screen.
     UsageTracking { id: tracking; navigation: navigation }
-    UsageReports { id: usageReports; appMode: appMode }
+    UsageReports { id: usageReports; appMode: appMode; downloads: downloads.controller }
 
     // The one audio and the one video player.
     MediaPlayers {}
@@ -73,9 +84,21 @@ SceneObject {
                     objectName: "Screens"
                     placement: SceneObject.Fill
 
-                    NavigationController { id: navigation; movePanelToTopOnShow: true; autoRegisterNavigationScreens: true }
+                    NavigationController {
+                        id: navigation
+                        movePanelToTopOnShow: true
+                        autoRegisterNavigationScreens: true
+                        startScreen: catalogue.screen
+                    }
                     ScreenTrackerInstaller {}
 
+                    BookSelectionScreen {
+                        id: catalogue
+                        updateBooksController: catalogueUpdate.controller
+                        mainHeaderView: header.view
+                        sideMenuUpdateAvailableIconPanel: sideMenu.updateHintPanel
+                        buttonPublicationsUpdateAvailable: header.updateButton
+                    }
                     MediaScreen { id: media; contentController: content; topInset: header.bookButtonsHeight }
 
                     AboutAppScreen { id: aboutApp }
@@ -92,6 +115,7 @@ SceneObject {
                     id: sideMenu
                     headerView: header.view
                     navigation: navigation
+                    catalogueScreen: catalogue.screen
                     aboutAppScreen: aboutApp.screen
                     aboutUsScreen: aboutUs.screen
                     dataProtectionScreen: dataProtection.screen
@@ -115,6 +139,13 @@ SceneObject {
             BookLoadingPanel { id: bookLoading; appMode: appMode }
             // Also what a video on a scanned page opens into.
             FullScreenVideoPlayer { id: fullScreenVideo }
+            DownloadPanel {
+                id: downloads
+                updateController: updates
+                mainHeaderView: header.view
+                sideMenuUpdateAvailableIconPanel: sideMenu.updateHintPanel
+            }
+            UpdateBooksPanel { id: catalogueUpdate; updateController: updates }
         }
 
         ContextMenus { id: contextMenus }

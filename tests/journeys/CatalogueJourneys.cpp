@@ -1,0 +1,224 @@
+#include "app/content/io/IOConfig.h"
+#include "platform/storage/Files.h"
+#include "support/app/CatalogueSteps.h"
+#include "support/app/ShellSteps.h"
+
+using namespace Testing;
+
+namespace {
+
+QString HeaderTitle(Journey& app)
+{
+    app.Advance(1);
+    return app.WaitFor("Header/Title")->property("text").toString();
+}
+
+} // namespace
+
+using Catalogue = OnPhoneAndTablet;
+OZEL_RUN_ON_PHONE_AND_TABLET(Catalogue);
+
+TEST_P(Catalogue, AFirstStartLeadsThroughTheOnBoardingToADownloadedBookThatReopensAtTheNextStart)
+{
+    app.skipsOnBoarding = false;
+    app.Start();
+    FinishOnBoarding(app);
+    WaitForCatalogue(app);
+    app.Screenshot("catalogue");
+    EXPECT_TRUE(app.Sees(Text("Natur entdecken", "BookSelectionScreen")));
+    app.Reach(Cover("chemie") + "/Announced");
+    app.Screenshot("catalogue-end");
+    EXPECT_FALSE(app.Sees(Cover("chemie") + "/Menu"));
+
+    app.Tap(Cover("bio1") + "/Load");
+    app.WaitFor(Text("Herunterladen", "PopUp"));
+    app.Advance(0.5);
+    app.Screenshot("download-size");
+    EXPECT_TRUE(app.Sees(Text("MB", "PopUp")));
+    app.Tap(Text("Herunterladen", "PopUp"));
+    app.WaitFor("DownloadPanel/TotalBar");
+    app.Screenshot("download-progress");
+    app.WaitUntilGone("DownloadPanel/Title", 120);
+    app.WaitUntilGone("BookLoadingPanel");
+    EXPECT_EQ(HeaderTitle(app), "Natur entdecken");
+    app.Screenshot("opened-book");
+
+    app.Start();
+    EXPECT_EQ(HeaderTitle(app), "Natur entdecken");
+    ChooseFromSideMenu(app, "CatalogueEntry");
+    WaitForCatalogue(app);
+    EXPECT_TRUE(app.Sees(Cover("bio1") + "/Show"));
+    app.Screenshot("catalogue-with-book");
+}
+
+namespace {
+
+constexpr auto VIDEO = "/publications/bio1/content/required/content/zelle-video.mp4";
+
+/// Taps the cover's button and answers the size question.
+void StartDownload(Journey& app, const QString& button)
+{
+    app.Tap(Cover("bio1") + '/' + button);
+    app.Tap(Text("Herunterladen", "PopUp"));
+}
+
+QStringList DownloadsOf(const Journey& app, const QString& directory)
+{
+    return app.server.DownloadedPaths().filter("/publications/" + directory + '/');
+}
+
+} // namespace
+
+TEST(CatalogueFailures, EachFailureOfADownloadHasItsOwnMessageAndARetryAndNothingDownloadedIsFetchedAgain)
+{
+    Journey app;
+    app.Start();
+    WaitForCatalogue(app);
+
+    const std::pair<Sample::Fault, QString> cases[] = {
+        {Sample::Fault::HttpError(404), "nicht gefunden"},
+        {Sample::Fault::CutBody(), "während des Ladens abgebrochen"},
+        {Sample::Fault::Stall(), "antwortet gerade nicht"},
+    };
+    for (const auto& [fault, message] : cases) {
+        app.server.FailDownload(VIDEO, fault);
+        StartDownload(app, app.Sees(Cover("bio1") + "/Load") ? "Load" : "Continue");
+        app.WaitFor(Text(message, "PopUp"), 60);
+        app.Advance(0.5);
+        app.Screenshot("download-failure");
+        EXPECT_TRUE(app.Sees(Text("Wiederholen", "PopUp")));
+        app.Tap(Text("Abbrechen", "PopUp"));
+        app.WaitFor(Cover("bio1") + "/Continue");
+    }
+
+    app.server.ClearFaults();
+    const QStringList before = DownloadsOf(app, "bio1");
+    app.server.ClearCalls();
+    StartDownload(app, "Continue");
+    app.WaitUntilGone("DownloadPanel/Title", 60);
+    app.WaitUntilGone("BookLoadingPanel");
+    for (const QString& path : DownloadsOf(app, "bio1"))
+        EXPECT_TRUE(path == VIDEO || !before.contains(path)) << path.toStdString();
+}
+
+TEST(CatalogueFailures, AStalledDownloadContinuesAfterARestartAndTheBookOpensWithTheServerOff)
+{
+    Journey app;
+    app.Start();
+    WaitForCatalogue(app);
+    app.server.FailDownload(VIDEO, Sample::Fault::Stall());
+    StartDownload(app, "Load");
+    ASSERT_TRUE(app.StepUntil([&] { return app.server.IsStalling(); }));
+
+    app.Start();
+    app.server.ClearFaults();
+    WaitForCatalogue(app);
+    app.Screenshot("catalogue-interrupted");
+    StartDownload(app, "Continue");
+    app.WaitUntilGone("DownloadPanel/Title", 60);
+    app.WaitUntilGone("BookLoadingPanel");
+    EXPECT_EQ(HeaderTitle(app), "Natur entdecken");
+
+    app.options.settings["fileSync"]["release"]["uri"] = "http://127.0.0.1:9/";
+    app.Start();
+    EXPECT_EQ(HeaderTitle(app), "Natur entdecken");
+    ChooseFromSideMenu(app, "CatalogueEntry");
+    app.Tap(Cover("bio1") + "/Show");
+    app.WaitUntilGone("BookLoadingPanel");
+    EXPECT_EQ(HeaderTitle(app), "Natur entdecken");
+}
+
+TEST(CatalogueFailures, WithoutAServerTheFirstStartSaysSoAndOffersARetry)
+{
+    Journey app;
+    app.options.settings["fileSync"]["release"]["uri"] = "http://127.0.0.1:9/";
+    app.Start();
+    app.WaitFor(Text("nicht erreichbar", "PopUp"), 60);
+    app.Advance(0.5);
+    app.Screenshot("catalogue-no-server");
+    app.Tap(Text("Nein", "PopUp"));
+    app.WaitFor("BookSelectionScreen/LoadBooks");
+    app.Screenshot("catalogue-empty");
+}
+
+namespace {
+
+void Change(const Journey& app, const QString& servedPath, const QString& from, const QString& to)
+{
+    const QString path = app.ServedPath(servedPath);
+    QString text = QString::fromUtf8(*Platform::ReadFile(path));
+    ASSERT_TRUE(text.contains(from));
+    Platform::WriteFileAtomically(path, text.replace(from, to).toUtf8());
+}
+
+} // namespace
+
+TEST_P(Catalogue, ANewVersionOfABookIsHintedAtInTheHeaderAndUpdatedFromItsCover)
+{
+    app.Start();
+    WaitForCatalogue(app);
+    DownloadAndOpen(app, "bio1");
+    Change(app, "publications/bio1/content/required/content.json", "Zelle", "Die Zelle");
+
+    app.Start();
+    EXPECT_EQ(HeaderTitle(app), "Natur entdecken");
+    app.WaitFor("Header/UpdateHint");
+    app.Screenshot("book-update-hint");
+    ChooseFromSideMenu(app, "CatalogueEntry");
+    app.Tap(Cover("bio1") + "/Update");
+    app.WaitFor(Text("Publikation wird aktualisiert", "DownloadPanel"));
+    app.Tap(Text("Herunterladen", "PopUp"));
+    app.WaitUntilGone("DownloadPanel/Title", 60);
+    app.WaitUntilGone("BookLoadingPanel");
+    EXPECT_FALSE(app.Sees("Header/UpdateHint"));
+    EXPECT_TRUE(QString::fromUtf8(*Platform::ReadFile(OZEL::IO::IOConfig::GetPublicationContentDataFilePath("bio1")))
+                    .contains("Die Zelle"));
+
+    ChooseFromSideMenu(app, "CatalogueEntry");
+    EXPECT_FALSE(app.Sees(Cover("bio1") + "/Update"));
+    EXPECT_TRUE(app.Sees(Cover("bio1") + "/Show"));
+}
+
+TEST_P(Catalogue, ANewListOfBooksIsOfferedInTheHeaderAndLoadedInItsPanel)
+{
+    app.Start();
+    WaitForCatalogue(app);
+    Change(app, "meta/meta.json", "\"Planet Erde\"", "\"Planet Erde – Neue Ausgabe\"");
+
+    app.Start();
+    WaitForCatalogue(app);
+    app.Tap("Header/UpdateButton");
+    app.Advance(0.5);
+    app.Screenshot("catalogue-update-question");
+    app.Tap(Text("Ja", "PopUp"));
+    app.WaitFor(Text("Neue Publikationen werden geladen", "UpdateBooks"));
+    app.Screenshot("catalogue-update");
+    app.WaitFor(Text("Planet Erde – Neue Ausgabe", Cover("geo")), 60);
+    EXPECT_FALSE(app.Sees("Header/UpdateButton"));
+}
+
+TEST_P(Catalogue, ABookIsDeletedFromItsMenuAndTheReadersOwnTermsStay)
+{
+    app.Start();
+    WaitForCatalogue(app);
+    DownloadAndOpen(app, "bio1");
+    const QString ownTerms = OZEL::IO::IOConfig::GetUserDefinedDefinitionsFilePath("bio1");
+    Platform::WriteFileAtomically(ownTerms, R"({"definitions": [{"id": "U1", "title": "Mein Begriff"}]})");
+    ChooseFromSideMenu(app, "CatalogueEntry");
+
+    app.Tap(Cover("bio1") + "/Menu");
+    app.WaitFor(Text("Löschen", "ContextMenu"));
+    app.Advance(0.5);
+    app.Screenshot("cover-menu");
+    app.TapAt({app.options.screen.size.width() - 20.0, app.options.screen.size.height() - 20.0});
+    app.WaitUntilGone(Text("Löschen", "ContextMenu"));
+    EXPECT_TRUE(app.Sees(Cover("bio1") + "/Show"));
+
+    app.Tap(Cover("bio1") + "/Menu");
+    app.Tap(Text("Löschen", "ContextMenu"));
+    app.Tap(Text("Ja", "PopUp"));
+    app.WaitFor(Cover("bio1") + "/Load");
+    EXPECT_FALSE(QFileInfo::exists(OZEL::IO::IOConfig::GetPublicationPath("bio1")));
+    EXPECT_TRUE(QFileInfo::exists(ownTerms));
+    EXPECT_FALSE(app.Sees(Cover("bio1") + "/Menu"));
+}
