@@ -1,7 +1,10 @@
 import QtQuick
+import Ozel.AR
 import Ozel.Content
 import Ozel.Framework
+import Ozel.Media
 import Ozel.Platform
+import Ozel.Scan
 import Ozel.Shell
 import Ozel.Theme
 import Ozel.Widgets
@@ -23,9 +26,12 @@ SceneObject {
     ContentController { id: content }
     Binding { target: Theme; property: "accent"; value: header.view.appModeColor }
 
+    MediaPlayers {}
+
     BookScreens {
         id: bookScreens
         navigation: navigation
+        scan: scan.screen
     }
 
     AppModeController {
@@ -44,6 +50,8 @@ SceneObject {
         contextMenus: contextMenus.controller
         sideMenuController: sideMenu.controller
         helpScreenPanel: help.panel
+        videoPlayerController: fullScreenVideoPlayer.controller
+        scanScreenController: scan.controller
         navigationController: navigation
     }
 
@@ -62,6 +70,15 @@ SceneObject {
                     placement: SceneObject.Fill
 
                     NavigationController { id: navigation; movePanelToTopOnShow: true; autoRegisterNavigationScreens: true }
+
+                    // Beneath all screens, and on only while the scan screen needs it.
+                    ARView { id: scanCamera; objectName: "ScanCamera"; active: false; anchors.fill: scan; opacity: scan.opacity }
+                    ScanScreen {
+                        id: scan
+                        camera: scanCamera
+                        topInset: header.bookButtonsHeight
+                        fullScreenVideoPlayer: fullScreenVideoPlayer.controller
+                    }
 
                     AboutAppScreen { id: aboutApp }
                     AboutUsScreen { id: aboutUs }
@@ -95,6 +112,7 @@ SceneObject {
             placement: SceneObject.Fill
 
             BookLoadingPanel { id: bookLoading; appMode: appMode }
+            FullScreenVideoPlayer { id: fullScreenVideoPlayer }
         }
 
         ContextMenus { id: contextMenus }
