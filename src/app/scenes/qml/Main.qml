@@ -1,10 +1,12 @@
 import QtQuick
+import Ozel.AR
 import Ozel.Analytics
 import Ozel.Catalogue
 import Ozel.Content
 import Ozel.Framework
 import Ozel.Media
 import Ozel.Platform
+import Ozel.Scan
 import Ozel.Scenes
 import Ozel.Shell
 import Ozel.Theme
@@ -37,10 +39,13 @@ SceneObject {
     ContentController { id: content }
     Binding { target: Theme; property: "accent"; value: header.view.appModeColor }
 
+    MediaPlayers {}
+
     BookScreens {
         id: bookScreens
         navigation: navigation
         mediaList: media.screen
+        scan: scan.screen
     }
 
     AppModeController {
@@ -59,8 +64,9 @@ SceneObject {
         contextMenus: contextMenus.controller
         sideMenuController: sideMenu.controller
         helpScreenPanel: help.panel
-        navigationController: navigation
         videoPlayerController: fullScreenVideo.controller
+        scanScreenController: scan.controller
+        navigationController: navigation
     }
 
     // Each feature's reports of what the reader did go through usageReports; the switch is on the data-protection screen.
@@ -100,6 +106,15 @@ SceneObject {
                         buttonPublicationsUpdateAvailable: header.updateButton
                     }
                     MediaScreen { id: media; contentController: content; topInset: header.bookButtonsHeight }
+
+                    // Beneath all screens, and on only while the scan screen needs it.
+                    ARView { id: scanCamera; objectName: "ScanCamera"; active: false; anchors.fill: scan; opacity: scan.opacity }
+                    ScanScreen {
+                        id: scan
+                        camera: scanCamera
+                        topInset: header.bookButtonsHeight
+                        fullScreenVideoPlayer: fullScreenVideo.controller
+                    }
 
                     AboutAppScreen { id: aboutApp }
                     AboutUsScreen { id: aboutUs }

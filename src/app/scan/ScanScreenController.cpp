@@ -1,0 +1,386 @@
+#include "app/scan/ScanScreenController.h"
+
+#include "app/content/io/IOConfig.h"
+#include "app/content/language/CodedLanguageIds.h"
+#include "app/content/language/Language.h"
+#include "app/content/state/AppValues.h"
+#include "app/media/content/ContentPlayerController.h"
+#include "app/scan/content/ImageTargetInfo.h"
+#include "framework/build/AppSettings.h"
+#include "framework/navigation/NavigationHelper.h"
+#include "platform/Log.h"
+#include "platform/scene/FrameLoop.h"
+#include "platform/storage/Files.h"
+
+using namespace Platform;
+using namespace VONK::Library::Navigation;
+using OZEL::IO::IOConfig;
+using OZEL::Meta::AppValues;
+using VONK::AR::ARController;
+using VONK::AR::Meta::ARDataSetLoadingInfo;
+using VONK::AR::Meta::ImageTargetMappings;
+using VONK::Library::Native::Permissions;
+using VONK::Localization::Language;
+
+namespace OZEL::Controllers {
+
+namespace {
+
+constexpr int SCANNING_FRAME_RATE = 30;
+constexpr int LOADING_FRAME_RATE = 240;
+constexpr auto CAMERA_MISSING_TEXT_ID = "cameraNotAvailable";
+
+/// The folder of the book's pages: the extracted one when they came zipped.
+QString DataSetFolderOf(const QString& directory)
+{
+    const QString downloaded = IOConfig::GetPublicationImageTargetsPath(directory);
+    return QFileInfo::exists(downloaded + "/imageTargets.zip")
+               ? IOConfig::GetPublicationImageTargetsPathUnzipped(directory)
+               : downloaded;
+}
+
+} // namespace
+
+QString ScanScreenController::BuildPublicationTargetId(const Meta::Publication& publication, const QString& targetId)
+{
+    return publication.directory + "___" + targetId;
+}
+
+void ScanScreenController::Awake()
+{
+    connect(_arController, &ARController::errorEvent, this, &ScanScreenController::OnArError);
+    connect(_arController, &ARController::arInitiated, this, [this] { Guarded([this] { OnArInitiated(); }); });
+    connect(_arController, &ARController::arTargetFound, this,
+            [this](auto* handler) { Guarded([&] { OnTargetFound(handler); }); });
+    connect(_arController, &ARController::arTargetLost, this,
+            [this](auto* handler) { Guarded([&] { OnTargetLost(handler); }); });
+    connect(_submenuMediaListController, &SubmenuMediaListController::showStarted, this,
+            &ScanScreenController::OnSubmenuShowStarted);
+}
+
+void ScanScreenController::OnDestroy()
+{
+    if (_permissionRequest)
+        _permissionRequest->Cancel();
+    _delayedScanHelp.Stop();
+}
+
+void ScanScreenController::SetText(QString& label, const QString& text)
+{
+    label = text;
+    emit textsChanged();
+}
+
+void ScanScreenController::OnNavigatedTo(NavigationParameters& parameters)
+{
+    if (parameters.NavigatesForward()) {
+        Log::Info("parameters.LastScreen : " + (parameters.lastScreen ? parameters.lastScreen->Name() : "null"));
+        Log::Info("parameters.NewScreen : " + (parameters.newScreen ? parameters.newScreen->Name() : "null"));
+        if (parameters.lastScreen != parameters.newScreen)
+            _loadingPanel->Show(false);
+        _submenuMediaListController->Object()->SetActive(false);
+        if (_fullScreenVideoPlayerCtrl)
+            connect(_fullScreenVideoPlayerCtrl, &FullScreenVideoPlayerController::openBegin, this,
+                    &ScanScreenController::OnFullScreenOpenBegin, Qt::UniqueConnection);
+    }
+    ResetForVisit();
+    if (_cameraPermissionDenied || _cameraMissing) {
+        _loadingPanel->Hide(false);
+        _errorPanel->Show(false);
+    }
+}
+
+void ScanScreenController::ResetForVisit()
+{
+    _errorPanel->Hide(false);
+    _submenuMediaListController->Close(false);
+    _currentlyTrackedTargets.clear();
+    _lastFoundTarget = "";
+}
+
+void ScanScreenController::OnNavigatedToComplete(NavigationParameters& parameters)
+{
+    _customDeviceSettings.emplace();
+    _customDeviceSettings->SetFrameRate(SCANNING_FRAME_RATE);
+    _customDeviceSettings->SetSleepTimeout(SleepTimeouts::NEVER_SLEEP);
+
+    if (const auto book = parameters.TryGetValue<ViewModels::PublicationViewModelPtr>("PUBLICATION_VIEW_MODEL");
+        book && *book && *book != _currentPublicationVM) {
+        Log::Info("_currentPublicationVM = vm");
+        _currentPublicationVM = *book;
+        _dataSetLoaded = false;
+    }
+    if (std::ranges::any_of(SeriesViewModels(),
+                            &ViewModels::PublicationViewModel::PublicationNeedsNewSetupForContentMode))
+        _dataSetLoaded = false;
+    if (Permissions::HasUserAuthorizedPermission(Permissions::Permission::Camera))
+        ActivateAr();
+    else
+        RequestCameraPermission();
+}
+
+void ScanScreenController::RequestCameraPermission()
+{
+    if (_permissionRequest)
+        _permissionRequest->Cancel();
+    _permissionRequest.emplace(Permissions::Permission::Camera, [this](const auto& result) {
+        Guarded([&] { OnCameraPermissionAnswered(result.state == decltype(result.state)::Granted); });
+    });
+}
+
+void ScanScreenController::OnCameraPermissionAnswered(bool granted)
+{
+    if (granted) {
+        _cameraPermissionDenied = false;
+        _errorPanel->Hide(false);
+        ActivateAr();
+        return;
+    }
+    Log::Warning("Camera Permission wurde abgelehnt");
+    _cameraPermissionDenied = true;
+    ShowError(Language::GetText(CodedLanguageIds::pleaseEnableCameraPermission));
+}
+
+void ScanScreenController::ShowError(const QString& text)
+{
+    SetText(_textFieldError, text);
+    _errorPanel->Show(false);
+    _loadingPanel->Hide(false);
+}
+
+void ScanScreenController::ActivateAr()
+{
+    _cameraPermissionDenied = false;
+    if (!_arObjects->IsActive()) {
+        _loadingPanel->Show(false);
+        _arObjects->SetActive(true);
+        SetHolderActive(true);
+    }
+    ShowScanHelp();
+    if (!_arController->IsInitialized())
+        return;
+    _loadingPanel->Hide(true);
+    if (_currentPublicationVM)
+        StartScanningFor(_currentPublicationVM);
+}
+
+void ScanScreenController::OnArInitiated()
+{
+    _cameraMissing = false;
+    if (_scanScreenPanel->IsOpen())
+        _loadingPanel->Hide(true);
+    if (_currentPublicationVM)
+        StartScanningFor(_currentPublicationVM);
+}
+
+// The engine tells of a camera that is missing or broken only here. The rest of the book stays a tap away.
+void ScanScreenController::OnArError(const QString& message)
+{
+    Log::Error("OnArErrorEvent message : " + message);
+    if (_arController->IsInitialized() || !_navigationScreen->IsActive())
+        return;
+    _cameraMissing = true;
+    ShowError(Language::GetText(CAMERA_MISSING_TEXT_ID));
+}
+
+void ScanScreenController::StartScanningFor(const ViewModels::PublicationViewModelPtr& publicationViewModel)
+{
+    if (!_dataSetLoaded) {
+        publicationViewModel->SetPublicationNeedsNewSetupForContentMode(false);
+        for (const ViewModels::PublicationViewModelPtr& book : SeriesViewModels())
+            book->SetPublicationNeedsNewSetupForContentMode(false);
+        _publicationDataSetsToLoad.clear();
+        _publicationDataSetLoading = nullptr;
+        _dataSetPathLoading.clear();
+        _imageTargetMappings.reset();
+        _arController->UnloadAllDataSets();
+        _dataSetIsLoading = false;
+    }
+
+    _arController->StartCamera();
+    _arController->EnableTracking();
+    SetHolderActive(true);
+    _targetRecoBlocked = false;
+    _arController->ActivateAllDataSets();
+
+    if (_dataSetLoaded) {
+        _loadDataSetProgressGO->SetActive(false);
+        return;
+    }
+    if (_dataSetIsLoading)
+        return;
+
+    if (const Meta::PublicationSeriesPtr series = AppValues::CurrentPublicationSeries()) {
+        for (const Meta::PublicationData& book : series->Publications)
+            _publicationDataSetsToLoad.push_back(book.publication);
+    } else {
+        _publicationDataSetsToLoad.push_back(publicationViewModel->Publication());
+    }
+    LoadNextDataSet();
+}
+
+// An update of any book of the series leaves the flag on that book.
+std::vector<ViewModels::PublicationViewModelPtr> ScanScreenController::SeriesViewModels() const
+{
+    std::vector<ViewModels::PublicationViewModelPtr> books;
+    if (_currentPublicationVM)
+        books.push_back(_currentPublicationVM);
+    if (const Meta::PublicationSeriesPtr series = AppValues::CurrentPublicationSeries()) {
+        for (const Meta::PublicationData& book : series->Publications) {
+            if (auto model = AppValues::GetPublicationViewModel(book.publication->directory))
+                books.push_back(std::move(model));
+        }
+    }
+    return books;
+}
+
+void ScanScreenController::LoadNextDataSet()
+{
+    if (_publicationDataSetsToLoad.empty()) {
+        Log::Info("LoadNextDataSet() : No publication/s defined to load image target data sets from!!!");
+        return;
+    }
+    _publicationDataSetLoading = _publicationDataSetsToLoad.front();
+    _publicationDataSetsToLoad.pop_front();
+    LoadDataSetFor(_publicationDataSetLoading);
+}
+
+void ScanScreenController::LoadDataSetFor(const Meta::PublicationPtr& publication)
+{
+    FrameLoop::Current().SetTargetFrameRate(LOADING_FRAME_RATE);
+    LoadMappingFor(*publication);
+
+    const QString folder = DataSetFolderOf(publication->directory);
+    QString description;
+    for (const QString& candidate : {folder + "/imageTargets.xml", folder + "/imageTargets.json", folder}) {
+        if (QFileInfo::exists(candidate)) {
+            description = candidate;
+            break;
+        }
+    }
+    _dataSetPathLoading = description.isEmpty() ? folder : description;
+    if (description.isEmpty()) {
+        Log::Info("targetsDataSetRootPath not exists, so stop loading for this path : " + folder);
+        return OnDataSetLoaded(ARDataSetLoadingInfo{folder});
+    }
+
+    if (VONK::Library::Build::AppSettings::RuntimeBuildMode()
+        == VONK::Library::Build::AppSettings::BuildMode::DEVELOPMENT)
+        _loadDataSetProgressGO->SetActive(true);
+    connect(_arController, &ARController::arTargetsLoadingProgress, this,
+            &ScanScreenController::OnDataSetLoadingProgress, Qt::UniqueConnection);
+    connect(_arController, &ARController::arTargetsLoadedComplete, this, &ScanScreenController::OnDataSetLoaded,
+            Qt::UniqueConnection);
+    _dataSetIsLoading = true;
+    _arController->LoadDataSet(description, true);
+}
+
+void ScanScreenController::LoadMappingFor(const Meta::Publication& publication)
+{
+    const QString file = IOConfig::GetPublicationImageTargetsMappingPath(publication.directory);
+    if (!QFileInfo::exists(file)) {
+        if (_imageTargetMappings && _imageTargetMappings->empty())
+            _imageTargetMappings.reset();
+        return;
+    }
+    std::optional mappings = ImageTargetMappings::CreateFromJson(ReadFile(file).value_or(QByteArray()));
+    if (!mappings)
+        return;
+    mappings->PrefixTargetIds([&](const QString& id) { return BuildPublicationTargetId(publication, id); });
+    if (!_imageTargetMappings)
+        _imageTargetMappings.emplace();
+    _imageTargetMappings->push_back(std::move(*mappings));
+}
+
+void ScanScreenController::OnDataSetLoadingProgress(const ARDataSetLoadingInfo& info)
+{
+    SetText(_textFieldLoadDataSetProgress, "Lade Targets " + QString::number(int(info.progress * 100)) + "%");
+}
+
+void ScanScreenController::OnDataSetLoaded(const ARDataSetLoadingInfo& info)
+{
+    if (!_publicationDataSetLoading || info.dataSetPath != _dataSetPathLoading)
+        return;
+    PrefixNewTargets(*_publicationDataSetLoading);
+    if (!_publicationDataSetsToLoad.empty())
+        return LoadNextDataSet();
+
+    if (_scanScreenPanel->IsOpen() && NavigationHelper::GetCurrentScreen() == _navigationScreen)
+        FrameLoop::Current().SetTargetFrameRate(SCANNING_FRAME_RATE);
+    _publicationDataSetLoading = nullptr;
+    _dataSetPathLoading.clear();
+    _dataSetIsLoading = false;
+    _dataSetLoaded = true;
+    _loadDataSetProgressGO->SetActive(false);
+    if (!Object()->IsActiveInHierarchy())
+        _arObjects->SetActive(false);
+}
+
+void ScanScreenController::PrefixNewTargets(const Meta::Publication& publication)
+{
+    std::erase_if(_seriesTrackableEventHandlers, [](const auto& handler) { return !handler; });
+    for (VONK::AR::TrackableEventHandler* handler : _arController->GetAllTrackableEventHandlers()) {
+        if (std::ranges::any_of(_seriesTrackableEventHandlers, [&](const auto& known) { return known == handler; }))
+            continue;
+        _seriesTrackableEventHandlers.emplace_back(handler);
+        const QString id = BuildPublicationTargetId(publication, handler->TargetID());
+        handler->SetTargetID(id);
+        handler->Object()->setObjectName(id);
+        auto* info = handler->Object()->RequireComponent<AR::ImageTargetInfo>();
+        info->publicationId = publication.directory;
+        info->targetId = id;
+    }
+}
+
+void ScanScreenController::SetHolderActive(bool active) const
+{
+    if (Holder())
+        Holder()->SetActive(active);
+}
+
+void ScanScreenController::OnNavigatedFrom(NavigationParameters& parameters)
+{
+    if (_customDeviceSettings)
+        _customDeviceSettings->ResetToFormerValues();
+    if (auto* player = ContentPlayerController::Instance())
+        player->Pause();
+    disconnect(std::exchange(_submenuHideCompleted, {}));
+    _targetRecoBlocked = true;
+    _delayedScanHelp.Stop();
+    if (parameters.NavigatesForward() && _fullScreenVideoPlayerCtrl)
+        disconnect(_fullScreenVideoPlayerCtrl, &FullScreenVideoPlayerController::openBegin, this, nullptr);
+}
+
+void ScanScreenController::OnNavigatedFromComplete(NavigationParameters&)
+{
+    if (AppValues::CurrentAppMode() == AppValues::AppMode::BookContent && !_dataSetLoaded)
+        return;
+    _arController->StopCamera();
+    _arObjects->SetActive(false);
+}
+
+void ScanScreenController::NavigateBack()
+{
+    if (CanNavigateBack())
+        _submenuMediaListController->Close(true);
+}
+
+void ScanScreenController::OnBackPressed()
+{
+    Guarded([this] {
+        if (CanNavigateBack())
+            _submenuMediaListController->Close(true);
+        else
+            NavigationHelper::NavigateBack(true);
+    });
+}
+
+bool ScanScreenController::TakeBackKey()
+{
+    if (!_navigationScreen->IsActive() || !CanNavigateBack())
+        return false;
+    NavigateBack();
+    return true;
+}
+
+} // namespace OZEL::Controllers

@@ -1,0 +1,163 @@
+#include "app/content/io/ContentFiles.h"
+#include "app/content/io/IOConfig.h"
+#include "app/content/state/AppValues.h"
+#include "app/content/state/PublicationSeriesViewModel.h"
+#include "app/media/video/VideoObject.h"
+#include "platform/vision/camera/PictureCamera.h"
+#include "platform/vision/scene/VisionApplication.h"
+#include "support/Paths.h"
+#include "support/PrintedPages.h"
+#include "support/app/Journey.h"
+#include "sync/syncer/FileSyncer.h"
+
+using namespace Testing;
+using OZEL::IO::IOConfig;
+using OZEL::Meta::AppValues;
+
+namespace {
+
+constexpr QSize PAGE_SIZE{1000, 1414};
+
+/// The pages in front of the camera, which lies over a desk.
+class Desk {
+public:
+    Desk()
+    {
+        auto camera = std::make_unique<Vision::PictureCamera>(Photograph({}));
+        _camera = camera.get();
+        Vision::VisionApplication::Instance().UseCamera(std::move(camera));
+    }
+
+    void HoldUp(const QString& directory, const QString& target, const QPolygonF& corners = TiltedCorners())
+    {
+        _camera->SetPicture(Photograph({{Page(directory, target), corners}}));
+    }
+
+    void Clear() { _camera->SetPicture(Photograph({})); }
+
+    static QImage Page(const QString& directory, const QString& target)
+    {
+        return QImage(BuildPath("sample/pages/" + directory + '/' + target + ".jpg"));
+    }
+
+private:
+    Vision::PictureCamera* _camera;
+};
+
+/// The series, downloaded by the app's own synchroniser, and opened at one of its books as a tap on its cover does.
+void DownloadAndOpen(Journey& app, const QStringList& series, const QString& opened)
+{
+    VONK::FileSync::FileSyncer syncer(IOConfig::STORAGE_PATH(), app.server.Uri(), app.server.ApiKey());
+    app.Await(syncer.SynchronizeAsync("/meta"));
+    for (const QString& directory : series)
+        app.Await(syncer.SynchronizeAsync('/' + IOConfig::GetPublicationServerFolder(directory)));
+
+    auto row = OZEL::ViewModels::PublicationSeriesViewModel::Create({});
+    const auto catalogue = OZEL::IO::ReadCatalogueFile(IOConfig::META_JSON_PATH());
+    for (const auto& publication : *catalogue->publications) {
+        if (!series.contains(publication->directory))
+            continue;
+        auto book = OZEL::ViewModels::PublicationViewModel::Create(publication);
+        book->SetContentState(OZEL::ViewModels::DownloadState::DOWNLOADED);
+        book->SetSeriesViewModel(row);
+        row->PublicationVMs().push_back(book);
+        AppValues::PublicationViewModels().push_back(book);
+    }
+    AppValues::GetPublicationViewModel(opened)->ShowContent(true);
+    app.WaitFor("ScanScreen");
+}
+
+/// From shares of a page's width and height to the window, through the camera picture that fills the scan screen.
+QPointF OnScreen(const Journey& app, QPointF shares)
+{
+    const QQuickItem& view = *app.Object("ScanCamera");
+    const double scale = std::max(view.width() / CAMERA_SIZE.width(), view.height() / CAMERA_SIZE.height());
+    const QPointF margins =
+        (QPointF(view.width(), view.height()) - QPointF(CAMERA_SIZE.width(), CAMERA_SIZE.height()) * scale) / 2;
+    return view.mapToScene(OnSheet(TiltedCorners(), shares) * scale + margins);
+}
+
+bool Plays(const Journey& app)
+{
+    return app.Get<VONK::Library::Media::VideoObject>("ArVideoSurface")->IsPlaying();
+}
+
+} // namespace
+
+using Scanning = OnPhoneAndTablet;
+OZEL_RUN_ON_PHONE_AND_TABLET(Scanning);
+
+TEST_P(Scanning, TwoBooksWithTheSameTargetIdsEachOpenTheirOwnList)
+{
+    app.Start();
+    Desk desk;
+    DownloadAndOpen(app, {"bio1", "bio2"}, "bio1");
+    app.WaitFor("ScanHelp");
+    app.Advance(2);
+    app.Screenshot("scan-help");
+
+    desk.HoldUp("bio2", "seite-40");
+    app.WaitFor(Text("Ein Gang durch den Mischwald", "MediaList"));
+    EXPECT_FALSE(app.Sees(Text("Zucker aus Licht und Luft")));
+    app.Advance(1);
+    app.Screenshot("scan-list");
+
+    app.PressBack();
+    app.WaitUntilGone(Text("Ein Gang durch den Mischwald", "MediaList"));
+    EXPECT_TRUE(app.Sees("MediaListHandle")) << "the list can be opened again";
+    desk.HoldUp("bio1", "seite-40");
+    app.WaitFor(Text("Zucker aus Licht und Luft", "MediaList"));
+    EXPECT_FALSE(app.Sees(Text("Ein Gang durch den Mischwald")));
+}
+
+TEST_P(Scanning, APageWithAVideoPlaysItWhereItIsPrintedAndFullScreenOnADoubleTap)
+{
+    app.Start();
+    Desk desk;
+    DownloadAndOpen(app, {"bio1", "bio2"}, "bio1");
+    desk.HoldUp("bio1", "seite-08");
+
+    // The sample page's figure, where the video lies.
+    const QRectF figure(60, 214, 880, 495);
+    const auto share = [](QPointF point) {
+        return QPointF(point.x() / PAGE_SIZE.width(), point.y() / PAGE_SIZE.height());
+    };
+    const QQuickItem* video = app.WaitFor("ArVideoSurface");
+    app.Advance(0.5);
+    EXPECT_FALSE(app.Sees("ScanHelp"));
+    EXPECT_FALSE(app.Sees(Text("Reise in die Pflanzenzelle", "MediaList")))
+        << "a page with AR objects keeps its list closed";
+    for (const auto& [corner, onPage] : {std::pair{QPointF(0, 0), figure.topLeft()},
+                                         {QPointF(video->width(), 0), figure.topRight()},
+                                         {QPointF(video->width(), video->height()), figure.bottomRight()},
+                                         {QPointF(0, video->height()), figure.bottomLeft()}}) {
+        EXPECT_LT(QLineF(video->mapToScene(corner), OnScreen(app, share(onPage))).length(), 3)
+            << onPage.x() << ' ' << onPage.y();
+    }
+    EXPECT_TRUE(app.Sees(Text("Virtuelles Mikroskop", "WebLinkButton")));
+    app.Screenshot("scan-ar-objects");
+
+    app.Tap("ArVideoSurface");
+    ASSERT_TRUE(app.StepUntil([&] { return Plays(app); }));
+    app.Advance(1);
+    app.Screenshot("scan-ar-video");
+
+    const QPointF middle = app.Reach("ArVideoSurface");
+    app.TapAt(middle);
+    app.TapAt(middle);
+    app.WaitFor("FullScreenVideoPlayer");
+    app.Advance(1);
+    app.Screenshot("scan-full-screen");
+    app.PressBack();
+    app.WaitUntilGone("FullScreenVideoPlayer");
+
+    app.Tap("ArVideoSurface");
+    EXPECT_TRUE(app.StepUntil([&] { return Plays(app); })) << "a tap plays it again";
+
+    desk.Clear();
+    app.WaitUntilGone("ArVideoSurface");
+    app.Advance(2.5);
+    EXPECT_FALSE(app.Sees("ScanHelp"));
+    app.Advance(1);
+    EXPECT_TRUE(app.Sees("ScanHelp")) << "3 s after the page is gone";
+}
