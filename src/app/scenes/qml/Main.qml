@@ -1,6 +1,8 @@
 import QtQuick
 import Ozel.Content
 import Ozel.Framework
+import Ozel.Glossary
+import Ozel.Learning
 import Ozel.Platform
 import Ozel.Shell
 import Ozel.Theme
@@ -21,11 +23,14 @@ SceneObject {
 
     SceneObject { LanguageInitializer { fallbackLanguage: "de"; languageXmlResourcesPath: "language" } }
     ContentController { id: content }
+    GlossaryController { id: glossary; contentController: content }
+    Connections { target: content; function onBookContentLoaded() { glossary.CreateDefinitionViewModelsLists() } }
     Binding { target: Theme; property: "accent"; value: header.view.appModeColor }
 
     BookScreens {
         id: bookScreens
         navigation: navigation
+        learningCards: learning.screen
     }
 
     AppModeController {
@@ -44,6 +49,7 @@ SceneObject {
         contextMenus: contextMenus.controller
         sideMenuController: sideMenu.controller
         helpScreenPanel: help.panel
+        learningCardsSelectionScreenController: learning.controller
         navigationController: navigation
     }
 
@@ -66,6 +72,7 @@ SceneObject {
                     AboutAppScreen { id: aboutApp }
                     AboutUsScreen { id: aboutUs }
                     DataProtectionScreen { id: dataProtection }
+                    LearningCardsScreen { id: learning; glossary: glossary; topInset: header.bookButtonsHeight }
                 }
 
                 HelpScreen { id: help }
