@@ -5,6 +5,8 @@ import Ozel.Catalogue
 import Ozel.Content
 import Ozel.Framework
 import Ozel.Media
+import Ozel.Glossary
+import Ozel.Learning
 import Ozel.Platform
 import Ozel.Scan
 import Ozel.Scenes
@@ -37,15 +39,16 @@ SceneObject {
 
     SceneObject { LanguageInitializer { fallbackLanguage: "de"; languageXmlResourcesPath: "language" } }
     ContentController { id: content }
+    GlossaryController { id: glossary; contentController: content }
+    Connections { target: content; function onBookContentLoaded() { glossary.CreateDefinitionViewModelsLists() } }
     Binding { target: Theme; property: "accent"; value: header.view.appModeColor }
-
-    MediaPlayers {}
 
     BookScreens {
         id: bookScreens
         navigation: navigation
         mediaList: media.screen
         scan: scan.screen
+        learningCards: learning.screen
     }
 
     AppModeController {
@@ -66,6 +69,7 @@ SceneObject {
         helpScreenPanel: help.panel
         videoPlayerController: fullScreenVideo.controller
         scanScreenController: scan.controller
+        learningCardsSelectionScreenController: learning.controller
         navigationController: navigation
     }
 
@@ -122,6 +126,7 @@ SceneObject {
                         id: dataProtection
                         lead: UsageTrackingSwitch { width: parent.width; analytics: tracking.analytics }
                     }
+                    LearningCardsScreen { id: learning; glossary: glossary; topInset: header.bookButtonsHeight }
                 }
 
                 HelpScreen { id: help; OzelScreenTracker {} }

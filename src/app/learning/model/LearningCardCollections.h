@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/glossary/model/DefinitionCollectionViewModels.h"
+#include "app/learning/model/LearningDefinitionsMetaHelper.h"
+
+namespace OZEL::Meta {
+
+/// The card collections that the reader can learn, made from the chapter pool of the opened book or series. A
+/// collection is new, its terms are the pool's own.
+class LearningCardCollections {
+public:
+    using Collection = Views::DefinitionCollectionViewModelPtr;
+    using Section = Views::ChapterDefinitionsViewModel;
+
+    static ViewModels::DefinitionList GetAllLearningCards(const Views::DefinitionCollectionViewModel& collection);
+    /// Without repeats, in the order drawn; all terms in their order when `count` reaches their number.
+    static ViewModels::DefinitionList GetRandomViewModels(const Views::DefinitionCollectionViewModel& collection,
+                                                          int count);
+
+    /// Null when a chosen chapter is not in the pool.
+    static Collection CreateLearningCardsDefinitionCollectionByMode(const DefinitionCollectionViewModels& pool,
+                                                                    const LearningDefinitionsMetaHelper& choice);
+    static Collection CreateLearningCardsDefinitionCollectionForSharedChapter(
+        const DefinitionCollectionViewModels& pool, DefinitionChapterType chapterType, const QString& chapterTitle);
+    static Collection CreateLearningCardsDefinitionCollectionForAllSharedChapters(
+        const DefinitionCollectionViewModels& pool, DefinitionChapterType chapterType, const QString& chapterTitle);
+
+    /// The collection of a choice as the card pool made it, including the chapters that books of a series share.
+    static Collection CollectionOf(const DefinitionCollectionViewModels& pool,
+                                   const LearningDefinitionsMetaHelper& choice);
+
+    /// Null when none matches.
+    static std::shared_ptr<Section> GetChapterDefinitionsFromPool(const DefinitionCollectionViewModels& pool,
+                                                                  const LearningDefinitionsMetaHelper& choice);
+
+    static void ResetKnownCount(const Views::DefinitionCollectionViewModel& collection);
+    static void ResetKnownCountAllCards(const DefinitionCollectionViewModels& pool);
+};
+
+} // namespace OZEL::Meta

@@ -1,0 +1,106 @@
+import QtQuick
+import Ozel.Content
+import Ozel.Framework
+import Ozel.Learning
+import Ozel.Platform
+import Ozel.Theme
+
+// The card: the term in front, its description behind. It turns in perspective, and the back is turned once more, so
+// that its text reads the right way round; a long description scrolls.
+SceneObject {
+    id: root
+
+    readonly property alias controller: controller
+    property color accent: Theme.accent
+
+    objectName: "LearningCard"
+
+    LearningCardController { id: controller; descriptionScrollRect: back.scrollRect }
+
+    transform: Rotation {
+        origin { x: root.width / 2; y: root.height / 2 }
+        axis { x: 0; y: 1; z: 0 }
+        angle: controller.angle
+    }
+
+    Shadow {}
+
+    Pressable {
+        id: front
+        objectName: "Front"
+        anchors.fill: parent
+        visible: controller.frontShown
+        interactable: controller.interactable
+        color: Theme.surface
+        radius: Theme.radius
+        border.color: Theme.divider
+        tint: root.accent
+        onClicked: controller.OnClickLearningCard()
+
+        Rectangle {
+            anchors { left: parent.left; right: parent.right; top: parent.top }
+            height: Theme.gap
+            radius: Theme.radius
+            color: root.accent
+        }
+        PlainLabel {
+            objectName: "Term"
+            anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: Theme.wide }
+            text: controller.title
+            font: Theme.display
+            horizontalAlignment: Text.AlignHCenter
+            maximumLineCount: 6
+        }
+        PlainLabel {
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin }
+            visible: controller.interactable
+            text: Texts.learningTapToTurn
+            color: Theme.secondaryText
+            font: Theme.small
+            horizontalAlignment: Text.AlignHCenter
+        }
+    }
+
+    SceneObject {
+        id: backFace
+        objectName: "Back"
+        anchors.fill: parent
+        visible: !controller.frontShown
+        transform: Rotation { origin.x: backFace.width / 2; axis { x: 0; y: 1; z: 0 } angle: 180 }
+
+        Pressable {
+            anchors.fill: parent
+            interactable: controller.interactable
+            color: Theme.surface
+            radius: Theme.radius
+            border.color: Theme.divider
+            tint: root.accent
+            onClicked: controller.OnClickLearningCard()
+        }
+        PlainLabel {
+            id: backTitle
+            anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.margin }
+            text: controller.title
+            color: root.accent
+            font: Theme.title
+            maximumLineCount: 2
+        }
+        ScrollPage {
+            id: back
+            objectName: "Description"
+            anchors { left: parent.left; right: parent.right; top: backTitle.bottom; bottom: parent.bottom; bottomMargin: Theme.gap }
+            padding: Theme.margin
+
+            // A tap on the text turns the card as well; a drag scrolls it.
+            Pressable {
+                width: parent.width
+                height: Math.max(description.height, back.height - 2 * back.padding)
+                interactable: controller.interactable
+                tint: "transparent"
+                onClicked: controller.OnClickLearningCard()
+
+                BookLabel { id: description; width: parent.width; text: controller.description; lineHeight: Theme.lineHeight }
+            }
+        }
+    }
+}

@@ -1,0 +1,99 @@
+import QtQuick
+import Ozel.Content
+import Ozel.Framework
+import Ozel.Learning
+import Ozel.Platform
+import Ozel.Theme
+
+// A session: which cards, how many are left, the card and the two answers.
+SceneObject {
+    id: root
+
+    readonly property alias controller: controller
+    readonly property alias card: card
+    readonly property color accent: Branding.selectionColorLearningCards
+
+    objectName: "LearningSession"
+    placement: SceneObject.Fill
+    blocksPointer: true
+
+    PanelFadeAlpha { id: panel }
+    LearningCardsScreenController { id: controller; panel: panel; learningCardController: card.controller }
+
+    Rectangle { anchors.fill: parent; color: Theme.background }
+
+    Rectangle {
+        id: bar
+        width: parent.width
+        height: Math.max(Theme.barHeight, texts.height + 2 * Theme.gap)
+        color: Theme.surface
+
+        Column {
+            id: texts
+            anchors { left: parent.left; right: quit.left; leftMargin: Theme.margin; verticalCenter: parent.verticalCenter }
+
+            PlainLabel {
+                objectName: "BookTitle"
+                width: parent.width
+                visible: text !== ""
+                text: controller.screenTitle
+                color: Theme.secondaryText
+                font: Theme.caption
+                maximumLineCount: 1
+            }
+            PlainLabel { objectName: "SessionTitle"; width: parent.width; text: controller.headerText; font: Theme.strong; maximumLineCount: 2 }
+            PlainLabel { objectName: "CardsLeft"; width: parent.width; text: controller.cardsLeftText; color: Theme.secondaryText; font: Theme.small }
+        }
+        ActionButton {
+            id: quit
+            objectName: "QuitButton"
+            anchors { right: parent.right; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
+            kind: ActionButton.Flat
+            icon: "close"
+            text: Texts.learningQuit
+            accent: Theme.text
+            onClicked: controller.OnClickQuit()
+        }
+        Divider { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } }
+    }
+
+    Item {
+        id: stage
+        anchors { fill: parent; topMargin: bar.height; bottomMargin: answers.height + Theme.section }
+
+        LearningCard {
+            id: card
+            anchors.centerIn: parent
+            width: Math.min(parent.width - 2 * Theme.margin, Theme.readingWidth)
+            height: Math.min(parent.height - 2 * Theme.margin, width * 1.4)
+            accent: root.accent
+        }
+    }
+
+    Row {
+        id: answers
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.section }
+        height: Theme.touchTarget
+        spacing: Theme.margin
+
+        ActionButton {
+            objectName: "NotKnownButton"
+            width: Math.min((root.width - 3 * Theme.margin) / 2, 240)
+            active: card.controller.answerButtonsShown
+            kind: ActionButton.Outlined
+            icon: "close"
+            text: Texts.learningNotKnown
+            accent: Theme.danger
+            onClicked: card.controller.OnClickButtonKnowItNot()
+        }
+        ActionButton {
+            objectName: "KnownButton"
+            width: Math.min((root.width - 3 * Theme.margin) / 2, 240)
+            active: card.controller.answerButtonsShown
+            icon: "check"
+            text: Texts.learningKnown
+            accent: Theme.success
+            onClicked: card.controller.OnClickButtonKnowIt()
+        }
+    }
+}

@@ -1,0 +1,41 @@
+import QtQuick
+import Ozel.Content
+import Ozel.Framework
+import Ozel.Learning
+import Ozel.Platform
+import Ozel.Theme
+
+// The offer to go on with the cards that the last session left open.
+SceneObject {
+    id: root
+
+    required property LearningCardsSelectionScreenController controller
+    readonly property alias panel: panel
+
+    objectName: "Preselection"
+    placement: SceneObject.Fill
+    PanelFadeAlpha { id: panel }
+
+    EmptyState {
+        anchors.centerIn: parent
+        icon: "cards-outline"
+        title: Texts.learningContinueTitle
+        text: Texts.learningContinueText
+
+        Item { width: 1; height: Theme.gap }
+        ActionButton {
+            objectName: "ContinueButton"
+            width: parent.width
+            text: Texts.learningContinue
+            icon: "play"
+            onClicked: root.controller.OnClickContinueLastSession()
+        }
+        ActionButton {
+            objectName: "NewSessionButton"
+            width: parent.width
+            kind: ActionButton.Outlined
+            text: Texts.learningNewSession
+            onClicked: root.controller.OnClickStartNewSession()
+        }
+    }
+}

@@ -1,0 +1,168 @@
+#include "app/learning/screens/LearningCardsSelectionScreenController.h"
+
+#include "app/content/io/IOConfig.h"
+#include "app/content/state/AppValues.h"
+#include "app/content/state/ColorBranding.h"
+#include "app/learning/model/LearningSessionState.h"
+#include "app/learning/model/LearningSetRestorer.h"
+#include "app/learning/model/LearningSettings.h"
+#include "framework/navigation/NavigationHelper.h"
+#include "platform/Log.h"
+
+#include <QDir>
+
+namespace OZEL::Controllers {
+
+using Meta::LearningSetRestorer;
+using VONK::Library::Navigation::NavigationParameters;
+using VONK::Library::Navigation::Panel;
+
+void LearningCardsSelectionScreenController::Awake()
+{
+    if (_glossary) {
+        connect(_glossary, &GlossaryController::collectionsCreated, this,
+                [this] { SetContent(_glossary->Collections().Chapters()); });
+    }
+    _learningModeSelection->SetOnDefinitionSetToLearnSelected(
+        [this](const Meta::LearningDefinitionsSetPtr& set) { OnLearningDefinitionSetChanged(set); });
+    connect(_chapterSelection, &LearningCardsChapterSelectionController::learningModeSelectionOpened, this,
+            [this] { NavigateTo(SubScreen::LearningMode, false, true); });
+    connect(_learningCardsScreenController, &LearningCardsScreenController::learningFinished, this,
+            &LearningCardsSelectionScreenController::learningFinished);
+    connect(_learningCardsScreenController, &LearningCardsScreenController::sessionLeft, this, [this] {
+        Platform::Guarded([this] {
+            _panel->Show(true);
+            ShowOpeningScreen();
+        });
+    });
+}
+
+void LearningCardsSelectionScreenController::SetContent(Meta::DefinitionCollectionViewModelsPtr chapterCollections)
+{
+    _chapterCollections = std::move(chapterCollections);
+    // A set of the book opened before would offer that book's session.
+    _learningDefinitionsSet.reset();
+}
+
+void LearningCardsSelectionScreenController::OnNavigatedTo(NavigationParameters& parameters)
+{
+    if (!parameters.NavigatesForward())
+        return;
+    Platform::Guarded([this] {
+        if (!_learningDefinitionsSet)
+            _learningDefinitionsSet = LearningSetRestorer::GetDefinitionsPoolFromLastSettings(_chapterCollections);
+        _panel->Show(false);
+        _learningCardsScreenController->Close();
+        const bool modeScreenOpen = !_subScreens.isEmpty() && _subScreens.last() == SubScreen::LearningMode;
+        ShowOpeningScreen();
+        if (modeScreenOpen)
+            _learningModeSelection->RefreshScreen();
+    });
+}
+
+void LearningCardsSelectionScreenController::ShowOpeningScreen()
+{
+    bool available = Meta::LearningSessionState::SessionIsActive();
+    if (available) {
+        // The folder of the book whose session it was, which may have been deleted since.
+        const auto continued =
+            LearningSetRestorer::CreateLearningDefinitionsSetFromLastSessionForContinueSession(_chapterCollections);
+        const QString& book = continued->PublicationId();
+        available = (book.isEmpty() || QDir(IO::IOConfig::GetPublicationPath(book)).exists())
+                    && !continued->DefinitionsToCheck().empty();
+    }
+    if (available) {
+        NavigateTo(SubScreen::Preselection, true,
+                   _subScreens.isEmpty() || _subScreens.last() != SubScreen::Preselection);
+        return;
+    }
+    _chapterSelection->SetupScreen(_learningDefinitionsSet);
+    NavigateTo(SubScreen::CardPool, true, false);
+}
+
+void LearningCardsSelectionScreenController::NavigateTo(SubScreen screen, bool asRoot, bool animate)
+{
+    const auto panelOf = [this](SubScreen sub) -> Panel* {
+        switch (sub) {
+        case SubScreen::Preselection:
+            return _preselectionPanel;
+        case SubScreen::CardPool:
+            return _cardPoolPanel;
+        case SubScreen::LearningMode:
+            return _learningModePanel;
+        }
+        return nullptr;
+    };
+    if (asRoot)
+        _subScreens.clear();
+    _subScreens.append(screen);
+    for (SubScreen sub : {SubScreen::Preselection, SubScreen::CardPool, SubScreen::LearningMode}) {
+        if (sub == screen)
+            panelOf(sub)->Show(animate);
+        else if (panelOf(sub)->IsOpen())
+            panelOf(sub)->Hide(animate);
+    }
+    emit subScreenChanged();
+}
+
+void LearningCardsSelectionScreenController::OnBackPressed()
+{
+    Platform::Guarded([this] {
+        if (!CanNavigateNack()) {
+            VONK::Library::Navigation::NavigationHelper::NavigateBack(true);
+            return;
+        }
+        _subScreens.removeLast();
+        const SubScreen below = _subScreens.takeLast();
+        NavigateTo(below, false, true);
+    });
+}
+
+bool LearningCardsSelectionScreenController::TakeBackKey()
+{
+    // A session ends as its quit button ends it, with the result of the answers given.
+    if (_learningCardsScreenController->IsOpen()) {
+        _learningCardsScreenController->OnClickQuit();
+        return true;
+    }
+    if (!IsOpen() || !CanNavigateNack())
+        return false;
+    OnBackPressed();
+    return true;
+}
+
+void LearningCardsSelectionScreenController::OnClickContinueLastSession()
+{
+    Platform::Guarded([this] {
+        _learningDefinitionsSet =
+            LearningSetRestorer::CreateLearningDefinitionsSetFromLastSessionForContinueSession(_chapterCollections);
+        LearnCards();
+        emit learningContinued();
+    });
+}
+
+void LearningCardsSelectionScreenController::OnClickStartNewSession()
+{
+    Platform::Guarded([this] {
+        _chapterSelection->SetupScreen(_learningDefinitionsSet);
+        NavigateTo(SubScreen::CardPool, false, true);
+    });
+}
+
+void LearningCardsSelectionScreenController::OnLearningDefinitionSetChanged(const Meta::LearningDefinitionsSetPtr& set)
+{
+    _learningDefinitionsSet = set;
+    Meta::LearningSettings::Store(*set);
+    LearnCards();
+    emit learningStarted();
+}
+
+void LearningCardsSelectionScreenController::LearnCards()
+{
+    const Meta::PublicationPtr book = Meta::AppValues::GetPublication(_learningDefinitionsSet->PublicationId());
+    UI::ColorBranding::SetSelectionColorLearningCards(book ? book->ColorProcessed
+                                                           : UI::ColorBranding::SelectedBookOrSeriesColor());
+    _learningCardsScreenController->Show(_learningDefinitionsSet, [this] { _panel->Hide(false); });
+}
+
+} // namespace OZEL::Controllers

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "app/glossary/model/DefinitionViewModel.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Tween.h"
+#include "platform/ui/ScrollRect.h"
+
+namespace OZEL::Controllers {
+
+/// The card of a session. It turns about its upright axis between the term in front and its description behind, and
+/// takes the next term only once the front has turned into view.
+class LearningCardController : public Platform::Component {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(Platform::ScrollRect* descriptionScrollRect MEMBER _descriptionScrollRect)
+    Q_PROPERTY(double angle READ Angle NOTIFY angleChanged)
+    Q_PROPERTY(bool frontShown READ FrontShown NOTIFY faceChanged)
+    Q_PROPERTY(bool answerButtonsShown READ AnswerButtonsShown NOTIFY faceChanged)
+    Q_PROPERTY(bool interactable READ Interactable NOTIFY faceChanged)
+    Q_PROPERTY(QString title READ Title NOTIFY contentChanged)
+    Q_PROPERTY(QString description READ Description NOTIFY contentChanged)
+
+public:
+    enum class LearningCardMode { ShowDefinition, ShowDescription };
+    Q_ENUM(LearningCardMode)
+
+    static constexpr double TURN_SECONDS = 0.4;
+
+    void SetNextContent(ViewModels::DefinitionViewModelPtr definitionViewModel, LearningCardMode mode, bool animated,
+                        bool isInteractable);
+    void SetCardMode(LearningCardMode mode, bool animated);
+    LearningCardMode CardMode() const { return _cardMode; }
+
+    Q_INVOKABLE void OnClickLearningCard();
+    Q_INVOKABLE void OnClickButtonKnowIt() { emit cardKnownEvent(true); }
+    Q_INVOKABLE void OnClickButtonKnowItNot() { emit cardKnownEvent(false); }
+
+    double Angle() const { return _angle; }
+    bool FrontShown() const { return _frontShown; }
+    bool AnswerButtonsShown() const { return _answerButtonsShown; }
+    bool Interactable() const { return _interactable; }
+    QString Title() const;
+    QString Description() const;
+
+signals:
+    void cardKnownEvent(bool known);
+    void angleChanged();
+    void faceChanged();
+    void contentChanged();
+
+private:
+    void Update() override;
+    void SetToNextViewModelIfAvailable();
+    void SetCardRotation(LearningCardMode mode, bool animated);
+    void SetAngle(double angle);
+
+    QPointer<Platform::ScrollRect> _descriptionScrollRect;
+    LearningCardMode _cardMode = LearningCardMode::ShowDefinition;
+    ViewModels::DefinitionViewModelPtr _current;
+    ViewModels::DefinitionViewModelPtr _nextDefinitionViewModel;
+    Platform::Tween _turn;
+    double _angle = 0;
+    bool _frontShown = true;
+    bool _answerButtonsShown = false;
+    bool _interactable = true;
+};
+
+} // namespace OZEL::Controllers
