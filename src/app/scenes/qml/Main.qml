@@ -20,6 +20,7 @@ SceneObject {
     }
 
     SceneObject { LanguageInitializer { fallbackLanguage: "de"; languageXmlResourcesPath: "language" } }
+    SceneObject { EventSystem {} StandaloneInputModule {} TouchInputModule {} EventSystemDragThresholdSetter {} }
     ContentController { id: content }
     Binding { target: Theme; property: "accent"; value: header.view.appModeColor }
 
