@@ -28,5 +28,6 @@ int main(int argc, char** argv)
         qputenv("QT_QUICK_BACKEND", "software");
 
     const QGuiApplication application(argc, argv);
+    QCoreApplication::setApplicationVersion(OZEL_VERSION);
     return RUN_ALL_TESTS();
 }

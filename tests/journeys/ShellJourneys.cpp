@@ -94,6 +94,9 @@ TEST_P(Shell, TheTextScreensAreReadToTheirEndOnANotchedScreenInAnyLanguage)
         app.Start();
         ChooseFromSideMenu(app, name + "Entry");
         EXPECT_GT(app.Reach(Text(title, "Header")).y(), 32 + 16);
+        if (name == "AboutApp") {
+            EXPECT_TRUE(app.Sees(Text("Version " + QCoreApplication::applicationVersion(), name + "Screen")));
+        }
         app.Screenshot("text-" + name);
 
         app.Wheel({200, 400}, -100);

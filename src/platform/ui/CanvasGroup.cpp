@@ -11,8 +11,11 @@ void CanvasGroup::SetInteractable(bool interactable)
 bool CanvasGroup::AllowInteraction(const SceneObject* object)
 {
     for (; object; object = object->Parent()) {
-        if (const auto* group = object->GetComponent<CanvasGroup>(); group && !group->_interactable)
+        const auto* group = object->GetComponent<CanvasGroup>();
+        if (group && !group->_interactable)
             return false;
+        if (group && group->_ignoreParentGroups)
+            return true;
     }
     return true;
 }

@@ -13,6 +13,8 @@ class CanvasGroup : public Component {
     Q_PROPERTY(bool interactable READ IsInteractable WRITE SetInteractable NOTIFY interactableChanged)
     /// While false, pointers pass through the object and all below it.
     Q_PROPERTY(bool blocksRaycasts READ BlocksRaycasts WRITE SetBlocksRaycasts)
+    /// Whether the controls below follow this group alone, whatever the groups above it say.
+    Q_PROPERTY(bool ignoreParentGroups READ IgnoresParentGroups WRITE SetIgnoreParentGroups)
 
 public:
     qreal Alpha() const { return Object()->opacity(); }
@@ -24,7 +26,10 @@ public:
     bool BlocksRaycasts() const { return _blocksRaycasts; }
     void SetBlocksRaycasts(bool blocks) { _blocksRaycasts = blocks; }
 
-    /// Whether every group on and above the object is interactable.
+    bool IgnoresParentGroups() const { return _ignoreParentGroups; }
+    void SetIgnoreParentGroups(bool ignore) { _ignoreParentGroups = ignore; }
+
+    /// Whether every group on and above the object is interactable, up to one that ignores those above it.
     static bool AllowInteraction(const SceneObject* object);
 
 signals:
@@ -33,6 +38,7 @@ signals:
 private:
     bool _interactable = true;
     bool _blocksRaycasts = true;
+    bool _ignoreParentGroups = false;
 };
 
 } // namespace Platform

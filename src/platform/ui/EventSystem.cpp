@@ -31,6 +31,18 @@ void SwitchInput()
 
 } // namespace
 
+const std::vector<EventSystem*>& EventSystem::All()
+{
+    return AwakeSystems();
+}
+
+void EventSystem::SetPixelDragThreshold(int pixels)
+{
+    _pixelDragThreshold = pixels;
+    if (IsActiveAndEnabled())
+        Input::Current().SetDragThreshold(pixels);
+}
+
 void EventSystem::Awake()
 {
     AwakeSystems().push_back(this);
@@ -39,6 +51,7 @@ void EventSystem::Awake()
 
 void EventSystem::OnEnable()
 {
+    Input::Current().SetDragThreshold(_pixelDragThreshold);
     SwitchInput();
 }
 

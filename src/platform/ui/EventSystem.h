@@ -9,11 +9,23 @@ namespace Platform {
 class EventSystem : public Component {
     Q_OBJECT
     QML_ELEMENT
+    /// How many screen pixels a pointer moves before it drags, while this system is enabled.
+    Q_PROPERTY(int pixelDragThreshold READ PixelDragThreshold WRITE SetPixelDragThreshold)
 
+public:
+    int PixelDragThreshold() const { return _pixelDragThreshold; }
+    void SetPixelDragThreshold(int pixels);
+
+    /// Those that have woken, in that order.
+    static const std::vector<EventSystem*>& All();
+
+private:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+
+    int _pixelDragThreshold = 10;
 };
 
 class InputModule : public Component {

@@ -38,6 +38,7 @@ SceneObject {
     }
 
     SceneObject { LanguageInitializer { fallbackLanguage: "de"; languageXmlResourcesPath: "language" } }
+    SceneObject { EventSystem {} StandaloneInputModule {} TouchInputModule {} EventSystemDragThresholdSetter {} }
     ContentController { id: content }
     GlossaryController { id: glossary; contentController: content }
     Connections { target: content; function onBookContentLoaded() { glossary.CreateDefinitionViewModelsLists() } }

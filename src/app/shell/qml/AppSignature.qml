@@ -1,6 +1,8 @@
 import QtQuick
 import Ozel.Content
+import Ozel.Platform
 import Ozel.Theme
+import Ozel.Widgets
 
 // The app's mark, name and version.
 Row {
@@ -11,6 +13,11 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
 
         PlainLabel { text: "OZEL"; font: Theme.strong }
-        PlainLabel { text: Texts.shellVersion + " " + Qt.application.version; color: Theme.secondaryText; font: Theme.small }
+        SceneObject {
+            width: version.implicitWidth
+            height: version.implicitHeight
+            AppVersionSetter {}
+            PlainLabel { id: version; text: Texts.shellVersion + " #VERSION#"; color: Theme.secondaryText; font: Theme.small }
+        }
     }
 }
