@@ -194,3 +194,15 @@ TEST_F(ControlTest, MenuButtonsTurnIntoACross)
     EXPECT_DOUBLE_EQ(top->AnchoredPosition().y(), 8);
     EXPECT_DOUBLE_EQ(top->rotation(), 0);
 }
+
+TEST_F(ControlTest, LinksInATextReportTheirIds)
+{
+    Load(R"(
+        SceneObject { objectName: "Definition"; x: 20; y: 20; width: 300; height: 100
+            RichTextLinkHandler { onLinkClickedEvent: id => note(id) }
+            RichLabel { width: parent.width; text: "<link=\"Zelle\">Zelle</link> und mehr" } })");
+    reader.TapAt({28, 28});
+    EXPECT_EQ(Heard(), "Zelle");
+    reader.TapAt({300, 100});
+    EXPECT_EQ(Heard(), "") << "No link, nothing";
+}
