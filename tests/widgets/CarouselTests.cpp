@@ -275,3 +275,37 @@ TEST_F(PagerTest, ReusesItsIconsAndMakesMoreOnlyWhenNeeded)
     EXPECT_EQ(colorOf("PagerIcon_2"), QColor("#8A94A0"));
     EXPECT_EQ(colorOf("PagerIcon_3"), QColor("#002F6C"));
 }
+
+// Pages have a height only, so that the grid is vertical.
+TEST_F(CarouselTest, PagesUpwardsWhenVertical)
+{
+    LoadBare(R"(
+        SceneObject { id: view; objectName: "Carousel"; width: 400; height: 300; clip: true
+            ScrollRectExtended { content: pages; horizontal: false }
+            ScrollRectGrid { id: grid; snapToGrid: true; onOnSwitchToNextElement: index => note("next" + index) }
+            SceneObject { id: pages
+                GridLayoutGroup { columns: 1; cellSize: Qt.size(view.width, view.height) }
+                Repeater { model: 3; SceneObject {} } } })");
+    Find();
+    grid->SetCellSize({0, 300});
+    grid->MoveTo(0, false);
+
+    Flick({200, 200}, {0, -60});
+    Settle();
+    EXPECT_EQ(Heard(), "next1");
+    EXPECT_DOUBLE_EQ(content->AnchoredPosition().y(), 300);
+}
+
+TEST_F(CarouselTest, KeepsItsPageWhenItChangesSize)
+{
+    LoadFourPages();
+    StartAt(2);
+    stage.Object("Carousel")->setWidth(300);
+    stage.Step(2);
+    EXPECT_DOUBLE_EQ(stage.Object("Page2")->width(), 300);
+    EXPECT_DOUBLE_EQ(Scrolled(), -600);
+    Flick({250, 150}, {-60, 0});
+    Settle();
+    EXPECT_EQ(Heard(), "begin2 next3 snap3");
+    EXPECT_DOUBLE_EQ(Scrolled(), -900);
+}
