@@ -309,3 +309,15 @@ TEST_F(CarouselTest, KeepsItsPageWhenItChangesSize)
     EXPECT_EQ(Heard(), "begin2 next3 snap3");
     EXPECT_DOUBLE_EQ(Scrolled(), -900);
 }
+
+TEST_F(CarouselTest, GivesPagesTheWidthOfAnotherRectangle)
+{
+    LoadBare(R"(
+        SceneObject { id: frame; objectName: "Frame"; width: 320; height: 100 }
+        SceneObject { id: page; objectName: "Page"; width: 100; height: 100
+            ScrollRectGridPageSizeSetter { rtToGetSize: frame; rtToSetSize: page } })");
+    EXPECT_DOUBLE_EQ(stage.Object("Page")->width(), 320);
+    stage.Object("Frame")->setWidth(280);
+    stage.Step();
+    EXPECT_DOUBLE_EQ(stage.Object("Page")->width(), 280);
+}

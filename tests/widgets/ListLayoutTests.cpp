@@ -168,3 +168,27 @@ TEST_F(FocusTest, APinnedRowReturnsToWhereItWas)
     EXPECT_DOUBLE_EQ(content->AnchoredPosition().y(), 168);
     EXPECT_DOUBLE_EQ(Corner("R8").y(), 6 * 48 - 168);
 }
+
+TEST_F(ListLayoutTest, RowsTallerThanTheViewCountByTheirBorders)
+{
+    Load(R"(
+        StickyList { objectName: "List"; width: parent.width; height: 480
+            sections: [
+                SceneObject { objectName: "ByBorders"; placement: SceneObject.Top; height: 1000
+                    ScrollRectContentObject { calculateByBorders: true } },
+                SceneObject { objectName: "ByCorners"; placement: SceneObject.Top; height: 1000
+                    ScrollRectContentObject {} },
+                SceneObject { placement: SceneObject.Top; height: 1000 } ] })");
+    const auto scrollTo = [&](qreal offset) {
+        stage.Get<ScrollRectFocusSetter>()->SetScrollRectNormalizedVerticalPosition(1 - offset / (3000 - 480));
+        stage.Step();
+    };
+    scrollTo(300);
+    EXPECT_TRUE(stage.Object("ByBorders")->IsActive());
+    scrollTo(1300);
+    EXPECT_FALSE(stage.Object("ByBorders")->IsActive());
+    EXPECT_FALSE(stage.Object("ByCorners")->IsActive()) << "Neither of its corners is in view";
+    scrollTo(900);
+    EXPECT_TRUE(stage.Object("ByBorders")->IsActive());
+    EXPECT_TRUE(stage.Object("ByCorners")->IsActive());
+}
