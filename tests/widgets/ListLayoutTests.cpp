@@ -192,3 +192,20 @@ TEST_F(ListLayoutTest, RowsTallerThanTheViewCountByTheirBorders)
     EXPECT_TRUE(stage.Object("ByBorders")->IsActive());
     EXPECT_TRUE(stage.Object("ByCorners")->IsActive());
 }
+
+TEST_F(ListLayoutTest, AGroupThatComesAndGoesLaysOutTheOneAroundIt)
+{
+    Load(R"(
+        SceneObject { objectName: "Group"; placement: SceneObject.Top
+            SimpleLayoutGroup { childrenControlHeight: true; resizeOnStart: true }
+            SceneObject { placement: SceneObject.Top; height: 100 }
+            SceneObject { objectName: "Folding"; placement: SceneObject.Top; height: 50
+                SimpleLayoutGroup { updateParentWhenEnabled: true; updateParentWhenDisabled: true } }
+            SceneObject { objectName: "Last"; placement: SceneObject.Top; height: 80 } })");
+    EXPECT_DOUBLE_EQ(stage.Object("Last")->AnchoredPosition().y(), -150);
+    stage.Object("Folding")->SetActive(false);
+    EXPECT_DOUBLE_EQ(stage.Object("Last")->AnchoredPosition().y(), -100);
+    EXPECT_DOUBLE_EQ(stage.Object("Group")->height(), 180);
+    stage.Object("Folding")->SetActive(true);
+    EXPECT_DOUBLE_EQ(stage.Object("Last")->AnchoredPosition().y(), -150);
+}
