@@ -31,8 +31,8 @@ SceneObject {
             interactable: view.showShown || view.loadShown || view.continueShown
             onClicked: view.showShown ? book.OnClickShowContent() : book.OnClickDownloadContent()
 
-            Shadow { radius: Theme.tiny }
-            Rectangle { anchors.fill: parent; radius: Theme.tiny; color: view.cover.isNull ? Theme.field : Theme.surface }
+            Rectangle { anchors.fill: parent; anchors.margins: -1; radius: Theme.tiny + 1; color: Theme.divider }
+            Rectangle { anchors.fill: parent; radius: Theme.tiny; color: Theme.field; visible: view.cover.isNull }
             Picture { anchors.fill: parent; visible: !view.cover.isNull; sprite: view.cover; fillMode: Picture.Crop }
             Icon { anchors.centerIn: parent; visible: view.cover.isNull; name: "book-open-page-variant"; size: 48 }
         }
