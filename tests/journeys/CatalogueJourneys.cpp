@@ -1,7 +1,10 @@
 #include "app/content/io/IOConfig.h"
 #include "platform/storage/Files.h"
+
 #include "support/app/CatalogueSteps.h"
 #include "support/app/ShellSteps.h"
+#include <QCryptographicHash>
+#include <QtEndian>
 
 using namespace Testing;
 
@@ -62,6 +65,14 @@ void StartDownload(Journey& app, const QString& button)
     app.Tap(Text("Herunterladen", "PopUp"));
 }
 
+// Where the synchroniser writes a download of the sample server on its way in.
+QString PartialFileOf(const Journey& app, const QString& path)
+{
+    const QByteArray digest = QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Md5);
+    const int id = int(qFromBigEndian<quint32>(digest.constData()) >> 1);
+    return app.DataDir() + QString("/data/download-%1.part").arg(id);
+}
+
 QStringList DownloadsOf(const Journey& app, const QString& directory)
 {
     return app.server.DownloadedPaths().filter("/publications/" + directory + '/');
@@ -75,13 +86,19 @@ TEST(CatalogueFailures, EachFailureOfADownloadHasItsOwnMessageAndARetryAndNothin
     app.Start();
     WaitForCatalogue(app);
 
-    const std::pair<Sample::Fault, QString> cases[] = {
+    // Without a fault of the server, the disk is full.
+    const std::pair<std::optional<Sample::Fault>, QString> cases[] = {
         {Sample::Fault::HttpError(404), "nicht gefunden"},
         {Sample::Fault::CutBody(), "während des Ladens abgebrochen"},
         {Sample::Fault::Stall(), "antwortet gerade nicht"},
+        {std::nullopt, "nicht genug Speicherplatz"},
     };
+    const QString fullDisk = PartialFileOf(app, VIDEO);
     for (const auto& [fault, message] : cases) {
-        app.server.FailDownload(VIDEO, fault);
+        if (fault)
+            app.server.FailDownload(VIDEO, *fault);
+        else
+            ASSERT_TRUE(QFile::link("/dev/full", fullDisk));
         StartDownload(app, app.Sees(Cover("bio1") + "/Load") ? "Load" : "Continue");
         app.WaitFor(Text(message, "PopUp"), 60);
         app.Advance(0.5);
@@ -92,6 +109,7 @@ TEST(CatalogueFailures, EachFailureOfADownloadHasItsOwnMessageAndARetryAndNothin
     }
 
     app.server.ClearFaults();
+    QFile::remove(fullDisk);
     const QStringList before = DownloadsOf(app, "bio1");
     app.server.ClearCalls();
     StartDownload(app, "Continue");
