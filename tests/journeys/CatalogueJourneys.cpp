@@ -205,6 +205,10 @@ TEST_P(Catalogue, ANewListOfBooksIsOfferedInTheHeaderAndLoadedInItsPanel)
 
     app.Start();
     WaitForCatalogue(app);
+    app.WaitFor("Header/UpdateButton");
+    app.Tap(Cover("geo") + "/Load");
+    app.Tap(Text("Bücherliste aktualisiert", "PopUp"));
+    app.Tap(Text("Nein", "PopUp"));
     app.Tap("Header/UpdateButton");
     app.Advance(0.5);
     app.Screenshot("catalogue-update-question");
@@ -239,4 +243,28 @@ TEST_P(Catalogue, ABookIsDeletedFromItsMenuAndTheReadersOwnTermsStay)
     EXPECT_FALSE(QFileInfo::exists(OZEL::IO::IOConfig::GetPublicationPath("bio1")));
     EXPECT_TRUE(QFileInfo::exists(ownTerms));
     EXPECT_FALSE(app.Sees(Cover("bio1") + "/Menu"));
+}
+
+TEST(CatalogueLook, ABookForANewerAppSendsTheReaderToTheStore)
+{
+    Journey app;
+    app.Start();
+    WaitForCatalogue(app);
+    app.Tap(Cover("physik") + "/Load");
+    app.WaitFor(Text("neuere Version der App", "PopUp"));
+    app.Tap(Text("Nicht jetzt", "PopUp"));
+    app.WaitUntilGone("PopUp/Message");
+    EXPECT_FALSE(app.Sees("DownloadPanel/Title"));
+}
+
+TEST(CatalogueFailures, AnUnreadableListOfBooksIsFetchedOnceMoreAndThenLeavesTheCatalogueEmpty)
+{
+    Journey app;
+    Platform::WriteFileAtomically(app.ServedPath("meta/meta.json"), R"({"publications": [)");
+    app.Start();
+    app.WaitFor("BookSelectionScreen/LoadBooks", 60);
+    app.Advance(3);
+    EXPECT_EQ(app.server.DownloadedPaths().count("/meta/meta.json"), 2);
+    EXPECT_TRUE(app.Sees("BookSelectionScreen/LoadBooks"));
+    EXPECT_TRUE(app.Items("PopUp").isEmpty() || !app.Sees("PopUp/Message"));
 }
