@@ -203,8 +203,13 @@ TEST_P(Catalogue, ANewListOfBooksIsOfferedInTheHeaderAndLoadedInItsPanel)
     WaitForCatalogue(app);
     Change(app, "meta/meta.json", "\"Planet Erde\"", "\"Planet Erde – Neue Ausgabe\"");
 
-    app.Start();
-    WaitForCatalogue(app);
+    // The reader leaves the app and comes back.
+    app.device.SetPaused(true);
+    app.Step();
+    app.device.SetPaused(false);
+    app.Advance(2.5);
+    EXPECT_FALSE(app.Sees("Header/UpdateButton"));
+    app.Advance(1);
     app.WaitFor("Header/UpdateButton");
     app.Tap(Cover("geo") + "/Load");
     app.Tap(Text("Bücherliste aktualisiert", "PopUp"));
@@ -267,4 +272,40 @@ TEST(CatalogueFailures, AnUnreadableListOfBooksIsFetchedOnceMoreAndThenLeavesThe
     EXPECT_EQ(app.server.DownloadedPaths().count("/meta/meta.json"), 2);
     EXPECT_TRUE(app.Sees("BookSelectionScreen/LoadBooks"));
     EXPECT_TRUE(app.Items("PopUp").isEmpty() || !app.Sees("PopUp/Message"));
+}
+
+TEST(CatalogueFailures, ACancelBeforeTheSizeHasComeClosesThePanelAndLeavesTheBookAsItWas)
+{
+    Journey app;
+    app.Start();
+    WaitForCatalogue(app);
+    app.server.SetFaults([](const Sample::Call& call) -> std::optional<Sample::Fault> {
+        if (call.path.startsWith("/publications/bio1"))
+            return Sample::Fault::Stall();
+        return std::nullopt;
+    });
+    app.Tap(Cover("bio1") + "/Load");
+    app.WaitFor("DownloadPanel/Preparing");
+    app.Tap("DownloadPanel/CancelDownload");
+    app.WaitUntilGone("DownloadPanel/Title");
+    app.server.ClearFaults();
+    app.Advance(1);
+    EXPECT_TRUE(app.Items("PopUp").isEmpty() || !app.Sees("PopUp/Message"));
+    EXPECT_TRUE(app.Sees(Cover("bio1") + "/Load"));
+}
+
+TEST(CatalogueFailures, AListOfBooksThatCannotBeReadDeletesNoDownloadedBook)
+{
+    Journey app;
+    app.Start();
+    WaitForCatalogue(app);
+    DownloadAndOpen(app, "bio1");
+    Platform::WriteFileAtomically(app.ServedPath("meta/meta.json"), "<html>Bitte anmelden</html>");
+
+    app.Start();
+    ChooseFromSideMenu(app, "CatalogueEntry");
+    app.Tap("Header/UpdateButton");
+    app.Tap(Text("Ja", "PopUp"));
+    app.WaitFor("BookSelectionScreen/LoadBooks", 60);
+    EXPECT_TRUE(QFileInfo(OZEL::IO::IOConfig::GetPublicationPath("bio1")).isDir());
 }
