@@ -154,6 +154,8 @@ TEST(CatalogueFailures, WithoutAServerTheFirstStartSaysSoAndOffersARetry)
     app.WaitFor(Text("nicht erreichbar", "PopUp"), 60);
     app.Advance(0.5);
     app.Screenshot("catalogue-no-server");
+    app.Tap(Text("Ja", "PopUp"));
+    ASSERT_TRUE(app.StepUntil([&] { return app.log.Count("OnUpdateError exc : ") == 2; }));
     app.Tap(Text("Nein", "PopUp"));
     app.WaitFor("BookSelectionScreen/LoadBooks");
     app.Screenshot("catalogue-empty");
