@@ -183,6 +183,7 @@ TEST_P(Catalogue, ANewVersionOfABookIsHintedAtInTheHeaderAndUpdatedFromItsCover)
     app.Start();
     EXPECT_EQ(HeaderTitle(app), "Natur entdecken");
     app.WaitFor("Header/UpdateHint");
+    app.Advance(1);
     app.Screenshot("book-update-hint");
     ChooseFromSideMenu(app, "CatalogueEntry");
     app.Tap(Cover("bio1") + "/Update");
