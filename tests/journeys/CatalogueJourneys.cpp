@@ -1,7 +1,10 @@
 #include "app/content/io/IOConfig.h"
 #include "platform/storage/Files.h"
+
 #include "support/app/CatalogueSteps.h"
 #include "support/app/ShellSteps.h"
+#include <QCryptographicHash>
+#include <QtEndian>
 
 using namespace Testing;
 
@@ -62,6 +65,14 @@ void StartDownload(Journey& app, const QString& button)
     app.Tap(Text("Herunterladen", "PopUp"));
 }
 
+// Where the synchroniser writes a download of the sample server on its way in.
+QString PartialFileOf(const Journey& app, const QString& path)
+{
+    const QByteArray digest = QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Md5);
+    const int id = int(qFromBigEndian<quint32>(digest.constData()) >> 1);
+    return app.DataDir() + QString("/data/download-%1.part").arg(id);
+}
+
 QStringList DownloadsOf(const Journey& app, const QString& directory)
 {
     return app.server.DownloadedPaths().filter("/publications/" + directory + '/');
@@ -75,13 +86,19 @@ TEST(CatalogueFailures, EachFailureOfADownloadHasItsOwnMessageAndARetryAndNothin
     app.Start();
     WaitForCatalogue(app);
 
-    const std::pair<Sample::Fault, QString> cases[] = {
+    // Without a fault of the server, the disk is full.
+    const std::pair<std::optional<Sample::Fault>, QString> cases[] = {
         {Sample::Fault::HttpError(404), "nicht gefunden"},
         {Sample::Fault::CutBody(), "während des Ladens abgebrochen"},
         {Sample::Fault::Stall(), "antwortet gerade nicht"},
+        {std::nullopt, "nicht genug Speicherplatz"},
     };
+    const QString fullDisk = PartialFileOf(app, VIDEO);
     for (const auto& [fault, message] : cases) {
-        app.server.FailDownload(VIDEO, fault);
+        if (fault)
+            app.server.FailDownload(VIDEO, *fault);
+        else
+            ASSERT_TRUE(QFile::link("/dev/full", fullDisk));
         StartDownload(app, app.Sees(Cover("bio1") + "/Load") ? "Load" : "Continue");
         app.WaitFor(Text(message, "PopUp"), 60);
         app.Advance(0.5);
@@ -92,6 +109,7 @@ TEST(CatalogueFailures, EachFailureOfADownloadHasItsOwnMessageAndARetryAndNothin
     }
 
     app.server.ClearFaults();
+    QFile::remove(fullDisk);
     const QStringList before = DownloadsOf(app, "bio1");
     app.server.ClearCalls();
     StartDownload(app, "Continue");
@@ -136,6 +154,8 @@ TEST(CatalogueFailures, WithoutAServerTheFirstStartSaysSoAndOffersARetry)
     app.WaitFor(Text("nicht erreichbar", "PopUp"), 60);
     app.Advance(0.5);
     app.Screenshot("catalogue-no-server");
+    app.Tap(Text("Ja", "PopUp"));
+    ASSERT_TRUE(app.StepUntil([&] { return app.log.Count("OnUpdateError exc : ") == 2; }));
     app.Tap(Text("Nein", "PopUp"));
     app.WaitFor("BookSelectionScreen/LoadBooks");
     app.Screenshot("catalogue-empty");
@@ -163,6 +183,7 @@ TEST_P(Catalogue, ANewVersionOfABookIsHintedAtInTheHeaderAndUpdatedFromItsCover)
     app.Start();
     EXPECT_EQ(HeaderTitle(app), "Natur entdecken");
     app.WaitFor("Header/UpdateHint");
+    app.Advance(1);
     app.Screenshot("book-update-hint");
     ChooseFromSideMenu(app, "CatalogueEntry");
     app.Tap(Cover("bio1") + "/Update");
@@ -185,8 +206,17 @@ TEST_P(Catalogue, ANewListOfBooksIsOfferedInTheHeaderAndLoadedInItsPanel)
     WaitForCatalogue(app);
     Change(app, "meta/meta.json", "\"Planet Erde\"", "\"Planet Erde – Neue Ausgabe\"");
 
-    app.Start();
-    WaitForCatalogue(app);
+    // The reader leaves the app and comes back.
+    app.device.SetPaused(true);
+    app.Step();
+    app.device.SetPaused(false);
+    app.Advance(2.5);
+    EXPECT_FALSE(app.Sees("Header/UpdateButton"));
+    app.Advance(1);
+    app.WaitFor("Header/UpdateButton");
+    app.Tap(Cover("geo") + "/Load");
+    app.Tap(Text("Bücherliste aktualisiert", "PopUp"));
+    app.Tap(Text("Nein", "PopUp"));
     app.Tap("Header/UpdateButton");
     app.Advance(0.5);
     app.Screenshot("catalogue-update-question");
@@ -221,4 +251,64 @@ TEST_P(Catalogue, ABookIsDeletedFromItsMenuAndTheReadersOwnTermsStay)
     EXPECT_FALSE(QFileInfo::exists(OZEL::IO::IOConfig::GetPublicationPath("bio1")));
     EXPECT_TRUE(QFileInfo::exists(ownTerms));
     EXPECT_FALSE(app.Sees(Cover("bio1") + "/Menu"));
+}
+
+TEST(CatalogueLook, ABookForANewerAppSendsTheReaderToTheStore)
+{
+    Journey app;
+    app.Start();
+    WaitForCatalogue(app);
+    app.Tap(Cover("physik") + "/Load");
+    app.WaitFor(Text("neuere Version der App", "PopUp"));
+    app.Tap(Text("Nicht jetzt", "PopUp"));
+    app.WaitUntilGone("PopUp/Message");
+    EXPECT_FALSE(app.Sees("DownloadPanel/Title"));
+}
+
+TEST(CatalogueFailures, AnUnreadableListOfBooksIsFetchedOnceMoreAndThenLeavesTheCatalogueEmpty)
+{
+    Journey app;
+    Platform::WriteFileAtomically(app.ServedPath("meta/meta.json"), R"({"publications": [)");
+    app.Start();
+    app.WaitFor("BookSelectionScreen/LoadBooks", 60);
+    app.Advance(3);
+    EXPECT_EQ(app.server.DownloadedPaths().count("/meta/meta.json"), 2);
+    EXPECT_TRUE(app.Sees("BookSelectionScreen/LoadBooks"));
+    EXPECT_TRUE(app.Items("PopUp").isEmpty() || !app.Sees("PopUp/Message"));
+}
+
+TEST(CatalogueFailures, ACancelBeforeTheSizeHasComeClosesThePanelAndLeavesTheBookAsItWas)
+{
+    Journey app;
+    app.Start();
+    WaitForCatalogue(app);
+    app.server.SetFaults([](const Sample::Call& call) -> std::optional<Sample::Fault> {
+        if (call.path.startsWith("/publications/bio1"))
+            return Sample::Fault::Stall();
+        return std::nullopt;
+    });
+    app.Tap(Cover("bio1") + "/Load");
+    app.WaitFor("DownloadPanel/Preparing");
+    app.Tap("DownloadPanel/CancelDownload");
+    app.WaitUntilGone("DownloadPanel/Title");
+    app.server.ClearFaults();
+    app.Advance(1);
+    EXPECT_TRUE(app.Items("PopUp").isEmpty() || !app.Sees("PopUp/Message"));
+    EXPECT_TRUE(app.Sees(Cover("bio1") + "/Load"));
+}
+
+TEST(CatalogueFailures, AListOfBooksThatCannotBeReadDeletesNoDownloadedBook)
+{
+    Journey app;
+    app.Start();
+    WaitForCatalogue(app);
+    DownloadAndOpen(app, "bio1");
+    Platform::WriteFileAtomically(app.ServedPath("meta/meta.json"), "<html>Bitte anmelden</html>");
+
+    app.Start();
+    ChooseFromSideMenu(app, "CatalogueEntry");
+    app.Tap("Header/UpdateButton");
+    app.Tap(Text("Ja", "PopUp"));
+    app.WaitFor("BookSelectionScreen/LoadBooks", 60);
+    EXPECT_TRUE(QFileInfo(OZEL::IO::IOConfig::GetPublicationPath("bio1")).isDir());
 }

@@ -53,8 +53,12 @@ void OnCancel(FeedbackPopUpController* popUp, QObject* receiver, Reaction reacti
 void PublicationDownloadController::Awake()
 {
     auto& requests = PublicationRequests::Current();
-    connect(&requests, &PublicationRequests::makeUpdate, this, &PublicationDownloadController::MakeUpdate);
-    connect(&requests, &PublicationRequests::deleteContent, this, &PublicationDownloadController::OnClickDeleteContent);
+    connect(&requests, &PublicationRequests::makeUpdate, this,
+            [this](const Book& book, const std::function<void()>& onFinished, bool isBookUpdate) {
+                Guarded([&] { MakeUpdate(book, onFinished, isBookUpdate); });
+            });
+    connect(&requests, &PublicationRequests::deleteContent, this,
+            [this](const Book& book) { Guarded([&] { OnClickDeleteContent(book); }); });
     connect(&requests, &PublicationRequests::checkForUpdate, this, [this](const Book& book) {
         CheckForUpdate(book, [book](const FileSyncWrapper::UpdateCheckResult& result) {
             if (result.type == FileSyncWrapper::UpdateCheckResult::ResultType::UpdateAvailable)

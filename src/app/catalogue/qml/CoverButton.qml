@@ -12,7 +12,7 @@ SceneObject {
     readonly property alias view: view
 
     objectName: "Cover_" + view.directory
-    implicitHeight: column.height
+    implicitHeight: column.height + Theme.gap
 
     PublicationCoverButtonView { id: view }
     PublicationButton { id: book; view: view }
@@ -31,14 +31,21 @@ SceneObject {
             interactable: view.showShown || view.loadShown || view.continueShown
             onClicked: view.showShown ? book.OnClickShowContent() : book.OnClickDownloadContent()
 
-            Shadow { radius: Theme.tiny }
-            Rectangle { anchors.fill: parent; radius: Theme.tiny; color: view.cover.isNull ? Theme.field : Theme.surface }
+            Rectangle { anchors.fill: parent; anchors.margins: -1; radius: Theme.tiny + 1; color: Theme.divider }
+            Rectangle { anchors.fill: parent; radius: Theme.tiny; color: Theme.field; visible: view.cover.isNull }
             Picture { anchors.fill: parent; visible: !view.cover.isNull; sprite: view.cover; fillMode: Picture.Crop }
             Icon { anchors.centerIn: parent; visible: view.cover.isNull; name: "book-open-page-variant"; size: 48 }
         }
 
-        PlainLabel { objectName: "Title"; width: parent.width; text: view.title; font: Theme.strong; maximumLineCount: 2 }
-        PlainLabel { width: parent.width; text: view.shortInfo; font: Theme.small; color: Theme.secondaryText; maximumLineCount: 2 }
+        // Room for two lines of each, so that the buttons of a line of covers stand level.
+        Column {
+            width: parent.width
+            height: 88
+            spacing: Theme.tiny
+
+            PlainLabel { objectName: "Title"; width: parent.width; text: view.title; font: Theme.strong; maximumLineCount: 2 }
+            PlainLabel { width: parent.width; text: view.shortInfo; font: Theme.small; color: Theme.secondaryText; maximumLineCount: 2 }
+        }
 
         PlainLabel {
             objectName: "Announced"

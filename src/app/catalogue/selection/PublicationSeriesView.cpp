@@ -27,7 +27,7 @@ void PublicationSeriesView::ViewModelUpdated()
         PublicationCoverButtonView& button = *_coverButtons[index];
         button.SetViewModel(books[index]);
         if (books[index]->Image().isNull())
-            books[index]->LoadImage();
+            books[index]->LoadImageInBackground();
         button.Object()->SetActive(true);
     }
 }

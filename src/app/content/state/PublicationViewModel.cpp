@@ -10,12 +10,20 @@
 #include "platform/storage/Preferences.h"
 #include "platform/storage/Settings.h"
 
+#include <QCoreApplication>
 #include <QImageReader>
+#include <QThreadPool>
 
 namespace OZEL::ViewModels {
 
 using Platform::Preferences;
 namespace Log = Platform::Log;
+
+namespace {
+
+constexpr int COVER_WIDTH = 300;
+
+} // namespace
 
 PublicationViewModelPtr PublicationViewModel::Create(Meta::PublicationPtr publication)
 {
@@ -59,22 +67,52 @@ void PublicationViewModel::SetContentState(DownloadState state)
     SetProperty(_contentState, state, "ContentState");
 }
 
+PublicationViewModel::Cover PublicationViewModel::ReadCover(const QString& directory, const QString& imageFileName)
+{
+    const auto path = IO::IOConfig::GetCoverPath(directory, imageFileName);
+    Cover cover;
+    if (path && QFileInfo::exists(*path)) {
+        QImageReader reader(*path);
+        // A cover is never shown larger, and a JPEG decodes at half its size in a fraction of the time.
+        if (const QSize size = reader.size(); size.width() > COVER_WIDTH)
+            reader.setScaledSize(size.scaled(COVER_WIDTH, size.height(), Qt::KeepAspectRatio));
+        if (!reader.read(&cover.image))
+            cover.problem = reader.errorString();
+    } else if (!path && !imageFileName.isEmpty()) {
+        cover.problem = "The picture lies outside the book's folder";
+    }
+    return cover;
+}
+
 void PublicationViewModel::LoadImage()
 {
-    const auto path = IO::IOConfig::GetCoverPath(_publication->directory, _publication->imageFileName);
-    const auto report = [&](const QString& reason) {
-        Log::Error("Exception on loading cover image for publication " + _publication->directory
-                   + " -> exc : " + reason);
-    };
+    ShowCover(ReadCover(_publication->directory, _publication->imageFileName));
+}
 
-    QImage image;
-    if (path && QFileInfo::exists(*path)) {
-        if (QImageReader reader(*path); !reader.read(&image))
-            report(reader.errorString());
-    } else if (!path && !_publication->imageFileName.isEmpty()) {
-        report("The picture lies outside the book's folder");
-    }
-    SetImage(image);
+void PublicationViewModel::LoadImageInBackground()
+{
+    if (std::exchange(_imageLoading, true))
+        return;
+    QThreadPool::globalInstance()->start(
+        [self = QPointer(this), directory = _publication->directory, file = _publication->imageFileName] {
+            Cover cover = ReadCover(directory, file);
+            QMetaObject::invokeMethod(
+                qApp,
+                [self, cover = std::move(cover)] {
+                    if (self)
+                        self->ShowCover(cover);
+                },
+                Qt::QueuedConnection);
+        });
+}
+
+void PublicationViewModel::ShowCover(const Cover& cover)
+{
+    _imageLoading = false;
+    if (!cover.problem.isEmpty())
+        Log::Error("Exception on loading cover image for publication " + _publication->directory
+                   + " -> exc : " + cover.problem);
+    SetImage(cover.image);
 }
 
 void PublicationViewModel::SetPublicationNeedsNewSetupForContentMode(bool needed)

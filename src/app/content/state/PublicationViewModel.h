@@ -41,6 +41,8 @@ public:
     const QImage& Image() const { return _image; }
     void SetImage(const QImage& image) { SetProperty(_image, image, "Image"); }
     void LoadImage();
+    /// Reads the picture on a worker thread. The cover shows it from the frame after it has been read.
+    void LoadImageInBackground();
 
     /// Set by a finished download; the scan screen clears it when it has loaded the book's targets anew.
     bool PublicationNeedsNewSetupForContentMode() const { return _needsNewSetupForContentModeAfterUpdate; }
@@ -64,6 +66,14 @@ signals:
     void updateAvailableStateLeftEvent(const OZEL::ViewModels::PublicationViewModelPtr& book);
 
 private:
+    struct Cover {
+        QImage image;
+        QString problem;
+    };
+
+    // Runs on any thread.
+    static Cover ReadCover(const QString& directory, const QString& imageFileName);
+    void ShowCover(const Cover& cover);
     QString ContentStateKey() const;
     void OnFinishDownload();
 
@@ -72,6 +82,7 @@ private:
     QColor _color{0, 0, 0, 0};
     mutable DownloadState _contentState = DownloadState::UNDEFINED;
     QImage _image;
+    bool _imageLoading = false;
     bool _needsNewSetupForContentModeAfterUpdate = false;
 };
 

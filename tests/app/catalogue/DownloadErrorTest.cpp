@@ -1,0 +1,62 @@
+#include "app/catalogue/errors/DownloadError.h"
+#include "app/catalogue/download/BytesToKBOrMBParser.h"
+#include "app/content/language/Language.h"
+#include "platform/storage/Files.h"
+#include "support/Stage.h"
+#include "sync/requests/WwwAsyncException.h"
+
+#include <gtest/gtest.h>
+
+using VONK::Library::Web::DownloadError;
+using VONK::Library::Web::DownloadErrorMessage;
+using enum VONK::Library::Web::DownloadErrors::ErrorType;
+
+TEST(DownloadError, TheWordsOfAFailureTellItsKindWhateverTheirCase)
+{
+    const std::pair<QString, DownloadError::ErrorType> cases[] = {
+        {"404 not found", UrlNotFound},
+        {"Unexpected response status: Error: PathNotFound", UrlNotFound},
+        {"Cannot connect to destination host", NoNetworkConnection},
+        {"Cannot resolve destination host", NoNetworkConnection},
+        {"TLS: Unable to complete SSL connection", NoNetworkConnection},
+        {"The network connection was lost", NetworkConnectionLost},
+        {"Timeout", Timeout},
+        {"READ TIMEOUT", Timeout},
+        {"Disk full", DiskFull},
+        {"Volume FULL", DiskFull},
+        {"500 internal server error", Unknown},
+        {"", Unknown},
+    };
+    for (const auto& [message, type] : cases) {
+        const DownloadError error = DownloadError::GetErrorTypeFromExceptionMessage(message);
+        EXPECT_EQ(error.Type(), type) << message.toStdString();
+        EXPECT_EQ(error.SystemMessage(), message);
+    }
+}
+
+TEST(DownloadError, EachKindOfFailureHasItsOwnGermanMessage)
+{
+    Testing::Stage stage;
+    const std::pair<std::exception_ptr, QString> cases[] = {
+        {std::make_exception_ptr(VONK::AsyncWww::WwwAsyncException("404 not found")), "nicht gefunden"},
+        {std::make_exception_ptr(std::runtime_error("Cannot connect to destination host")), "nicht erreichbar"},
+        {std::make_exception_ptr(std::runtime_error("The network connection was lost")), "abgebrochen"},
+        {std::make_exception_ptr(std::runtime_error("Timeout")), "antwortet gerade nicht"},
+        {std::make_exception_ptr(Platform::FileError("Disk full")), "Speicherplatz"},
+        {std::make_exception_ptr(42), "ein Fehler aufgetreten"},
+    };
+    for (const auto& [exception, words] : cases)
+        EXPECT_TRUE(DownloadErrorMessage::GetFeedbackMessageFromException(exception).contains(words))
+            << words.toStdString();
+}
+
+TEST(BytesToKBOrMBParser, RoundsUpToWholeKilobytesOrMegabytesAndNeverSaysLessThanOne)
+{
+    const std::pair<qint64, QString> cases[] = {
+        {-5, "1 KB"},      {0, "1 KB"},       {1023, "1 KB"},
+        {1024, "1 KB"},    {1025, "2 KB"},    {1048575, "1024 KB"},
+        {1048576, "1 MB"}, {1048577, "2 MB"}, {5'000'000'000, "4769 MB"},
+    };
+    for (const auto& [bytes, text] : cases)
+        EXPECT_EQ(OZEL::Helpers::BytesToKBOrMBParser::GetBytesProgressAsText(bytes), text) << bytes;
+}
