@@ -161,3 +161,14 @@ TEST_P(Scanning, APageWithAVideoPlaysItWhereItIsPrintedAndFullScreenOnADoubleTap
     app.Advance(1);
     EXPECT_TRUE(app.Sees("ScanHelp")) << "3 s after the page is gone";
 }
+
+TEST(ScanningTheFilm, TheSampleCameraFilmShowsPagesThatAreRecognised)
+{
+    Journey app;
+    app.options.camera = BuildPath("sample/camera.mp4");
+    app.Start();
+    DownloadAndOpen(app, {"bio1", "bio2"}, "bio1");
+    app.WaitFor("ArVideoSurface", 60);
+    app.Advance(0.5);
+    app.Screenshot("scan-film");
+}
