@@ -1,18 +1,12 @@
-#include "app/content/io/ContentFiles.h"
-#include "app/content/io/IOConfig.h"
-#include "app/content/state/AppValues.h"
-#include "app/content/state/PublicationSeriesViewModel.h"
 #include "app/media/video/VideoObject.h"
 #include "platform/vision/camera/PictureCamera.h"
 #include "platform/vision/scene/VisionApplication.h"
 #include "support/Paths.h"
 #include "support/PrintedPages.h"
-#include "support/app/Journey.h"
-#include "sync/syncer/FileSyncer.h"
+#include "support/app/CatalogueSteps.h"
+#include "support/app/ShellSteps.h"
 
 using namespace Testing;
-using OZEL::IO::IOConfig;
-using OZEL::Meta::AppValues;
 
 namespace {
 
@@ -44,26 +38,15 @@ private:
     Vision::PictureCamera* _camera;
 };
 
-/// The series, downloaded by the app's own synchroniser, and opened at one of its books as a tap on its cover does.
-void DownloadAndOpen(Journey& app, const QStringList& series, const QString& opened)
+/// The books, downloaded from the catalogue one after another; the last stays open.
+void DownloadAndOpenLast(Journey& app, const QStringList& books)
 {
-    VONK::FileSync::FileSyncer syncer(IOConfig::STORAGE_PATH(), app.server.Uri(), app.server.ApiKey());
-    app.Await(syncer.SynchronizeAsync("/meta"));
-    for (const QString& directory : series)
-        app.Await(syncer.SynchronizeAsync('/' + IOConfig::GetPublicationServerFolder(directory)));
-
-    auto row = OZEL::ViewModels::PublicationSeriesViewModel::Create({});
-    const auto catalogue = OZEL::IO::ReadCatalogueFile(IOConfig::META_JSON_PATH());
-    for (const auto& publication : *catalogue->publications) {
-        if (!series.contains(publication->directory))
-            continue;
-        auto book = OZEL::ViewModels::PublicationViewModel::Create(publication);
-        book->SetContentState(OZEL::ViewModels::DownloadState::DOWNLOADED);
-        book->SetSeriesViewModel(row);
-        row->PublicationVMs().push_back(book);
-        AppValues::PublicationViewModels().push_back(book);
+    for (const QString& book : books) {
+        if (book != books.front())
+            ChooseFromSideMenu(app, "CatalogueEntry");
+        WaitForCatalogue(app, book);
+        DownloadAndOpen(app, book);
     }
-    AppValues::GetPublicationViewModel(opened)->ShowContent(true);
     app.WaitFor("ScanScreen");
 }
 
@@ -91,7 +74,7 @@ TEST_P(Scanning, TwoBooksWithTheSameTargetIdsEachOpenTheirOwnList)
 {
     app.Start();
     Desk desk;
-    DownloadAndOpen(app, {"bio1", "bio2"}, "bio1");
+    DownloadAndOpenLast(app, {"bio2", "bio1"});
     app.WaitFor("ScanHelp");
     app.Advance(2);
     app.Screenshot("scan-help");
@@ -114,7 +97,7 @@ TEST_P(Scanning, APageWithAVideoPlaysItWhereItIsPrintedAndFullScreenOnADoubleTap
 {
     app.Start();
     Desk desk;
-    DownloadAndOpen(app, {"bio1", "bio2"}, "bio1");
+    DownloadAndOpenLast(app, {"bio1"});
     desk.HoldUp("bio1", "seite-08");
 
     // The sample page's figure, where the video lies.
@@ -160,4 +143,15 @@ TEST_P(Scanning, APageWithAVideoPlaysItWhereItIsPrintedAndFullScreenOnADoubleTap
     EXPECT_FALSE(app.Sees("ScanHelp"));
     app.Advance(1);
     EXPECT_TRUE(app.Sees("ScanHelp")) << "3 s after the page is gone";
+}
+
+TEST(ScanningTheFilm, TheSampleCameraFilmShowsPagesThatAreRecognised)
+{
+    Journey app;
+    app.options.camera = BuildPath("sample/camera.mp4");
+    app.Start();
+    DownloadAndOpenLast(app, {"bio1"});
+    app.WaitFor("ArVideoSurface", 60);
+    app.Advance(0.5);
+    app.Screenshot("scan-film");
 }

@@ -9,6 +9,7 @@
 #include "framework/build/AppSettings.h"
 #include "framework/navigation/NavigationHelper.h"
 #include "platform/Log.h"
+#include "platform/device/Device.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/storage/Files.h"
 
@@ -29,6 +30,7 @@ namespace {
 constexpr int SCANNING_FRAME_RATE = 30;
 constexpr int LOADING_FRAME_RATE = 240;
 constexpr auto CAMERA_MISSING_TEXT_ID = "cameraNotAvailable";
+constexpr double PERMISSION_GRACE_SECONDS = 0.2;
 
 /// The folder of the book's pages: the extracted one when they came zipped.
 QString DataSetFolderOf(const QString& directory)
@@ -60,8 +62,6 @@ void ScanScreenController::Awake()
 
 void ScanScreenController::OnDestroy()
 {
-    if (_permissionRequest)
-        _permissionRequest->Cancel();
     _delayedScanHelp.Stop();
 }
 
@@ -116,16 +116,19 @@ void ScanScreenController::OnNavigatedToComplete(NavigationParameters& parameter
     if (Permissions::HasUserAuthorizedPermission(Permissions::Permission::Camera))
         ActivateAr();
     else
-        RequestCameraPermission();
+        _permissionRoutine = StartRoutine(RequestCameraPermission());
 }
 
-void ScanScreenController::RequestCameraPermission()
+Routine ScanScreenController::RequestCameraPermission()
 {
-    if (_permissionRequest)
-        _permissionRequest->Cancel();
-    _permissionRequest.emplace(Permissions::Permission::Camera, [this](const auto& result) {
-        Guarded([&] { OnCameraPermissionAnswered(result.state == decltype(result.state)::Granted); });
-    });
+    const QString camera = Permissions::GetNativePermission(Permissions::Permission::Camera);
+    co_await Device::Current().RequestPermission(camera);
+    // A grant may reach the app a little after the system's dialog has closed.
+    co_await EndOfFrame();
+    co_await EndOfFrame();
+    if (!Device::Current().HasPermission(camera))
+        co_await RealSeconds(PERMISSION_GRACE_SECONDS);
+    Guarded([&] { OnCameraPermissionAnswered(Device::Current().HasPermission(camera)); });
 }
 
 void ScanScreenController::OnCameraPermissionAnswered(bool granted)

@@ -84,7 +84,7 @@ private:
 
     // Start-up and loading.
     void ResetForVisit();
-    void RequestCameraPermission();
+    Platform::Routine RequestCameraPermission();
     void OnCameraPermissionAnswered(bool granted);
     void ActivateAr();
     void OnArInitiated();
@@ -157,7 +157,7 @@ private:
     bool _wasTrackingEnabledOnFullScreenVideoBegin = false;
 
     Platform::RoutineHandle _delayedScanHelp;
-    std::optional<VONK::Library::Native::PermissionRequest> _permissionRequest;
+    Platform::RoutineHandle _permissionRoutine;
     QMetaObject::Connection _submenuShowCompleted;
     QMetaObject::Connection _submenuHideCompleted;
     QMetaObject::Connection _fullScreenOpenCompleted;

@@ -74,7 +74,7 @@ SceneObject {
 
         PanelFadeAlpha { id: loadingPanel }
 
-        Rectangle { anchors.fill: parent; color: "#18212B" }
+        Rectangle { anchors.fill: parent; color: Theme.text }
         Column {
             anchors.centerIn: parent
             width: parent.width - 2 * Theme.wide
