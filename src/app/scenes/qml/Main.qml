@@ -1,6 +1,7 @@
 import QtQuick
 import Ozel.Content
 import Ozel.Framework
+import Ozel.Glossary
 import Ozel.Platform
 import Ozel.Shell
 import Ozel.Theme
@@ -21,11 +22,19 @@ SceneObject {
 
     SceneObject { LanguageInitializer { fallbackLanguage: "de"; languageXmlResourcesPath: "language" } }
     ContentController { id: content }
+    GlossaryController {
+        contentController: content
+        definitionsScreenController: definitions.controller
+        favoritesScreenController: favorites.controller
+        addDefinitionScreenController: addDefinition.controller
+    }
     Binding { target: Theme; property: "accent"; value: header.view.appModeColor }
 
     BookScreens {
         id: bookScreens
         navigation: navigation
+        definitions: definitions.screen
+        favorites: favorites.screen
     }
 
     AppModeController {
@@ -44,6 +53,9 @@ SceneObject {
         contextMenus: contextMenus.controller
         sideMenuController: sideMenu.controller
         helpScreenPanel: help.panel
+        chapterSelectionOverlayPanel: chapterPicker.panel
+        definitionsScreenController: definitions.controller
+        favoritesScreenController: favorites.controller
         navigationController: navigation
     }
 
@@ -66,6 +78,9 @@ SceneObject {
                     AboutAppScreen { id: aboutApp }
                     AboutUsScreen { id: aboutUs }
                     DataProtectionScreen { id: dataProtection }
+                    DefinitionsScreen { id: definitions; topInset: header.bookButtonsHeight }
+                    FavoritesScreen { id: favorites; topInset: header.bookButtonsHeight }
+                    AddDefinitionScreen { id: addDefinition; chapterSelection: chapterPicker.controller }
                 }
 
                 HelpScreen { id: help }
@@ -95,6 +110,7 @@ SceneObject {
             placement: SceneObject.Fill
 
             BookLoadingPanel { id: bookLoading; appMode: appMode }
+            ChapterPicker { id: chapterPicker }
         }
 
         ContextMenus { id: contextMenus }
