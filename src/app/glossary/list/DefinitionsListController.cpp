@@ -108,22 +108,6 @@ void DefinitionsListController::ScrollTo(qreal top)
     PlaceVisible();
 }
 
-SceneObject* DefinitionsListController::Take(QHash<Key, SceneObject*>& inUse, QHash<Key, SceneObject*>& left,
-                                             std::vector<SceneObject*>& spare, VONK::Utils::SimpleSceneObjectPool& pool,
-                                             const Key& key, bool& isNew)
-{
-    SceneObject* object = left.take(key);
-    isNew = !object;
-    if (!object && !spare.empty()) {
-        object = spare.back();
-        spare.pop_back();
-    }
-    if (!object)
-        object = pool.InstantiateTemplate();
-    inUse.insert(key, object);
-    return object;
-}
-
 void DefinitionsListController::PlaceVisible()
 {
     if (!_rowPool || !_titlePool)
@@ -131,37 +115,42 @@ void DefinitionsListController::PlaceVisible()
     // Whatever overlaps the viewport is shown, also a row taller than all of it.
     const qreal top = std::max(0.0, ScrollTop());
     const auto [first, last] = _layout.EntriesBetween(top, top + ViewportHeight());
+    const auto& entries = _layout.Entries();
+    const auto keyOf = [&](int position) { return Key{entries[position].section, entries[position].termIndex}; };
+    const auto itemsOf = [&](int position) -> Views::KeyedItems& {
+        return entries[position].IsTitle() ? _titles : _rows;
+    };
 
-    QHash<Key, SceneObject*> leftRows = std::exchange(_rowsInUse, {});
-    QHash<Key, SceneObject*> leftTitles = std::exchange(_titlesInUse, {});
+    _rows.Begin();
+    _titles.Begin();
+    std::vector<SceneObject*> objects(last - first);
+    for (int position = first; position < last; ++position)
+        objects[position - first] = itemsOf(position).Keep(keyOf(position));
     for (int position = first; position < last; ++position) {
-        const DefinitionsListLayout::Entry& entry = _layout.Entries()[position];
-        const Key key{entry.section, entry.termIndex};
-        bool isNew = false;
-        SceneObject* object = nullptr;
-        if (entry.IsTitle()) {
-            object = Take(_titlesInUse, leftTitles, _spareTitles, *_titlePool, key, isNew);
-            auto* view = object->GetComponent<Views::DefinitionTopicListView>();
-            if (view->ViewModel().get() != entry.section)
-                view->SetViewModel(entry.section->shared_from_this());
-        } else {
-            object = Take(_rowsInUse, leftRows, _spareRows, *_rowPool, key, isNew);
-            object->GetComponent<Views::DefinitionButtonView>()->Show(
-                entry.section->DefinitionViewModels()[entry.termIndex], entry.showsBottomLine,
-                Views::DefinitionTopicListView::HighlightColorOf(*entry.section));
-        }
-        object->SetAnchoredY(-entry.y);
-        object->SetHeight(entry.height);
-        object->SetActive(true);
+        SceneObject*& object = objects[position - first];
+        if (!object)
+            object = itemsOf(position).Give(keyOf(position), entries[position].IsTitle() ? *_titlePool : *_rowPool);
+        Show(entries[position], *object);
     }
-    for (auto* left : {&leftRows, &leftTitles}) {
-        auto& spare = left == &leftRows ? _spareRows : _spareTitles;
-        for (SceneObject* object : std::as_const(*left)) {
-            object->SetActive(false);
-            spare.push_back(object);
-        }
-    }
+    _rows.End();
+    _titles.End();
     PlaceStuckTitles(top);
+}
+
+void DefinitionsListController::Show(const DefinitionsListLayout::Entry& entry, SceneObject& object)
+{
+    if (entry.IsTitle()) {
+        auto* view = object.GetComponent<Views::DefinitionTopicListView>();
+        if (view->ViewModel().get() != entry.section)
+            view->SetViewModel(entry.section->shared_from_this());
+    } else {
+        object.GetComponent<Views::DefinitionButtonView>()->Show(
+            entry.section->DefinitionViewModels()[entry.termIndex], entry.showsBottomLine,
+            Views::DefinitionTopicListView::HighlightColorOf(*entry.section));
+    }
+    object.SetAnchoredY(-entry.y);
+    object.SetHeight(entry.height);
+    object.SetActive(true);
 }
 
 void DefinitionsListController::PlaceStuckTitles(qreal top)

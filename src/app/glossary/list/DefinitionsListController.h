@@ -3,6 +3,7 @@
 #include "app/glossary/list/DefinitionButtonView.h"
 #include "app/glossary/list/DefinitionTopicListView.h"
 #include "app/glossary/list/DefinitionsListLayout.h"
+#include "app/glossary/list/KeyedItems.h"
 #include "app/glossary/list/ScrollBarTopicsView.h"
 #include "app/glossary/model/DefinitionCollectionViewModels.h"
 #include "framework/helpers/SimpleSceneObjectPool.h"
@@ -64,16 +65,14 @@ protected:
     void LateUpdate() override;
 
 private:
-    using Key = std::pair<const void*, int>;
+    using Key = Views::KeyedItems::Key;
 
     Views::RowMetrics Metrics() const;
     qreal ViewportHeight() const { return _scrollRect->Viewport()->height(); }
     void ScrollTo(qreal top);
     void PlaceVisible();
     void PlaceStuckTitles(qreal top);
-    Platform::SceneObject* Take(QHash<Key, Platform::SceneObject*>& inUse, QHash<Key, Platform::SceneObject*>& left,
-                                std::vector<Platform::SceneObject*>& spare, VONK::Utils::SimpleSceneObjectPool& pool,
-                                const Key& key, bool& isNew);
+    void Show(const Views::DefinitionsListLayout::Entry& entry, Platform::SceneObject& object);
 
     QPointer<Platform::ScrollRect> _scrollRect;
     QPointer<VONK::Utils::SimpleSceneObjectPool> _rowPool;
@@ -99,10 +98,8 @@ private:
     bool _layoutIsDirty = false;
     qreal _laidOutWidth = -1;
 
-    QHash<Key, Platform::SceneObject*> _rowsInUse;
-    QHash<Key, Platform::SceneObject*> _titlesInUse;
-    std::vector<Platform::SceneObject*> _spareRows;
-    std::vector<Platform::SceneObject*> _spareTitles;
+    Views::KeyedItems _rows;
+    Views::KeyedItems _titles;
 };
 
 } // namespace OZEL::Controllers
