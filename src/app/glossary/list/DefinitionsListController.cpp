@@ -5,6 +5,12 @@ namespace OZEL::Controllers {
 using Platform::SceneObject;
 using Views::DefinitionsListLayout;
 
+namespace {
+
+constexpr double MEASURING_MS_PER_FRAME = 3;
+
+} // namespace
+
 void DefinitionsListController::Awake()
 {
     if (_scrollRect)
@@ -18,8 +24,20 @@ void DefinitionsListController::Awake()
 void DefinitionsListController::LateUpdate()
 {
     // A turned or resized screen wraps the texts anew.
-    if (_laidOutWidth >= 0 && _scrollRect->Viewport()->width() != _laidOutWidth)
+    if (_laidOutWidth >= 0 && _scrollRect->Viewport()->width() != _laidOutWidth) {
         UpdateLayout();
+        return;
+    }
+    if (!_layout.HasGuesses() || !Object()->IsActiveInHierarchy())
+        return;
+    // A little of each frame measures the rows that have not been seen yet. What stands above the top moves the list
+    // by as much, so that nothing in view jumps.
+    const qreal top = ScrollTop();
+    const qreal shift = _layout.MeasureFor(MEASURING_MS_PER_FRAME, top, _rowHeights, Metrics());
+    _scrollRect->Content()->SetHeight(_layout.Height() + _bottomPadding);
+    if (shift != 0)
+        _scrollRect->Content()->SetAnchoredY(top + shift);
+    PlaceVisible();
 }
 
 void DefinitionsListController::SetupButtonsList(const Meta::DefinitionCollectionViewModelsPtr& collections)
@@ -114,7 +132,12 @@ void DefinitionsListController::PlaceVisible()
         return;
     // Whatever overlaps the viewport is shown, also a row taller than all of it.
     const qreal top = std::max(0.0, ScrollTop());
-    const auto [first, last] = _layout.EntriesBetween(top, top + ViewportHeight());
+    auto [first, last] = _layout.EntriesBetween(top, top + ViewportHeight());
+    // What comes into view is measured before it is shown.
+    for (int round = 0; round < 3 && _layout.Measure(first, last, _rowHeights, Metrics()); ++round) {
+        _scrollRect->Content()->SetHeight(_layout.Height() + _bottomPadding);
+        std::tie(first, last) = _layout.EntriesBetween(top, top + ViewportHeight());
+    }
     const auto& entries = _layout.Entries();
     const auto keyOf = [&](int position) { return Key{entries[position].section, entries[position].termIndex}; };
     const auto itemsOf = [&](int position) -> Views::KeyedItems& {

@@ -56,6 +56,7 @@ public:
     const Views::DefinitionsListLayout& Layout() const { return _layout; }
     /// How far the list is scrolled, in Qt's direction.
     qreal ScrollTop() const;
+    Platform::ScrollRect* Scroller() const { return _scrollRect; }
 
 signals:
     void hasRowsChanged();

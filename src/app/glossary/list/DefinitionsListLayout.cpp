@@ -2,6 +2,8 @@
 
 #include "app/glossary/model/ChapterDefinitionsViewModel.h"
 
+#include <QElapsedTimer>
+
 namespace OZEL::Views {
 
 using ViewModels::ScrollBarTopicMetaData;
@@ -43,6 +45,7 @@ void DefinitionsListLayout::Build(const Sections& sections, const QStringList& w
     _titles.clear();
     _height = 0;
     _shownRows = 0;
+    _nextGuess = 0;
 
     int number = 0;
     std::pair<DefinitionCollectionViewModel*, int> pendingHeadline{nullptr, 0};
@@ -58,6 +61,8 @@ void DefinitionsListLayout::Build(const Sections& sections, const QStringList& w
         ++number;
         shown.clear();
         for (int index = 0; index < int(terms.size()); ++index) {
+            // The texts are folded now, so that the first keystroke only compares.
+            search.Prepare(*terms[index]);
             if (search.Matches(*terms[index], words))
                 shown.push_back(index);
         }
@@ -68,8 +73,9 @@ void DefinitionsListLayout::Build(const Sections& sections, const QStringList& w
             AddTitle(std::exchange(pendingHeadline.first, nullptr), pendingHeadline.second, metrics);
         AddTitle(section.get(), number, metrics);
         for (const int index : shown) {
-            const qreal height = heights.Of(*terms[index], metrics);
-            _entries.push_back({section.get(), index, _height, height, true, number});
+            bool measured = false;
+            const qreal height = heights.Guess(*terms[index], metrics, measured);
+            _entries.push_back({section.get(), index, _height, height, true, measured, number});
             _height += height;
         }
         _entries.back().showsBottomLine = false;
@@ -84,8 +90,51 @@ void DefinitionsListLayout::AddTitle(DefinitionCollectionViewModel* section, int
     const bool headline = section->IsHeadline();
     (headline ? _headlines : _titles).push_back(int(_entries.size()));
     const qreal height = headline ? metrics.headlineHeight : metrics.headerHeight;
-    _entries.push_back({section, -1, _height, height, false, number});
+    _entries.push_back({section, -1, _height, height, false, true, number});
     _height += height;
+}
+
+bool DefinitionsListLayout::MeasureEntry(Entry& entry, RowHeights& heights, const RowMetrics& metrics)
+{
+    if (entry.measured)
+        return false;
+    entry.measured = true;
+    const qreal height = heights.Of(*entry.section->DefinitionViewModels()[entry.termIndex], metrics);
+    return std::exchange(entry.height, height) != height;
+}
+
+bool DefinitionsListLayout::Measure(int first, int last, RowHeights& heights, const RowMetrics& metrics)
+{
+    bool changed = false;
+    for (int position = first; position < last; ++position)
+        changed = MeasureEntry(_entries[position], heights, metrics) || changed;
+    if (changed)
+        Reposition();
+    return changed;
+}
+
+qreal DefinitionsListLayout::MeasureFor(double milliseconds, qreal line, RowHeights& heights, const RowMetrics& metrics)
+{
+    QElapsedTimer timer;
+    timer.start();
+    qreal shift = 0;
+    for (; _nextGuess < int(_entries.size()) && timer.nsecsElapsed() < milliseconds * 1e6; ++_nextGuess) {
+        Entry& entry = _entries[_nextGuess];
+        const qreal before = entry.height;
+        if (MeasureEntry(entry, heights, metrics) && entry.y < line)
+            shift += entry.height - before;
+    }
+    Reposition();
+    return shift;
+}
+
+void DefinitionsListLayout::Reposition()
+{
+    _height = 0;
+    for (Entry& entry : _entries) {
+        entry.y = _height;
+        _height += entry.height;
+    }
 }
 
 std::pair<int, int> DefinitionsListLayout::EntriesBetween(qreal top, qreal bottom) const

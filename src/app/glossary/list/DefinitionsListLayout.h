@@ -23,6 +23,8 @@ public:
         qreal y;
         qreal height;
         bool showsBottomLine;
+        /// A row's height is a guess until it is measured.
+        bool measured;
         /// The section's place among the sections in use (headlines and sections with terms), from 1.
         int sectionNumber;
 
@@ -40,6 +42,11 @@ public:
                const RowMetrics& metrics);
 
     const std::vector<Entry>& Entries() const { return _entries; }
+    bool HasGuesses() const { return _nextGuess < int(_entries.size()); }
+    /// Measures the rows of this range whose height is a guess; true when a height changed.
+    bool Measure(int first, int last, RowHeights& heights, const RowMetrics& metrics);
+    /// Measures the next guessed rows for about this long. Answers how far that moved what stood above the line.
+    qreal MeasureFor(double milliseconds, qreal line, RowHeights& heights, const RowMetrics& metrics);
     qreal Height() const { return _height; }
     int ShownRowCount() const { return _shownRows; }
 
@@ -55,12 +62,16 @@ public:
 
 private:
     void AddTitle(DefinitionCollectionViewModel* section, int number, const RowMetrics& metrics);
+    /// True when the height changed.
+    bool MeasureEntry(Entry& entry, RowHeights& heights, const RowMetrics& metrics);
+    void Reposition();
 
     std::vector<Entry> _entries;
     std::vector<int> _headlines;
     std::vector<int> _titles;
     qreal _height = 0;
     int _shownRows = 0;
+    int _nextGuess = 0;
 };
 
 } // namespace OZEL::Views

@@ -21,10 +21,14 @@ struct RowMetrics {
     bool operator==(const RowMetrics&) const = default;
 };
 
-/// The heights of rows, measured once for each term, text and width; a list of thousands then lays out in a moment.
+/// The heights of rows, measured once for each term, text and width. Until a row is measured, its height is guessed
+/// from the length of its texts, so a list of thousands lays out in a moment and is measured bit by bit.
 class RowHeights {
 public:
+    /// Measures unless that was done.
     qreal Of(const ViewModels::DefinitionViewModel& term, const RowMetrics& metrics);
+    /// The measured height, else a guess; `measured` tells which.
+    qreal Guess(const ViewModels::DefinitionViewModel& term, const RowMetrics& metrics, bool& measured);
     void Clear() { _entries.clear(); }
 
 private:
@@ -35,8 +39,14 @@ private:
         qreal height = 0;
     };
 
+    Entry* Valid(const ViewModels::DefinitionViewModel& term, const RowMetrics& metrics);
+
     QHash<const ViewModels::DefinitionViewModel*, Entry> _entries;
     RowMetrics _metrics;
+    qreal _titleCharacter = 0;
+    qreal _descriptionCharacter = 0;
+    qreal _titleLine = 0;
+    qreal _descriptionLine = 0;
 };
 
 } // namespace OZEL::Views
