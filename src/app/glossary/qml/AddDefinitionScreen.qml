@@ -15,7 +15,6 @@ ScreenPage {
     objectName: "AddDefinitionScreen"
     color: Theme.surface
 
-    ScreenHeader { state: HeaderState.Close; title: controller.isNewDefinition ? "Neuer Begriff" : "Begriff bearbeiten" }
     AddDefinitionScreenView { controller: controller }
     AddDefinitionScreenController {
         id: controller
@@ -23,6 +22,8 @@ ScreenPage {
         descriptionInputField: description.field
         chapterSelectionController: root.chapterSelection
     }
+    // After the controller, which tells it whether the term is new.
+    ScreenHeader { state: HeaderState.Close; title: controller.isNewDefinition ? "Neuer Begriff" : "Begriff bearbeiten" }
 
     ScrollPage {
         placement: SceneObject.Fill
