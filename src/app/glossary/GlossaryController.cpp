@@ -1,6 +1,8 @@
 #include "app/glossary/GlossaryController.h"
 
+#include "app/glossary/editor/AddDefinitionScreenController.h"
 #include "app/glossary/model/Favorites.h"
+#include "app/glossary/screens/DefinitionsScreenController.h"
 #include "platform/Log.h"
 #include "platform/RunState.h"
 
@@ -16,13 +18,33 @@ GlossaryController* GlossaryController::Instance()
 void GlossaryController::Awake()
 {
     Platform::PerRun<QPointer<GlossaryController>>() = this;
+    if (_contentController) {
+        connect(_contentController, &ContentController::bookContentLoaded, this,
+                &GlossaryController::CreateDefinitionViewModelsLists);
+    }
 }
 
 void GlossaryController::CreateDefinitionViewModelsLists()
 {
     Platform::Guarded([this] {
         Favorites::InitListForPublicationSeries(Series());
+        if (!Series().HasDefinitions())
+            return;
         _collections.Build(Series());
+        for (DefinitionsScreenController* screen : {_definitionsScreenController, _favoritesScreenController}) {
+            if (screen)
+                screen->ResetSearchField(false);
+        }
+        if (_definitionsScreenController) {
+            _definitionsScreenController->SetContent(&_collections.Terms(), _collections.Alphabetical(),
+                                                     _collections.Chapters());
+        }
+        if (_favoritesScreenController) {
+            _favoritesScreenController->SetContent(&_collections.Terms(), _collections.FavoriteDefinitions(),
+                                                   _collections.UserDefinedDefinitions());
+        }
+        if (_addDefinitionScreenController)
+            _addDefinitionScreenController->SetAvailableChapters(Series());
         emit collectionsCreated();
     });
 }
@@ -42,6 +64,7 @@ void GlossaryController::ChangeDefinitionViewModelFavoriteState(const Definition
     }
     term->SetIsFavorite(isFavorite);
     _collections.RefileFavorites();
+    RefreshScreens(false);
     emit favoritesChanged();
 }
 
@@ -53,6 +76,7 @@ bool GlossaryController::AddNewUserdefinedDefinitionViewModel(const DefinitionVi
 
     Platform::Log::Info("+++++++ ADD USERDEFINED VIEW MODEL : " + term->Definition()->title);
     _collections.File(term);
+    RefreshScreens(true);
     emit ownTermsChanged();
     return true;
 }
@@ -68,6 +92,7 @@ bool GlossaryController::ChangeUserdefinedDefinitionViewModel(const DefinitionVi
 
     _collections.File(term);
     term->NotifyViews();
+    RefreshScreens(true);
     emit ownTermsChanged();
     return true;
 }
@@ -78,8 +103,17 @@ bool GlossaryController::DeleteUserdefinedDefinitionViewModel(const DefinitionVi
         return false;
 
     _collections.Remove(term);
+    RefreshScreens(true);
     emit ownTermsChanged();
     return true;
+}
+
+void GlossaryController::RefreshScreens(bool glossaryToo)
+{
+    if (glossaryToo && _definitionsScreenController)
+        _definitionsScreenController->UpdateContentImmediately();
+    if (_favoritesScreenController)
+        _favoritesScreenController->UpdateContentImmediately();
 }
 
 } // namespace OZEL::Controllers

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "app/content/ContentController.h"
+#include "app/glossary/editor/AddDefinitionScreenController.h"
 #include "app/glossary/model/GlossaryCollections.h"
+#include "app/glossary/screens/DefinitionsScreenController.h"
 
 namespace OZEL::Controllers {
 
@@ -11,12 +13,19 @@ class GlossaryController : public Platform::Component {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(OZEL::Controllers::ContentController* contentController MEMBER _contentController)
+    Q_PROPERTY(
+        OZEL::Controllers::DefinitionsScreenController* definitionsScreenController MEMBER _definitionsScreenController)
+    Q_PROPERTY(
+        OZEL::Controllers::DefinitionsScreenController* favoritesScreenController MEMBER _favoritesScreenController)
+    Q_PROPERTY(OZEL::Controllers::AddDefinitionScreenController* addDefinitionScreenController MEMBER
+                   _addDefinitionScreenController)
 
 public:
     /// Null while the scene has none.
     static GlossaryController* Instance();
 
-    /// Takes over what the content controller has loaded.
+    /// Takes over what the content controller has loaded, when that has a glossary or own terms; an opening without
+    /// them leaves the lists as they were.
     Q_INVOKABLE void CreateDefinitionViewModelsLists();
 
     const Meta::GlossaryCollections& Collections() const { return _collections; }
@@ -43,7 +52,12 @@ protected:
     void Awake() override;
 
 private:
+    void RefreshScreens(bool glossaryToo);
+
     QPointer<ContentController> _contentController;
+    QPointer<DefinitionsScreenController> _definitionsScreenController;
+    QPointer<DefinitionsScreenController> _favoritesScreenController;
+    QPointer<AddDefinitionScreenController> _addDefinitionScreenController;
     Meta::GlossaryCollections _collections;
 };
 

@@ -7,7 +7,8 @@ class LearningDefinitionsMetaHelper;
 namespace OZEL::Views {
 
 /// One section of a glossary list: a letter, a chapter or a headline. Its views do not hear of changes to its terms.
-class DefinitionCollectionViewModel : public VONK::Library::MVVM::ViewModelBase {
+class DefinitionCollectionViewModel : public VONK::Library::MVVM::ViewModelBase,
+                                      public std::enable_shared_from_this<DefinitionCollectionViewModel> {
     Q_OBJECT
 
 public:

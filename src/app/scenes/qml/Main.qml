@@ -40,8 +40,13 @@ SceneObject {
     SceneObject { LanguageInitializer { fallbackLanguage: "de"; languageXmlResourcesPath: "language" } }
     SceneObject { EventSystem {} StandaloneInputModule {} TouchInputModule {} EventSystemDragThresholdSetter {} }
     ContentController { id: content }
-    GlossaryController { id: glossary; contentController: content }
-    Connections { target: content; function onBookContentLoaded() { glossary.CreateDefinitionViewModelsLists() } }
+    GlossaryController {
+        id: glossary
+        contentController: content
+        definitionsScreenController: definitions.controller
+        favoritesScreenController: favorites.controller
+        addDefinitionScreenController: addDefinition.controller
+    }
     Binding { target: Theme; property: "accent"; value: header.view.appModeColor }
 
     BookScreens {
@@ -50,6 +55,8 @@ SceneObject {
         mediaList: media.screen
         scan: scan.screen
         learningCards: learning.screen
+        definitions: definitions.screen
+        favorites: favorites.screen
     }
 
     AppModeController {
@@ -71,6 +78,9 @@ SceneObject {
         videoPlayerController: fullScreenVideo.controller
         scanScreenController: scan.controller
         learningCardsSelectionScreenController: learning.controller
+        chapterSelectionOverlayPanel: chapterPicker.panel
+        definitionsScreenController: definitions.controller
+        favoritesScreenController: favorites.controller
         navigationController: navigation
     }
 
@@ -128,6 +138,9 @@ SceneObject {
                         lead: UsageTrackingSwitch { width: parent.width; analytics: tracking.analytics }
                     }
                     LearningCardsScreen { id: learning; glossary: glossary; topInset: header.bookButtonsHeight }
+                    DefinitionsScreen { id: definitions; topInset: header.bookButtonsHeight }
+                    FavoritesScreen { id: favorites; topInset: header.bookButtonsHeight }
+                    AddDefinitionScreen { id: addDefinition; chapterSelection: chapterPicker.controller }
                 }
 
                 HelpScreen { id: help; OzelScreenTracker {} }
@@ -167,6 +180,7 @@ SceneObject {
                 sideMenuUpdateAvailableIconPanel: sideMenu.updateHintPanel
             }
             UpdateBooksPanel { id: catalogueUpdate; updateController: updates }
+            ChapterPicker { id: chapterPicker }
         }
 
         ContextMenus { id: contextMenus }

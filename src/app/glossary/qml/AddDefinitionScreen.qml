@@ -1,0 +1,77 @@
+import QtQuick
+import Ozel.Glossary
+import Ozel.Platform
+import Ozel.Shell
+import Ozel.Theme
+
+// The editor of an own term: its title, its explanation and the chapter it belongs to.
+ScreenPage {
+    id: root
+
+    readonly property alias controller: controller
+    // The overlay with the chapters, which covers the header too.
+    required property ChapterSelectionController chapterSelection
+
+    objectName: "AddDefinitionScreen"
+    color: Theme.surface
+
+    AddDefinitionScreenView { controller: controller }
+    AddDefinitionScreenController {
+        id: controller
+        titleInputField: title.field
+        descriptionInputField: description.field
+        chapterSelectionController: root.chapterSelection
+    }
+    // After the controller, which tells it whether the term is new.
+    ScreenHeader { state: HeaderState.Close; title: controller.isNewDefinition ? "Neuer Begriff" : "Begriff bearbeiten" }
+
+    ScrollPage {
+        placement: SceneObject.Fill
+        padding: Theme.section
+
+        PlainLabel { text: "Begriff"; font: Theme.label; color: Theme.secondaryText }
+        TextField { id: title; objectName: "TitleField"; width: parent.width; placeholder: "Wie heißt der Begriff?"; maximumLength: 200 }
+
+        PlainLabel { text: "Erklärung"; font: Theme.label; color: Theme.secondaryText }
+        TextArea { id: description; objectName: "DescriptionField"; width: parent.width; placeholder: "Was bedeutet er?" }
+
+        PlainLabel { visible: controller.hasChapters; text: "Kapitel"; font: Theme.label; color: Theme.secondaryText }
+        Pressable {
+            objectName: "ChapterLine"
+            active: controller.hasChapters
+            width: parent.width
+            height: Math.max(Theme.touchTarget, chapter.height + 2 * Theme.gap)
+            radius: Theme.radius
+            border.width: 1
+            border.color: Theme.outline
+            onClicked: controller.OnClickSelectChapters()
+
+            PlainLabel {
+                id: chapter
+                anchors { left: parent.left; right: parent.right; margins: Theme.margin; rightMargin: 44; verticalCenter: parent.verticalCenter }
+                text: controller.chapterText
+            }
+            Icon { anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter } name: "chevron-down" }
+        }
+
+        Item { width: 1; height: Theme.gap }
+        ActionButton {
+            objectName: "SaveButton"
+            width: parent.width
+            text: "Speichern"
+            icon: "content-save"
+            interactable: controller.canSave
+            onClicked: controller.OnClickSave()
+        }
+        ActionButton {
+            objectName: "DeleteButton"
+            active: !controller.isNewDefinition
+            width: parent.width
+            kind: ActionButton.Outlined
+            accent: Theme.danger
+            text: "Löschen"
+            icon: "delete"
+            onClicked: controller.OnClickDelete()
+        }
+    }
+}

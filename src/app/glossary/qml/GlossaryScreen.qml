@@ -1,0 +1,113 @@
+import QtQuick
+import Ozel.Framework
+import Ozel.Glossary
+import Ozel.Platform
+import Ozel.Shell
+import Ozel.Theme
+import Ozel.Widgets
+
+// What the glossary and the favourites screen share: the switch between their two lists, the search, the list, the
+// button for a new own term and the stack of term pages. Each gives it its view.
+ScreenPage {
+    id: root
+
+    readonly property alias controller: controller
+    property string leftText
+    property string rightText
+    property string emptyIcon
+    property string emptyTitle
+    property string emptyText
+    property string searchEmptyText: "Kein Begriff passt zu deiner Suche."
+
+    color: Theme.surface
+
+    DefinitionsScreenController {
+        id: controller
+        panel: root.panel
+        buttonSliderSwitch: slide.control
+        definitionScreenContainer: stack
+        definitionScreenContainerPanel: stackPanel
+        definitionsListScreenContent: listContent
+        definitionsListController: list.controller
+        searchInputField: search.field
+    }
+
+    SceneObject {
+        id: listContent
+        objectName: "ListContent"
+        placement: SceneObject.Fill
+
+        Item {
+            id: choice
+            width: parent.width
+            height: Theme.barHeight
+
+            Row {
+                anchors.centerIn: parent
+                spacing: Theme.margin
+
+                PlainLabel {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: root.leftText
+                    font: Theme.strong
+                    color: controller.lastUsedCollectionNumber === 1 ? Theme.text : Theme.secondaryText
+                }
+                SlideSwitch { id: slide; objectName: "ListSwitch"; anchors.verticalCenter: parent.verticalCenter }
+                PlainLabel {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: root.rightText
+                    font: Theme.strong
+                    color: controller.lastUsedCollectionNumber === 2 ? Theme.text : Theme.secondaryText
+                }
+            }
+        }
+
+        TextField {
+            id: search
+            objectName: "SearchField"
+            anchors { top: choice.bottom; left: parent.left; right: parent.right; margins: Theme.margin; topMargin: 0 }
+            width: parent.width - 2 * Theme.margin
+            icon: "magnify"
+            placeholder: "Suchen"
+            color: Theme.background
+        }
+
+        DefinitionsList {
+            id: list
+            anchors { top: search.bottom; topMargin: Theme.gap; left: parent.left; right: parent.right; bottom: parent.bottom }
+        }
+
+        EmptyState {
+            anchors.centerIn: list
+            visible: !list.controller.hasRows
+            icon: search.text !== "" ? "magnify" : root.emptyIcon
+            title: search.text !== "" ? "" : root.emptyTitle
+            text: search.text !== "" ? root.searchEmptyText : root.emptyText
+        }
+
+        Pressable {
+            id: add
+            objectName: "AddDefinitionButton"
+            anchors { right: parent.right; bottom: parent.bottom; margins: Theme.section; rightMargin: Theme.section + 28 }
+            width: 56
+            height: 56
+            radius: 28
+            color: Theme.accent
+            tint: Theme.inverseText
+            onClicked: adder.OnClick()
+
+            AddDefinitionButton { id: adder }
+            Shadow { anchors.fill: parent; z: -1; radius: 28 }
+            Icon { anchors.centerIn: parent; name: "plus"; color: Theme.inverseText }
+        }
+    }
+
+    SceneObject {
+        objectName: "DefinitionPages"
+        placement: SceneObject.Fill
+
+        PanelFadeAlpha { id: stackPanel }
+        DefinitionScreenContainer { id: stack; subPanelsPool: pages }
+        SimpleSceneObjectPool { id: pages; objectTemplate: DefinitionPage {} }
+    }
+}

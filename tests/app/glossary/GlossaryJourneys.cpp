@@ -1,0 +1,112 @@
+#include "GlossaryApp.h"
+
+using namespace Testing;
+
+namespace {
+
+using Glossary = GlossaryApp;
+OZEL_RUN_ON_PHONE_AND_TABLET(Glossary);
+
+TEST_P(Glossary, SearchesWhateverTheLocaleAndFollowsACrossLinkAndBack)
+{
+    app.device.EditTraits().locale = QLocale("tr_TR");
+    StartWithBook();
+    app.Screenshot("glossary-letters");
+    EXPECT_TRUE(app.Sees(Text("Äpfel", "DefinitionsScreen")));
+    EXPECT_TRUE(app.Sees(Text("#", "DefinitionsScreen")) && app.Sees(Text("3D-Druck", "DefinitionsScreen")));
+
+    app.Tap("DefinitionsScreen/SearchField");
+    app.Type("UBUNG");
+    app.Advance(0.5);
+    app.Screenshot("glossary-search");
+    EXPECT_TRUE(app.Sees(Text("Übung", "DefinitionsScreen")));
+    EXPECT_FALSE(app.Sees(Text("Zelle", "DefinitionsScreen/DefinitionRow")));
+    for (int key = 0; key < 5; ++key)
+        app.PressKey(Qt::Key_Backspace);
+    app.WaitFor(Text("3D-Druck", "DefinitionsScreen/DefinitionRow"));
+
+    TapRow("Kleinste lebende Einheit");
+    app.WaitFor(Text("Kleinste lebende Einheit", "DefinitionPage"));
+    app.Advance(1);
+    app.Screenshot("glossary-page");
+    app.TapAt(StartOf(Text("Gewebe", "FurtherLinks")));
+    app.WaitFor(Text("Verband gleichartiger Zellen.", "DefinitionPage"));
+    app.Advance(1);
+    EXPECT_FALSE(app.Sees(Text("Kleinste lebende Einheit", "DefinitionPage")));
+
+    app.PressBack();
+    app.WaitFor(Text("Kleinste lebende Einheit", "DefinitionPage"));
+    app.PressBack();
+    app.WaitUntilGone("DefinitionPage");
+    app.Advance(1);
+    EXPECT_TRUE(app.Sees(Text("Kleinste lebende Einheit", "DefinitionsScreen/DefinitionRow")))
+        << app.VisibleTexts().join(" | ").toStdString();
+}
+
+TEST_P(Glossary, AFavouriteStaysMarkedAfterARestart)
+{
+    StartWithBook();
+    TapRow("Kleinste lebende Einheit");
+    app.Tap("DefinitionPage/FavoriteToggle");
+    app.Advance(0.5);
+    app.Screenshot("glossary-favourite");
+    app.PressBack();
+    app.WaitUntilGone("DefinitionPage");
+
+    ShowScreen("Favorites");
+    app.WaitFor(Text("Zelle", "FavoritesScreen/DefinitionRow"));
+    app.Screenshot("glossary-favourites");
+
+    StartWithBook();
+    ShowScreen("Favorites");
+    app.WaitFor(Text("Zelle", "FavoritesScreen/DefinitionRow"));
+    EXPECT_FALSE(app.Sees(Text("Verband gleichartiger", "FavoritesScreen/DefinitionRow")));
+}
+
+TEST_P(Glossary, AnOwnTermIsAddedEditedMovedAndDeletedAndEachStepOutlastsARestart)
+{
+    StartWithBook();
+    app.Tap("DefinitionsScreen/AddDefinitionButton");
+    app.Tap("AddDefinitionScreen/TitleField");
+    app.Type("Osmose");
+    app.Tap("AddDefinitionScreen/DescriptionField");
+    app.Type("Wasser wandert durch eine <b>Membran</b>.");
+    app.Advance(0.5);
+    app.Screenshot("glossary-editor");
+    app.Tap("AddDefinitionScreen/SaveButton");
+    app.WaitFor(Text("Osmose", "DefinitionsScreen/DefinitionRow"));
+    EXPECT_EQ(StoredOwnTitles("bio1"), QStringList{"Osmose"});
+
+    StartWithBook();
+    TapRow("Wasser wandert");
+    app.Tap("DefinitionPage/EditButton");
+    app.Tap("AddDefinitionScreen/TitleField");
+    app.PressKey(Qt::Key_End);
+    app.Type("-Versuch");
+    app.Tap("AddDefinitionScreen/ChapterLine");
+    app.Advance(0.5);
+    app.Screenshot("glossary-chapters");
+    app.Tap(Text("1. Der Mensch", "ChapterPicker"));
+    app.WaitUntilGone("ChapterPicker");
+    app.Tap("AddDefinitionScreen/SaveButton");
+    app.WaitFor(Text("Osmose-Versuch", "DefinitionPage"));
+    EXPECT_EQ(StoredOwnTitles("bio1"), QStringList{});
+    EXPECT_EQ(StoredOwnTitles("bio2"), QStringList{"Osmose-Versuch"});
+
+    StartWithBook();
+    app.Tap("DefinitionsScreen/ListSwitch");
+    app.WaitFor(Text("Band 2", "DefinitionsScreen"));
+    app.Screenshot("glossary-chapters-list");
+    TapRow("Wasser wandert");
+    app.Tap("DefinitionPage/EditButton");
+    app.Tap("AddDefinitionScreen/DeleteButton");
+    app.Tap(Text("Ja", "PopUp"));
+    app.WaitUntilGone("DefinitionPage");
+    EXPECT_FALSE(app.Sees(Text("Osmose-Versuch", "DefinitionsScreen/DefinitionRow")));
+    EXPECT_EQ(StoredOwnTitles("bio2"), QStringList{});
+
+    StartWithBook();
+    EXPECT_FALSE(app.Sees(Text("Osmose-Versuch", "DefinitionsScreen")));
+}
+
+} // namespace
