@@ -1,8 +1,8 @@
 // bench-learning CARD_COUNT: the real learning-card screens over one book whose glossary has that many terms in 50
 // chapters, a fifth of them answered before. Prints one JSON line of main-thread times in milliseconds: opening the
 // learning modes of all chapters (`modes_ms`), building the learning-system set and starting its session (`set_ms`),
-// one answer with the next card (`answer_ms`, median and `answer_max_ms`, over `answered` answers), and writing the preferences that an answer
-// changed (`save_ms`).
+// one answer with the next card (`answer_ms`, median and `answer_max_ms`, over `answered` answers), and writing the
+// preferences that an answer changed (`save_ms`).
 #include "app/content/ContentController.h"
 #include "app/content/io/IOConfig.h"
 #include "app/content/state/AppValues.h"
@@ -29,7 +29,8 @@ namespace {
 constexpr int CHAPTERS = 50;
 constexpr int ANSWERS = 200;
 
-constexpr auto SCENE = R"(import QtQuick; import Ozel.Content; import Ozel.Framework; import Ozel.Glossary; import Ozel.Learning; import Ozel.Platform; import Ozel.Shell
+constexpr auto SCENE =
+    R"(import QtQuick; import Ozel.Content; import Ozel.Framework; import Ozel.Glossary; import Ozel.Learning; import Ozel.Platform; import Ozel.Shell
 SceneObject {
     ServiceRegistry { instances: [nc, popUps.controller] }
     ContentController { id: content }
@@ -133,7 +134,8 @@ int main(int argc, char** argv)
     for (int answer = 0; answer < ANSWERS; ++answer) {
         card->OnClickLearningCard();
         step(30);
-        answers.push_back(Milliseconds([&] { answer % 3 ? card->OnClickButtonKnowIt() : card->OnClickButtonKnowItNot(); }));
+        answers.push_back(
+            Milliseconds([&] { answer % 3 ? card->OnClickButtonKnowIt() : card->OnClickButtonKnowItNot(); }));
         saveMs = std::max(saveMs, Milliseconds([] { Preferences::Current().Save(); }));
         step(30);
     }

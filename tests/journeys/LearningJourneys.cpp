@@ -149,9 +149,9 @@ TEST_P(LearningJourney, TenOfThirteenDueCardsAreLearnedAndTheLastThreeWaitUntilA
     app.Advance(1);
     app.Screenshot("learning-card-front");
     app.Tap("LearningCard/Front");
-    app.Advance(0.2);
+    app.Advance(0.12);
     app.Screenshot("learning-card-turning");
-    app.Advance(0.4);
+    app.Advance(0.5);
     EXPECT_TRUE(app.Sees(Text("Was man über", "LearningCard/Back")));
     EXPECT_TRUE(app.Sees("KnownButton"));
     app.Screenshot("learning-card-back");
@@ -196,6 +196,11 @@ TEST_P(LearningJourney, AResetMakesTheCardsNeverLearnedAtOnceAndAfterARestart)
     PutWeatherBook();
     app.Start();
     OpenLearningCards();
+    app.Tap("CardPool/Favorites");
+    app.WaitFor(Text("Keine Karten"));
+    app.Advance(1);
+    app.Screenshot("learning-no-cards");
+    app.PressBack();
     app.Tap(Text("Kapitel 1"));
     app.Tap("Reset");
     app.WaitFor(Text("Möchtest du den Lernstand dieser Karten wirklich zurücksetzen?"));

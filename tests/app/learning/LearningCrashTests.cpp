@@ -76,8 +76,7 @@ TEST(LearningAfterAKill, AtMostTheLastSecondsAnswersAreMissingAndCountsAndOpenCa
     ASSERT_FALSE(dataDir.isEmpty());
 
     const Platform::Preferences stored(dataDir + "/preferences.json");
-    const QJsonObject known =
-        QJsonDocument::fromJson(stored.GetString("DEFINITIONS_KNOWN_KEY").toUtf8()).object();
+    const QJsonObject known = QJsonDocument::fromJson(stored.GetString("DEFINITIONS_KNOWN_KEY").toUtf8()).object();
     const QJsonArray open = QJsonDocument::fromJson(stored.GetString("buch_DefinitionsToLearn").toUtf8()).array();
     // The child's temporary folder, which its kill left behind.
     if (dataDir.startsWith(QDir::tempPath()))

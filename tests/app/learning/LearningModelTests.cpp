@@ -94,8 +94,8 @@ TEST(KnownCounts, CountTheAnswersInARowAndAResetForgetsThemAtOnceAndAfterARestar
     stage.Restart();
     EXPECT_EQ(KnownDefinitions::GetKnownCount("zelle"), 0);
     EXPECT_EQ(KnownDefinitions::GetKnownCount("blatt"), 4);
-    auto blatt = ViewModels::DefinitionViewModel::Create(std::make_shared<Definition>(Definition{.id = "blatt"}),
-                                                         false, false);
+    auto blatt =
+        ViewModels::DefinitionViewModel::Create(std::make_shared<Definition>(Definition{.id = "blatt"}), false, false);
     EXPECT_EQ(blatt->Definition()->knownCount, 4);
     EXPECT_TRUE(KnownDefinitions::Remove({blatt}));
     EXPECT_EQ(blatt->Definition()->knownCount, -1);
@@ -149,7 +149,8 @@ TEST(LearningSets, TakeTheCardsOfTheirModeAndNeverAnIdTwice)
         auto section = Section("Kapitel", test.terms, DefinitionChapterType::BookChapter, 0);
         const LearningDefinitionsSet set(ContentSelectionMode::AllChapters, test.mode, PoolOf({section}), section,
                                          test.knownCount, "");
-        EXPECT_EQ(static_cast<int>(set.DefinitionsToCheck().size()), test.expected) << Platform::EnumName(test.mode).toStdString();
+        EXPECT_EQ(static_cast<int>(set.DefinitionsToCheck().size()), test.expected)
+            << Platform::EnumName(test.mode).toStdString();
     }
 
     auto twin = Term("c1-0", 1);
@@ -198,7 +199,8 @@ TEST(LearningTexts, TheResultJoinsHowTheReaderDidWithWhenToLearnAgain)
         {0, 3, false, top, "Ausgezeichnet! Du hast jede Karte mindestens zweimal gewusst."},
     };
     for (const Case& test : cases)
-        EXPECT_EQ(LearningTexts::GetResultMessage(test.notKnown, test.known, test.allPlayed, test.boxes), test.expected);
+        EXPECT_EQ(LearningTexts::GetResultMessage(test.notKnown, test.known, test.allPlayed, test.boxes),
+                  test.expected);
     EXPECT_EQ(LearningTexts::CardsLeft(1), "noch 1 Karte");
     EXPECT_EQ(LearningTexts::CardsLeft(2), "noch 2 Karten");
 }
@@ -207,8 +209,8 @@ TEST(LearningSettings, AChapterThatBooksOfASeriesShareIsFoundAgainWithItsOpenCar
 {
     Stage stage;
     SelectBook("bio1", "natur");
-    auto methods = Section("Methoden", {Term("mikroskop"), Term("lupe"), Term("skizze")},
-                           DefinitionChapterType::PrependedChapter);
+    auto methods =
+        Section("Methoden", {Term("mikroskop"), Term("lupe"), Term("skizze")}, DefinitionChapterType::PrependedChapter);
     methods->SetSeriesContentType(SeriesCollectionType::SeriesCollection);
     auto appendix = Section("Anhang", {Term("tipp")}, DefinitionChapterType::AppendedChapter);
     auto first = Section("Die Zelle", {Term("zelle"), Term("kern")}, DefinitionChapterType::BookChapter, 0);
@@ -269,8 +271,8 @@ TEST(LearningSettings, WhatDoesNotParseCountsAsAbsentAndTermsThatAreGoneAreSkipp
     EXPECT_EQ(KnownDefinitions::GetKnownCount("kern"), 2);
     EXPECT_EQ(KnownDefinitions::GetKnownCount("blatt"), -1);
 
-    auto chapter = Section("Die Zelle", {Term("zelle"), Term("kern"), Term("wand")}, DefinitionChapterType::BookChapter,
-                           0);
+    auto chapter =
+        Section("Die Zelle", {Term("zelle"), Term("kern"), Term("wand")}, DefinitionChapterType::BookChapter, 0);
     auto publication = std::make_shared<Publication>();
     publication->directory = "geo";
     chapter->AddPublication(publication);

@@ -16,7 +16,8 @@ namespace Testing {
 
 namespace {
 
-constexpr auto SCENE = R"(import Ozel.Content; import Ozel.Framework; import Ozel.Glossary; import Ozel.Learning; import Ozel.Shell
+constexpr auto SCENE =
+    R"(import Ozel.Content; import Ozel.Framework; import Ozel.Glossary; import Ozel.Learning; import Ozel.Shell
 SceneObject {
     ServiceRegistry { instances: [nc, popUps.controller] }
     SceneObject { LanguageInitializer { languageXmlResourcesPath: "language" } }
