@@ -2,6 +2,8 @@
 
 #include "app/content/io/IOConfig.h"
 #include "framework/navigation/NavigationController.h"
+#include "platform/storage/Preferences.h"
+#include "platform/ui/ScrollRect.h"
 
 #include <gmock/gmock.h>
 
@@ -49,4 +51,23 @@ TEST(LearningCardsScreen, QuittingBeforeTheFirstAnswerGoesBackAtOnceAndKeepsTheS
 
     app.Tap("ContinueButton");
     app.WaitFor(Text("noch 15 Karten"));
+}
+
+TEST(LearningCardsScreen, ALongDescriptionScrollsOnTheBackOfTheCard)
+{
+    LearningStage app;
+    Platform::Preferences::Current().SetString("DEFINITIONS_KNOWN_KEY", R"({"term-1": 2, "term-2": 2})");
+    app.Reopen();
+    app.Tap(Text("Kapitel 1"));
+    app.Tap(Text("2-mal gewusst"));
+    while (app.WaitFor("LearningCard/Term")->property("text").toString() != "Begriff 1")
+        app.Answer(true);
+
+    app.Tap("LearningCard/Front");
+    app.Advance(0.5);
+    auto* description = app.Get<Platform::ScrollRect>("LearningCard/Description");
+    EXPECT_DOUBLE_EQ(description->NormalizedPosition().y(), 1);
+    app.Wheel(app.Reach("LearningCard/Description"), -5);
+    app.Advance(0.5);
+    EXPECT_LT(description->NormalizedPosition().y(), 1);
 }
