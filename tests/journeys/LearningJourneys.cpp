@@ -1,6 +1,7 @@
 #include "app/content/io/IOConfig.h"
 #include "app/content/state/AppValues.h"
 #include "app/content/state/PublicationRequests.h"
+#include "app/content/state/PublicationSeriesViewModel.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/JsonMapping.h"
 #include "platform/storage/Preferences.h"
@@ -40,16 +41,46 @@ Json WeatherGlossary()
     return {{"chapters", {{{"title", "Wetter und Klima"}}}}, {"definitions", terms}};
 }
 
-/// What the catalogue does once a book is downloaded and its cover tapped.
-void OpenDownloadedBook(Journey& app, const Json& entry)
+using OZEL::ViewModels::PublicationViewModelPtr;
+
+PublicationViewModelPtr Catalogued(const Json& entry)
 {
     auto publication = Platform::FromJson<OZEL::Meta::PublicationPtr>(entry);
     publication->ColorProcessed = QColor("#" + publication->color);
     auto book = OZEL::ViewModels::PublicationViewModel::Create(publication);
     OZEL::Meta::AppValues::PublicationViewModels().push_back(book);
+    return book;
+}
+
+/// What the catalogue does once a book is downloaded and its cover tapped.
+void OpenDownloadedBook(Journey& app, const PublicationViewModelPtr& book)
+{
     emit OZEL::ViewModels::PublicationRequests::Current().showBookContent(book, true);
     app.WaitFor("LearningButton");
     app.WaitUntilGone("BookLoadingPanel");
+}
+
+/// The two books of the sample series, downloaded from the sample server and standing in one row of the catalogue,
+/// which the books do not keep.
+OZEL::ViewModels::PublicationSeriesViewModelPtr DownloadedSeries(Journey& app)
+{
+    const Json catalogue = Platform::ParseJson(*Platform::ReadFile(app.ServedPath("meta/meta.json")));
+    auto row = OZEL::ViewModels::PublicationSeriesViewModel::Create({});
+    for (const Json& entry : catalogue["publications"]) {
+        const QString directory = QString::fromStdString(entry["directory"].get<std::string>());
+        if (directory != "bio1" && directory != "bio2")
+            continue;
+        if (!QDir(IOConfig::GetPublicationPath(directory)).exists()) {
+            QDir().mkpath(IOConfig::GetPublicationPath(directory));
+            std::filesystem::copy(app.ServedPath("publications/" + directory).toStdString(),
+                                  IOConfig::GetPublicationPath(directory).toStdString(),
+                                  std::filesystem::copy_options::recursive);
+        }
+        const PublicationViewModelPtr book = Catalogued(entry);
+        book->SetSeriesViewModel(row);
+        row->PublicationVMs().push_back(book);
+    }
+    return row;
 }
 
 struct LearningJourney : OnPhoneAndTablet {
@@ -72,7 +103,7 @@ struct LearningJourney : OnPhoneAndTablet {
 
     void OpenLearningCards()
     {
-        OpenDownloadedBook(app, weather);
+        OpenDownloadedBook(app, Catalogued(weather));
         app.Tap("LearningButton");
         app.Advance(1);
     }
@@ -118,9 +149,9 @@ TEST_P(LearningJourney, TenOfThirteenDueCardsAreLearnedAndTheLastThreeWaitUntilA
     app.Advance(1);
     app.Screenshot("learning-card-front");
     app.Tap("LearningCard/Front");
-    app.Advance(0.2);
+    app.Advance(0.12);
     app.Screenshot("learning-card-turning");
-    app.Advance(0.4);
+    app.Advance(0.5);
     EXPECT_TRUE(app.Sees(Text("Was man über", "LearningCard/Back")));
     EXPECT_TRUE(app.Sees("KnownButton"));
     app.Screenshot("learning-card-back");
@@ -165,6 +196,11 @@ TEST_P(LearningJourney, AResetMakesTheCardsNeverLearnedAtOnceAndAfterARestart)
     PutWeatherBook();
     app.Start();
     OpenLearningCards();
+    app.Tap("CardPool/Favorites");
+    app.WaitFor(Text("Keine Karten"));
+    app.Advance(1);
+    app.Screenshot("learning-no-cards");
+    app.PressBack();
     app.Tap(Text("Kapitel 1"));
     app.Tap("Reset");
     app.WaitFor(Text("Möchtest du den Lernstand dieser Karten wirklich zurücksetzen?"));
@@ -190,4 +226,43 @@ TEST_P(LearningJourney, AResetMakesTheCardsNeverLearnedAtOnceAndAfterARestart)
     app.Tap(Text("Kapitel 1"));
     app.WaitFor(Text("Karten jetzt zu repetieren : 15"));
     EXPECT_TRUE(app.Sees(Text("Noch nie gelernt")));
+}
+
+TEST_P(LearningJourney, AChapterThatTheSeriesSharesIsLearnedAndContinuedAfterARestart)
+{
+    app.Start();
+    auto series = DownloadedSeries(app);
+    OpenDownloadedBook(app, series->PublicationVMs().front());
+    app.Tap("LearningButton");
+    app.WaitFor(Text("Buchübergreifende Vorkapitel"));
+    EXPECT_TRUE(app.Sees(Text("Zellen und Pflanzen", "CardPool")));
+    app.Advance(1);
+    app.Screenshot("learning-card-pool-series");
+
+    app.Tap(Text("Methoden"));
+    app.WaitFor(Text("8", "LearningMode/AllCards"));
+    app.Tap("AllCards");
+    app.WaitFor(Text("Methoden (Alle Karten)"));
+    EXPECT_TRUE(app.Sees(Text("noch 8 Karten")));
+    const QString first = CardOnShow();
+    Answer(true);
+    Answer(false);
+    app.PressBack();
+    app.WaitFor(Text("Du hast 2 Karten bearbeitet. Bleib dran!"));
+    app.Tap(Text("Weiter"));
+    app.WaitFor(Text("Weiterlernen?"));
+
+    app.Start();
+    series = DownloadedSeries(app);
+    OpenDownloadedBook(app, series->PublicationVMs().front());
+    app.Tap("LearningButton");
+    app.Tap("NewSessionButton");
+    app.WaitFor("CardPool/BackButton");
+    app.PressBack();
+    app.Tap("ContinueButton");
+    app.WaitFor(Text("Methoden (Alle Karten)"));
+    EXPECT_TRUE(app.Sees(Text("noch 6 Karten")));
+    EXPECT_NE(CardOnShow(), first);
+    app.Advance(1);
+    app.Screenshot("learning-continued-series");
 }

@@ -33,14 +33,18 @@ SceneObject {
     PopUps { id: popUps }
 })";
 
+const QString LONG_DESCRIPTION =
+    QString("Eine lange Erklärung, die weiter geht, als die Karte hoch ist. ").repeated(40);
+
 QByteArray Glossary(int terms)
 {
     QJsonArray definitions;
     for (int number = 1; number <= terms; ++number) {
-        definitions.append(QJsonObject{{"id", "term-" + QString::number(number)},
-                                       {"title", "Begriff " + QString::number(number)},
-                                       {"description", "Erklärung " + QString::number(number)},
-                                       {"chapters", QJsonArray{0}}});
+        definitions.append(
+            QJsonObject{{"id", "term-" + QString::number(number)},
+                        {"title", "Begriff " + QString::number(number)},
+                        {"description", number == 1 ? LONG_DESCRIPTION : "Erklärung " + QString::number(number)},
+                        {"chapters", QJsonArray{0}}});
     }
     const QJsonObject glossary{{"chapters", QJsonArray{QJsonObject{{"title", "Grundlagen"}}}},
                                {"definitions", definitions}};

@@ -26,8 +26,17 @@ SceneObject {
         onBackClicked: root.screen.OnClickBack()
     }
 
+    EmptyState {
+        anchors { centerIn: parent; verticalCenterOffset: bar.height / 2 }
+        visible: controller.cardCount === 0
+        icon: "cards-outline"
+        title: Texts.learningNoCardsTitle
+        text: Texts.learningNoCardsText
+    }
+
     ScrollPage {
         anchors { fill: parent; topMargin: bar.height }
+        active: controller.cardCount > 0
         padding: Theme.margin
         spacing: Theme.margin
 

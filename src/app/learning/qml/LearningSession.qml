@@ -65,7 +65,8 @@ SceneObject {
             id: card
             anchors.centerIn: parent
             width: Math.min(parent.width - 2 * Theme.margin, Theme.readingWidth)
-            height: Math.min(parent.height - 2 * Theme.margin, width * 1.4)
+            // Room for the edge that comes nearer as the card turns.
+            height: Math.min(parent.height - 2 * Theme.wide, width * 1.4)
             accent: root.accent
         }
     }

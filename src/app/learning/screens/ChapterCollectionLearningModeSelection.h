@@ -16,6 +16,7 @@ class ChapterCollectionLearningModeSelection : public Platform::Component {
     Q_PROPERTY(QString chapterTitle READ ChapterTitle NOTIFY changed)
     Q_PROPERTY(QString learningSystemSubtitle READ LearningSystemSubtitle NOTIFY changed)
     Q_PROPERTY(QString allCardsSubtitle READ AllCardsSubtitle NOTIFY changed)
+    Q_PROPERTY(int cardCount READ CardCount NOTIFY changed)
     /// One entry for each known count that has cards: `title` and `count`.
     Q_PROPERTY(QVariantList groups READ Groups NOTIFY changed)
 
@@ -42,6 +43,10 @@ public:
     const QString& LearningSystemSubtitle() const { return _learningSystemSubtitle; }
     const QString& AllCardsSubtitle() const { return _allCardsSubtitle; }
     const QVariantList& Groups() const { return _groups; }
+    int CardCount() const
+    {
+        return _definitionCollectionVM ? static_cast<int>(_definitionCollectionVM->DefinitionViewModels().size()) : 0;
+    }
 
 signals:
     void changed();

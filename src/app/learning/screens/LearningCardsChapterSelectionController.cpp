@@ -11,34 +11,41 @@ namespace OZEL::Controllers {
 using Meta::LearningCardCollections;
 using UI::ColorBranding;
 
+namespace {
+
+// Some catalogues give the whole title, others only what follows "Alle Kapitel".
+QString AllChaptersTitle(const Meta::PublicationPtr& book)
+{
+    const QString all = "Alle Kapitel";
+    const QString title = book && book->seriesInfo ? book->seriesInfo->publicationLearningCardsAllChaptersTitle : "";
+    return title.startsWith(all) ? title : (all + ' ' + title).trimmed();
+}
+
+} // namespace
+
 void LearningCardsChapterSelectionController::SetupScreen(const Meta::LearningDefinitionsSetPtr& set)
 {
     _learningDefinitionsSet = set;
     _chapterRows.clear();
-    Row* headline = nullptr;
+    // A headline offers all its chapters only when it has more than one.
+    std::optional<std::size_t> headline;
     int chaptersAfterHeadline = 0;
     const auto closeHeadline = [&] {
         if (headline && chaptersAfterHeadline <= 1)
-            headline->type = ViewModelType::HeadlineOnly;
+            _chapterRows[*headline].type = ViewModelType::HeadlineOnly;
     };
 
-    // Built in place; the pointer to the latest headline is an index, as the vector grows.
-    std::optional<std::size_t> headlineIndex;
     for (const auto& collection : set->CompleteDefinitionCollectionsPool()->CollectionVMs()) {
         auto section = std::dynamic_pointer_cast<Views::ChapterDefinitionsViewModel>(collection);
         if (!section)
             continue;
-        const Meta::PublicationPtr book = section->Publication();
         if (section->IsHeadline()) {
-            headline = headlineIndex ? &_chapterRows[*headlineIndex] : nullptr;
             closeHeadline();
             if (!_chapterRows.empty() && _chapterRows.back().type == ViewModelType::ChapterSelection)
                 _chapterRows.back().showsBottomLine = false;
-            const QString allTitle =
-                book && book->seriesInfo ? book->seriesInfo->publicationLearningCardsAllChaptersTitle : QString();
             _chapterRows.push_back({section, ViewModelType::HeadlineWithSelectionButton, section->Title(),
-                                    ("Alle Kapitel " + allTitle).trimmed()});
-            headlineIndex = _chapterRows.size() - 1;
+                                    AllChaptersTitle(section->Publication())});
+            headline = _chapterRows.size() - 1;
             chaptersAfterHeadline = 0;
             continue;
         }
@@ -50,7 +57,6 @@ void LearningCardsChapterSelectionController::SetupScreen(const Meta::LearningDe
                                 numbered ? section->Title() : QString("---")});
         ++chaptersAfterHeadline;
     }
-    headline = headlineIndex ? &_chapterRows[*headlineIndex] : nullptr;
     closeHeadline();
     Publish();
 }
