@@ -86,6 +86,13 @@ TEST_F(SceneHelpers, AFlipBookShowsTheFramesOfItsSheetInGameTime)
     auto* flipBook = stage.Get<MeshRendererSpriteAnimator>();
     const auto shown = [&] { return qRed(root->findChild<Image*>()->GetSprite().texture.pixel(64, 64)); };
     EXPECT_EQ(flipBook->NumberOfFrames(), 0);
+    // Without a sheet there is nothing to show, and nothing to divide by.
+    flipBook->Play();
+    flipBook->NextFrame();
+    flipBook->PrevFrame();
+    stage.Advance(0.5);
+    EXPECT_EQ(flipBook->CurrentFrame(), 0);
+    flipBook->Pause();
 
     flipBook->SetSpriteSheetTexture({.texture = SpriteSheet()});
     flipBook->SetNumberOfColumnsAndRows({4, 2});

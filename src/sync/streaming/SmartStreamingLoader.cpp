@@ -75,7 +75,8 @@ void SmartStreamingLoader::CleanUp(bool keepPersistentFiles)
 float SmartStreamingLoader::GetProgressOf(const QString& uri)
 {
     const bool isPending = _queue.IsElementInQueue(uri) || _queue.IsElementBeingDownloaded(uri);
-    return !isPending && _cache.Contains(uri) ? 1 : _queue.GetProgressOf(uri);
+    const bool isDone = _cache.cacheMode == CacheMode::RamPool || !isPending;
+    return isDone && _cache.Contains(uri) ? 1 : _queue.GetProgressOf(uri);
 }
 
 void SmartStreamingLoader::LogActivity(const QString& text) const
