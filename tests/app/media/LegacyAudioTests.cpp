@@ -1,11 +1,8 @@
+#include "ScreenScene.h"
 #include "app/media/legacy/AudioScreenPlayer.h"
 #include "app/media/legacy/MediaPlayer.h"
-#include "framework/navigation/NavigationController.h"
 #include "platform/media/AudioSource.h"
-#include "support/Reader.h"
 #include "support/SampleMedia.h"
-
-#include <gmock/gmock.h>
 
 using namespace Platform;
 using namespace Testing;
@@ -14,38 +11,20 @@ using namespace VONK::Library::Navigation;
 
 namespace {
 
-struct LegacyAudio : Stage, Reader, testing::Test {
-    LegacyAudio() : Reader(static_cast<Stage&>(*this))
+struct LegacyAudio : ScreenScene {
+    LegacyAudio()
+        : ScreenScene("LegacyAudioScreen", R"(SceneObject {
+                objectName: "Inline"
+                MediaPlayerUIView { id: inline }
+                AudioSource { id: source }
+                LegacyMediaPlayer { audioSource: source; mediaPlayerUIView: inline }
+            })")
     {
-        Load(R"(import Ozel.Framework; import Ozel.Media; import Ozel.Platform.Media; import Ozel.Theme
-            SceneObject {
-                ServiceRegistry { instances: [navigation] }
-                SceneObject {
-                    placement: SceneObject.Fill
-                    NavigationController { id: navigation; startScreen: list.screen }
-                    ScreenPage { id: list; objectName: "List" }
-                    LegacyAudioScreen {}
-                }
-                SceneObject {
-                    objectName: "Inline"
-                    MediaPlayerUIView { id: inline }
-                    AudioSource { id: source }
-                    LegacyMediaPlayer { audioSource: source; mediaPlayerUIView: inline }
-                }
-            })");
         QObject::connect(Get<AudioOLD::AudioPlayer>(), &AudioOLD::AudioPlayer::errorLoadingContent,
                          [this](const QString& error) { errors << error; });
     }
 
-    void Open(std::optional<AudioOLD::AudioInfo> audio)
-    {
-        Get<NavigationController>()->NavigateTo(Get<NavigationScreen>("LegacyAudioScreen"),
-                                                audio ? MakeParameters("contentViewModel", *audio)
-                                                      : std::make_shared<NavigationParameters>());
-        Advance(1);
-    }
-
-    QString CurrentScreen() const { return Get<NavigationController>()->CurrentScreen()->Name(); }
+    void Open(const std::optional<AudioOLD::AudioInfo>& audio) { ScreenScene::Open("LegacyAudioScreen", audio); }
     AudioSource& Screen() const { return *Get<AudioSource>("LegacyAudioScreen"); }
 
     QStringList errors;
