@@ -142,6 +142,23 @@ TEST_F(PiwikQueue, ASilentServerHoldsUpNeitherFramesNorImmediateCalls)
     EXPECT_THAT(Received(), ElementsAre("*a", "now", "b"));
 }
 
+TEST_F(PiwikQueue, WhatASilentServerLeftUnansweredIsSentAtTheNextStart)
+{
+    server.Answer(SILENCE);
+    Start("sendOnApplicationQuit: true");
+    Track("a");
+    stage.Advance(60);
+    AwaitRequests(1);
+    stage.Restart();
+    EXPECT_EQ(Queued(), "a");
+
+    server.Answer({});
+    server.Release();
+    Start();
+    AwaitQueue("");
+    EXPECT_THAT(Received(), ElementsAre("*a", "a"));
+}
+
 TEST_F(PiwikQueue, APauseGivesUpOnASilentServerAndKeepsTheQueue)
 {
     server.Answer(SILENCE);

@@ -20,6 +20,20 @@ public:
     void DisableCookieSupport() { _configCookiesDisabled = true; }
     bool CookiesDisabled() const { return _configCookiesDisabled; }
 
+    // What a browser would keep, an app keeps nowhere.
+    void SetFirstPartyCookies() {}
+    void SetCookie(const QString& /*name*/, const QString& /*value*/, qint64 /*seconds*/) {}
+    void DeleteCookies() {}
+    bool LoadVisitorIdCookie() { return false; }
+    std::optional<QString> GetCookieMatchingName(const QString& /*name*/) const { return std::nullopt; }
+    QHash<QString, QStringList> GetCustomVariablesFromCookie() const { return {}; }
+
+    // An app has no page address of its own.
+    static QString GetCurrentHost() { return "unknown"; }
+    static QString GetCurrentScheme() { return "http"; }
+    static QString GetCurrentScriptName() { return {}; }
+    static QString GetCurrentQueryString() { return {}; }
+
 protected:
     QString CookieName(const QString& name, int idSite) const
     {

@@ -128,6 +128,7 @@ std::optional<CustomVar> PiwikVisitor::GetCustomVariable(int id, Scopes scope) c
 
 Address PiwikVisitor::GetRequest()
 {
+    SetFirstPartyCookies();
     Address address(_piwikBaseUrl);
     address.AsIs("?idsite=", QString::number(_idSite))
         .AsIs("&rec=1&apiv=", QString::number(Version))
