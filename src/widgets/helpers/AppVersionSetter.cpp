@@ -18,11 +18,11 @@ QString PlatformName(OperatingSystem system)
     case OperatingSystem::Android:
         return "Android";
     case OperatingSystem::iOS:
-        return "IPhonePlayer";
+        return "iOS";
     case OperatingSystem::Desktop:
         break;
     }
-    return QSysInfo::kernelType() == "linux" ? "LinuxPlayer" : QSysInfo::kernelType();
+    return QSysInfo::productType();
 }
 
 QString Architecture(const DeviceTraits& device)
