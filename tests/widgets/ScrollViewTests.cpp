@@ -1,4 +1,5 @@
 #include "WidgetTest.h"
+#include "framework/mvvm/ViewBase.h"
 #include "widgets/scrollviews/VKFixedScrollviewHeader.h"
 #include "widgets/scrollviews/VKScrollRect.h"
 
@@ -7,6 +8,18 @@ using VONK::Library::UI::VKFixedScrollviewHeader;
 using VONK::Library::UI::VKScrollRect;
 
 namespace {
+
+struct TitleViewModel : VONK::Library::MVVM::ViewModelBase {
+    QString title = "none";
+};
+
+class TitleView : public VONK::Library::MVVM::ViewBase<TitleViewModel> {
+    Q_OBJECT
+    Q_PROPERTY(QString title READ Title NOTIFY redrawn)
+
+public:
+    QString Title() const { return ViewModel() ? ViewModel()->title : QString(); }
+};
 
 /// A list of 2000 units in a viewport the size of the screen, with headers at 200 and 900.
 struct ScrollViews : WidgetTest {
@@ -134,3 +147,22 @@ TEST_F(ScrollViews, HeaderCopiesLieOverTheirHeadersAndPinAtTheTop)
     stage.Step(2);
     EXPECT_TRUE(stage.Get<VKFixedScrollviewHeader>()->FixedObjects().empty());
 }
+
+TEST_F(ScrollViews, CopiesCanShowTheViewModelsOfTheirHeaders)
+{
+    qmlRegisterType<TitleView>("Titles", 1, 0, "TitleView");
+    stage.Load(R"(import Ozel.Widgets; import Titles
+        SceneObject { id: viewport; anchors.fill: parent
+            VKFixedScrollviewHeader { viewport: viewport; headerObjects: [header]; copyViewModels: true
+                headerTemplate: Component { SceneObject { TitleView { id: view } Text { text: view.title } } } }
+            SceneObject { id: header; objectName: "Header"; y: 100; width: 400; height: 50; TitleView {} } })");
+    auto viewModel = std::make_shared<TitleViewModel>();
+    viewModel->title = "Kapitel 1";
+    stage.Get<TitleView>("Header")->SetViewModel(viewModel);
+    auto* headers = stage.Get<VKFixedScrollviewHeader>();
+    headers->SetHeaderObjects({stage.Object("Header")});
+    stage.Step(2);
+    EXPECT_THAT(reader.VisibleTexts(), testing::ElementsAre("Kapitel 1"));
+}
+
+#include "ScrollViewTests.moc"
