@@ -152,3 +152,15 @@ TEST_F(Motion, ChildrenKeepTheirOwnScaleAndRotation)
     EXPECT_NEAR((Transform("Upright")->Rotation().rotatedVector({0, 0, 1}) - QVector3D(0, 0, 1)).length(), 0, 1e-5);
     EXPECT_NEAR(Transform("Countered")->LocalEulerAngles().y(), -30, 1e-3);
 }
+
+TEST_F(Motion, AFixedAxisIsLeftOutOfTheAngle)
+{
+    LoadSpace(R"(SceneObject { objectName: "Above"; Transform3D { id: above; localPosition: Qt.vector3d(0, 5, 1) } }
+                 SceneObject { LookAtFocusHandler { checkFocus: true; targetTransforms: [above] } }
+                 SceneObject { LookAtFocusHandler { checkFocus: true; targetTransforms: [above]
+                     fixedFocusAxis: LookAtFocusHandler.Y } })");
+    const auto handlers = root->GetComponentsInChildren<LookAtFocusHandler>();
+    ASSERT_EQ(handlers.size(), 2);
+    EXPECT_FALSE(handlers[0]->IsFocused());
+    EXPECT_TRUE(handlers[1]->IsFocused());
+}
