@@ -312,3 +312,37 @@ TEST(CatalogueFailures, AListOfBooksThatCannotBeReadDeletesNoDownloadedBook)
     app.WaitFor("BookSelectionScreen/LoadBooks", 60);
     EXPECT_TRUE(QFileInfo(OZEL::IO::IOConfig::GetPublicationPath("bio1")).isDir());
 }
+
+TEST(CatalogueFailures, AListOfBooksCutOffByARestartIsRepairedAtTheNextStart)
+{
+    Journey app;
+    app.server.FailDownload("/meta/geo/cover.jpg", Sample::Fault::Stall());
+    app.Start();
+    ASSERT_TRUE(app.StepUntil([&] { return app.server.IsStalling(); }));
+    app.Advance(1);
+
+    app.Start();
+    app.server.ClearFaults();
+    app.WaitFor(Text("Verfügbare Publikationen werden geladen", "UpdateBooks"));
+    WaitForCatalogue(app, "geo");
+    EXPECT_TRUE(app.Sees(Cover("bio1") + "/Load"));
+}
+
+TEST(CatalogueLook, BackInTheAppABookLooksForItsNewVersion)
+{
+    Journey app;
+    app.Start();
+    WaitForCatalogue(app);
+    DownloadAndOpen(app, "bio1");
+    // The check of the opening has had its answer.
+    app.Advance(2);
+    ASSERT_FALSE(app.Sees("Header/UpdateHint"));
+    Change(app, "publications/bio1/content/required/content.json", "Zelle", "Die Zelle");
+
+    app.device.SetPaused(true);
+    app.Step();
+    app.device.SetPaused(false);
+    app.Advance(9);
+    EXPECT_FALSE(app.Sees("Header/UpdateHint"));
+    app.WaitFor("Header/UpdateHint", 5);
+}

@@ -115,9 +115,13 @@ void PublicationDownloadController::OnShowCompleted()
 
 void PublicationDownloadController::AskForSize()
 {
-    _updateController->GetDownloadInfos(
-        BookFolder(), [this](const FileSyncWrapper::UpdateInfo& info) { OnDownloadInfosReceived(info); },
-        [this](const std::exception_ptr& error) { OnGetDownloadInfosError(error); }, [this] { OnCanceled(); });
+    try {
+        _updateController->GetDownloadInfos(
+            BookFolder(), [this](const FileSyncWrapper::UpdateInfo& info) { OnDownloadInfosReceived(info); },
+            [this](const std::exception_ptr& error) { OnGetDownloadInfosError(error); }, [this] { OnCanceled(); });
+    } catch (...) {
+        OnGetDownloadInfosError(std::current_exception());
+    }
 }
 
 void PublicationDownloadController::OnDownloadInfosReceived(const FileSyncWrapper::UpdateInfo& info)
@@ -139,10 +143,14 @@ void PublicationDownloadController::StartDownload()
 {
     _progressReceived = false;
     _downloadStarted = true;
-    _updateController->MakeUpdate(
-        BookFolder(), [this](const FileSyncWrapper::ProgressInfo& info) { OnUpdateProgress(info); },
-        [this](const FileSyncWrapper::ProgressInfo&) { OnUpdateFinished(); },
-        [this](const std::exception_ptr& error) { OnUpdateError(error); }, [this] { OnCanceled(); });
+    try {
+        _updateController->MakeUpdate(
+            BookFolder(), [this](const FileSyncWrapper::ProgressInfo& info) { OnUpdateProgress(info); },
+            [this](const FileSyncWrapper::ProgressInfo&) { OnUpdateFinished(); },
+            [this](const std::exception_ptr& error) { OnUpdateError(error); }, [this] { OnCanceled(); });
+    } catch (...) {
+        OnUpdateError(std::current_exception());
+    }
 }
 
 void PublicationDownloadController::OnUpdateProgress(const FileSyncWrapper::ProgressInfo& info)
