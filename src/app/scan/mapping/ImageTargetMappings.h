@@ -35,8 +35,8 @@ struct Vector3 {
     }
 };
 
-/// Something placed on a page, in the page's units: a page as wide as its target's width, measured from its centre.
-/// Only the objects of a top-level asset are placed.
+/// Something placed on a page, in the page's units: the page is as wide as its target's width, and measured from its
+/// centre with x to its right and y to its top, z pointing into it. Only the objects of a top-level asset are placed.
 struct Asset {
     QString id;
     std::optional<std::vector<Asset>> arObjects;
