@@ -1,4 +1,5 @@
 #include "GlossaryApp.h"
+#include "app/content/io/IOConfig.h"
 
 using namespace Testing;
 
@@ -107,6 +108,81 @@ TEST_P(Glossary, AnOwnTermIsAddedEditedMovedAndDeletedAndEachStepOutlastsARestar
 
     StartWithBook();
     EXPECT_FALSE(app.Sees(Text("Osmose-Versuch", "DefinitionsScreen")));
+}
+
+} // namespace
+
+namespace {
+
+TEST_P(Glossary, AFingerSlidingDownTheTopicBarJumpsFromLetterToLetter)
+{
+    StartWithBook();
+    const QQuickItem* bar = app.WaitFor("DefinitionsScreen/TopicBar");
+    const QPointF top = bar->mapToScene({bar->width() / 2, 4});
+    app.Press(top);
+    for (int step = 1; step <= 7; ++step)
+        app.MoveTo(top + QPointF(0, 22.0 * step));
+    app.Advance(0.1);
+    EXPECT_TRUE(app.Sees(Text("Z", "TopicBubble")));
+    app.Screenshot("glossary-topic-bar");
+    app.Release();
+    app.Advance(0.5);
+    EXPECT_FALSE(app.Sees("TopicBubble"));
+    EXPECT_TRUE(app.Sees(Text("Kleinste lebende Einheit", "DefinitionsScreen/DefinitionRow")));
+    EXPECT_TRUE(app.Sees(Text("Z", "StuckTitle")) || app.Sees(Text("Z", "SectionTitle")));
+}
+
+TEST_P(Glossary, TheEditorAsksBeforeItDropsChangesAndTheBackKeyClosesThePickerFirst)
+{
+    StartWithBook();
+    app.Tap("DefinitionsScreen/AddDefinitionButton");
+    app.WaitFor(Text("Neuer Begriff", "Header"));
+    EXPECT_TRUE(app.Sees(Text("1. Die Zelle", "ChapterLine")));
+    app.Tap("AddDefinitionScreen/ChapterLine");
+    app.WaitFor(Text("Band 2", "ChapterPicker"));
+    app.PressBack();
+    app.WaitUntilGone("ChapterPicker");
+    app.Advance(1);
+    EXPECT_TRUE(app.Sees("AddDefinitionScreen/TitleField"));
+
+    // Nothing typed yet: the back key leaves at once.
+    app.PressBack();
+    app.WaitUntilGone("AddDefinitionScreen");
+
+    app.Tap("DefinitionsScreen/AddDefinitionButton");
+    app.Tap("AddDefinitionScreen/TitleField");
+    app.Type("Diffusion");
+    app.PressBack();
+    app.WaitFor(Text("Möchtest du deine Änderungen speichern?", "PopUp"));
+    app.Screenshot("glossary-save-question");
+    app.Tap(Text("Verwerfen", "PopUp"));
+    app.WaitUntilGone("AddDefinitionScreen");
+    app.Advance(1);
+    EXPECT_FALSE(app.Sees(Text("Diffusion", "DefinitionsScreen")));
+    EXPECT_EQ(StoredOwnTitles("bio1"), QStringList{});
+}
+
+TEST_P(Glossary, AnOwnTermThatCannotBeWrittenKeepsTheEditorOpenAndSaysSo)
+{
+    StartWithBook();
+    // A file where the folder should be makes every write fail.
+    QFile inTheWay(OZEL::IO::IOConfig::GetUserDefinedDefinitionsFolderPath());
+    ASSERT_TRUE(inTheWay.open(QIODevice::WriteOnly));
+    app.Tap("DefinitionsScreen/AddDefinitionButton");
+    app.Tap("AddDefinitionScreen/TitleField");
+    app.Type("Diffusion");
+    app.Tap("AddDefinitionScreen/SaveButton");
+    app.WaitFor(Text("konnte nicht gespeichert werden", "PopUp"));
+    app.Screenshot("glossary-not-saved");
+    app.Tap(Text("OK", "PopUp"));
+    app.Advance(1);
+    EXPECT_TRUE(app.Sees("AddDefinitionScreen/TitleField"));
+
+    app.PressBack();
+    app.Tap(Text("Verwerfen", "PopUp"));
+    app.WaitUntilGone("AddDefinitionScreen");
+    app.Advance(1);
+    EXPECT_FALSE(app.Sees(Text("Diffusion", "DefinitionsScreen")));
 }
 
 } // namespace

@@ -150,8 +150,12 @@ void AddDefinitionScreenController::Save()
     auto* glossary = GlossaryController::Instance();
     bool saved = false;
     if (glossary && _isNewDefinition) {
-        *_currentDefinitionVM->Definition() = Edited();
+        // A term that could not be written stays as it was, so that its changes still count as unsaved.
+        Meta::Definition& term = *_currentDefinitionVM->Definition();
+        const Meta::Definition before = std::exchange(term, Edited());
         saved = glossary->AddNewUserdefinedDefinitionViewModel(_currentDefinitionVM);
+        if (!saved)
+            term = before;
     } else if (glossary) {
         saved = glossary->ChangeUserdefinedDefinitionViewModel(_currentDefinitionVM, Edited());
     }
