@@ -1,11 +1,10 @@
-#include "app/content/io/IOConfig.h"
 #include "app/content/state/AppValues.h"
-#include "app/content/state/PublicationRequests.h"
-#include "app/content/state/PublicationSeriesViewModel.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/JsonMapping.h"
 #include "platform/storage/Preferences.h"
-#include "support/app/Journey.h"
+#include "support/app/BookSteps.h"
+#include "support/app/CatalogueSteps.h"
+#include "support/app/ShellSteps.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -13,7 +12,6 @@
 #include <gmock/gmock.h>
 
 using namespace Testing;
-using OZEL::IO::IOConfig;
 using Platform::Json;
 
 namespace {
@@ -41,58 +39,20 @@ Json WeatherGlossary()
     return {{"chapters", {{{"title", "Wetter und Klima"}}}}, {"definitions", terms}};
 }
 
-using OZEL::ViewModels::PublicationViewModelPtr;
-
-PublicationViewModelPtr Catalogued(const Json& entry)
+/// After a restart the catalogue opens the book that was open last.
+void WaitForTheLastBook(Journey& app)
 {
-    auto publication = Platform::FromJson<OZEL::Meta::PublicationPtr>(entry);
-    publication->ColorProcessed = QColor("#" + publication->color);
-    auto book = OZEL::ViewModels::PublicationViewModel::Create(publication);
-    OZEL::Meta::AppValues::PublicationViewModels().push_back(book);
-    return book;
-}
-
-/// What the catalogue does once a book is downloaded and its cover tapped.
-void OpenDownloadedBook(Journey& app, const PublicationViewModelPtr& book)
-{
-    emit OZEL::ViewModels::PublicationRequests::Current().showBookContent(book, true);
-    app.WaitFor("LearningButton");
+    using OZEL::Meta::AppValues;
+    if (!app.StepUntil([] { return AppValues::CurrentAppMode() == AppValues::AppMode::BookContent; }, 60))
+        throw std::runtime_error("The last book did not open");
     app.WaitUntilGone("BookLoadingPanel");
 }
 
-/// The two books of the sample series, downloaded from the sample server and standing in one row of the catalogue,
-/// which the books do not keep.
-OZEL::ViewModels::PublicationSeriesViewModelPtr DownloadedSeries(Journey& app)
-{
-    const Json catalogue = Platform::ParseJson(*Platform::ReadFile(app.ServedPath("meta/meta.json")));
-    auto row = OZEL::ViewModels::PublicationSeriesViewModel::Create({});
-    for (const Json& entry : catalogue["publications"]) {
-        const QString directory = QString::fromStdString(entry["directory"].get<std::string>());
-        if (directory != "bio1" && directory != "bio2")
-            continue;
-        if (!QDir(IOConfig::GetPublicationPath(directory)).exists()) {
-            QDir().mkpath(IOConfig::GetPublicationPath(directory));
-            std::filesystem::copy(app.ServedPath("publications/" + directory).toStdString(),
-                                  IOConfig::GetPublicationPath(directory).toStdString(),
-                                  std::filesystem::copy_options::recursive);
-        }
-        const PublicationViewModelPtr book = Catalogued(entry);
-        book->SetSeriesViewModel(row);
-        row->PublicationVMs().push_back(book);
-    }
-    return row;
-}
-
 struct LearningJourney : OnPhoneAndTablet {
-    const Json weather{{"directory", "wetter"},
-                       {"title", "Wetter erleben"},
-                       {"color", "1565C0"},
-                       {"scanModeRequired", false},
-                       {"mediaContentRequired", false}};
-
-    void PutWeatherBook()
+    /// The single book of the sample, with a glossary of fifteen terms in place of its own.
+    void PutWeatherGlossary()
     {
-        Platform::WriteFileAtomically(IOConfig::GetPublicationDefinitionsFilePath("wetter"),
+        Platform::WriteFileAtomically(app.ServedPath("publications/geo/content/required/definitions.json"),
                                       QByteArray::fromStdString(WeatherGlossary().dump()));
         QJsonObject known;
         for (int number = 11; number <= TERMS; ++number)
@@ -101,11 +61,17 @@ struct LearningJourney : OnPhoneAndTablet {
                                                    QJsonDocument(known).toJson(QJsonDocument::Compact));
     }
 
-    void OpenLearningCards()
+    void DownloadAndLearn(const QString& book)
     {
-        OpenDownloadedBook(app, Catalogued(weather));
-        app.Tap("LearningButton");
-        app.Advance(1);
+        WaitForCatalogue(app, book);
+        DownloadAndOpen(app, book);
+        ChooseBookScreen(app, "LearningButton");
+    }
+
+    void LearnInTheLastBook()
+    {
+        WaitForTheLastBook(app);
+        ChooseBookScreen(app, "LearningButton");
     }
 
     QString CardOnShow() { return app.WaitFor("LearningCard/Term")->property("text").toString(); }
@@ -127,9 +93,9 @@ OZEL_RUN_ON_PHONE_AND_TABLET(LearningJourney);
 
 TEST_P(LearningJourney, TenOfThirteenDueCardsAreLearnedAndTheLastThreeWaitUntilAfterARestart)
 {
-    PutWeatherBook();
+    PutWeatherGlossary();
     app.Start();
-    OpenLearningCards();
+    DownloadAndLearn("geo");
     app.WaitFor(Text("Welche Karten möchtest du lernen?"));
     app.Advance(1);
     app.Screenshot("learning-card-pool");
@@ -173,7 +139,7 @@ TEST_P(LearningJourney, TenOfThirteenDueCardsAreLearnedAndTheLastThreeWaitUntilA
     app.Screenshot("learning-continue");
 
     app.Start();
-    OpenLearningCards();
+    LearnInTheLastBook();
     app.Tap("ContinueButton");
     app.WaitFor(Text("noch 3 Karten"));
     QStringList continued;
@@ -193,9 +159,9 @@ TEST_P(LearningJourney, TenOfThirteenDueCardsAreLearnedAndTheLastThreeWaitUntilA
 
 TEST_P(LearningJourney, AResetMakesTheCardsNeverLearnedAtOnceAndAfterARestart)
 {
-    PutWeatherBook();
+    PutWeatherGlossary();
     app.Start();
-    OpenLearningCards();
+    DownloadAndLearn("geo");
     app.Tap("CardPool/Favorites");
     app.WaitFor(Text("Keine Karten"));
     app.Advance(1);
@@ -222,7 +188,7 @@ TEST_P(LearningJourney, AResetMakesTheCardsNeverLearnedAtOnceAndAfterARestart)
     app.Advance(1);
 
     app.Start();
-    OpenLearningCards();
+    LearnInTheLastBook();
     app.Tap(Text("Kapitel 1"));
     app.WaitFor(Text("Karten jetzt zu repetieren : 15"));
     EXPECT_TRUE(app.Sees(Text("Noch nie gelernt")));
@@ -231,9 +197,10 @@ TEST_P(LearningJourney, AResetMakesTheCardsNeverLearnedAtOnceAndAfterARestart)
 TEST_P(LearningJourney, AChapterThatTheSeriesSharesIsLearnedAndContinuedAfterARestart)
 {
     app.Start();
-    auto series = DownloadedSeries(app);
-    OpenDownloadedBook(app, series->PublicationVMs().front());
-    app.Tap("LearningButton");
+    WaitForCatalogue(app, "bio2");
+    DownloadAndOpen(app, "bio2");
+    ChooseFromSideMenu(app, "CatalogueEntry");
+    DownloadAndLearn("bio1");
     app.WaitFor(Text("Buchübergreifende Vorkapitel"));
     EXPECT_TRUE(app.Sees(Text("Zellen und Pflanzen", "CardPool")));
     app.Advance(1);
@@ -253,9 +220,7 @@ TEST_P(LearningJourney, AChapterThatTheSeriesSharesIsLearnedAndContinuedAfterARe
     app.WaitFor(Text("Weiterlernen?"));
 
     app.Start();
-    series = DownloadedSeries(app);
-    OpenDownloadedBook(app, series->PublicationVMs().front());
-    app.Tap("LearningButton");
+    LearnInTheLastBook();
     app.Tap("NewSessionButton");
     app.WaitFor("CardPool/BackButton");
     app.PressBack();

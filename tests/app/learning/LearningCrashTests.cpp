@@ -3,7 +3,6 @@
 #include "platform/storage/Preferences.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -26,8 +25,8 @@ constexpr double SECONDS_PER_ANSWER = 0.25;
 
 } // namespace
 
-// Run only by the test below, in a process of its own: answers cards at a pupil's pace, tells after each answer, and
-// waits to be killed.
+// Run only by the test below, in a process of its own: answers cards at a pupil's pace in the app's time, tells after
+// each answer, and stands still after the last one, so that it dies as if killed at that moment.
 TEST(LearningChild, AnswersUntilKilled)
 {
     if (!qEnvironmentVariableIsSet(CHILD))
@@ -35,17 +34,13 @@ TEST(LearningChild, AnswersUntilKilled)
     LearningStage app(TERMS);
     std::cout << "data " << app.DataDir().toStdString() << std::endl;
     app.StartLearningAllCards();
-    for (int answered = 1;; ++answered) {
-        QElapsedTimer pace;
-        pace.start();
+    for (int answered = 1; answered <= ANSWERS_BEFORE_KILL; ++answered) {
         app.Answer(answered % 3 != 0);
         std::cout << "answered " << answered << std::endl;
-        // The app's clock keeps pace with the real one, so that its saves come when they would on a phone.
-        while (pace.elapsed() < SECONDS_PER_ANSWER * 1000) {
-            app.Step();
-            QThread::msleep(static_cast<unsigned long>(1000 * Stage::FRAME));
-        }
+        if (answered < ANSWERS_BEFORE_KILL)
+            app.Advance(SECONDS_PER_ANSWER);
     }
+    QThread::sleep(60);
 }
 
 TEST(LearningAfterAKill, AtMostTheLastSecondsAnswersAreMissingAndCountsAndOpenCardsAgree)

@@ -21,19 +21,6 @@ void ChapterCollectionLearningModeSelection::OpenWith(Meta::LearningDefinitionsS
     SetupScreen();
 }
 
-void ChapterCollectionLearningModeSelection::RefreshScreen()
-{
-    if (!_definitionCollectionVM)
-        return;
-    if (_contentSelectionMode == ContentSelectionMode::UserDefined
-        || _contentSelectionMode == ContentSelectionMode::Favorites) {
-        _definitionCollectionVM = LearningCardCollections::CreateLearningCardsDefinitionCollectionByMode(
-            *_learningDefinitionSet->CompleteDefinitionCollectionsPool(),
-            {.contentSelectionMode = _contentSelectionMode});
-    }
-    SetupScreen();
-}
-
 void ChapterCollectionLearningModeSelection::SetupScreen()
 {
     const Views::DefinitionCollectionViewModel& collection = *_definitionCollectionVM;

@@ -25,8 +25,6 @@ public:
 
     void OpenWith(Meta::LearningDefinitionsSetPtr set, ContentSelectionMode contentSelectionMode,
                   Views::DefinitionCollectionViewModelPtr definitionCollection);
-    /// Counts and own terms may have changed since it was built.
-    void RefreshScreen();
     void SetOnDefinitionSetToLearnSelected(SetSelected onSelected)
     {
         _onDefinitionSetToLearnSelected = std::move(onSelected);

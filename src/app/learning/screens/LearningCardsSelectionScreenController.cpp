@@ -53,10 +53,7 @@ void LearningCardsSelectionScreenController::OnNavigatedTo(NavigationParameters&
             _learningDefinitionsSet = LearningSetRestorer::GetDefinitionsPoolFromLastSettings(_chapterCollections);
         _panel->Show(false);
         _learningCardsScreenController->Close();
-        const bool modeScreenOpen = !_subScreens.isEmpty() && _subScreens.last() == SubScreen::LearningMode;
         ShowOpeningScreen();
-        if (modeScreenOpen)
-            _learningModeSelection->RefreshScreen();
     });
 }
 

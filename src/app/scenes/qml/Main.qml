@@ -87,6 +87,12 @@ SceneObject {
     // Each feature's reports of what the reader did go through usageReports; the switch is on the data-protection screen.
     UsageTracking { id: tracking; navigation: navigation }
     UsageReports { id: usageReports; appMode: appMode; downloads: downloads.controller }
+    Connections {
+        target: learning.controller
+        function onLearningStarted() { usageReports.LearningStarted() }
+        function onLearningContinued() { usageReports.LearningContinued() }
+        function onLearningFinished() { usageReports.LearningFinished() }
+    }
 
     // The one audio and the one video player.
     MediaPlayers {}
