@@ -86,7 +86,13 @@ SceneObject {
 
     // Each feature's reports of what the reader did go through usageReports; the switch is on the data-protection screen.
     UsageTracking { id: tracking; navigation: navigation }
-    UsageReports { id: usageReports; appMode: appMode; downloads: downloads.controller }
+    UsageReports {
+        id: usageReports
+        appMode: appMode
+        downloads: downloads.controller
+        glossary: glossary
+        learning: learning.controller
+    }
 
     // The one audio and the one video player.
     MediaPlayers {}
