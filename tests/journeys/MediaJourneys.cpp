@@ -3,6 +3,7 @@
 #include "platform/media/AudioSource.h"
 #include "platform/media/VideoPlayer.h"
 #include "support/app/BookSteps.h"
+#include "support/app/CatalogueSteps.h"
 
 using namespace Testing;
 using OZEL::Controllers::FullScreenVideoPlayerController;
@@ -33,9 +34,9 @@ OZEL_RUN_ON_PHONE_AND_TABLET(Media);
 TEST_P(Media, AReaderListensWatchesWithSubtitlesAndFollowsALink)
 {
     app.Start();
-    OpenSampleBook(app, "bio1");
-    if (!app.Sees("MediaScreen"))
-        ChooseBookScreen(app, "MediaButton");
+    WaitForCatalogue(app);
+    DownloadAndOpen(app, "bio1");
+    ChooseBookScreen(app, "MediaButton");
     app.WaitFor(Text("Reise in die Pflanzenzelle"));
     app.Screenshot("media-list");
 

@@ -54,6 +54,8 @@ TEST(Program, NamesAMistakeInOneLineAndExitsWithTwo)
         {withSettings("cut.json", R"({"piwik": {"token": "secret)"), "cut.json"},
         {withSettings("mode.json", R"({"buildMode": "FAST"})"), "buildMode"},
         {withSettings("key.json", R"({"fileSync": {"release": {"apiKey": "secret"}}})"), "fileSync.release.apiKey"},
+        {withSettings("token.json", R"({"piwik": {"tokenAuth": ["secret"]}})"), "piwik.tokenAuth"},
+        {withSettings("tracker.json", R"({"jsonTracker": {"url": "ftp://secret"}})"), "jsonTracker.url"},
     };
     for (const auto& [arguments, named] : cases) {
         QProcess program;

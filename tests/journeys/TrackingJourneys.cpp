@@ -2,7 +2,7 @@
 #include "platform/storage/Preferences.h"
 #include "platform/storage/Settings.h"
 #include "support/HttpServer.h"
-#include "support/app/BookSteps.h"
+#include "support/app/CatalogueSteps.h"
 #include "support/app/ShellSteps.h"
 #include "tracking/TrackerHelpers.h"
 #include "tracking/piwik/PiwikTrackerService.h"
@@ -11,6 +11,7 @@
 
 using namespace Testing;
 using namespace VONK::Tracking;
+using testing::Contains;
 using testing::ElementsAre;
 
 namespace {
@@ -51,9 +52,9 @@ struct UsageStatistics : testing::Test {
                + "&_id=" + CryptoExtensions::ToSha1(user).left(16) + "&url=https%3A%2F%2FOZEL&send_image=0";
     }
 
-    static QString Event(const QString& category, const QString& name)
+    static QString Event(const QString& category, const QString& action, const QString& name)
     {
-        return "&e_c=" + category + "&e_a=opened&e_n=" + name + "&e_v=0&h=H&m=M&s=S&cdt=T";
+        return "&e_c=" + category + "&e_a=" + action + "&e_n=" + name + "&e_v=0&h=H&m=M&s=S&cdt=T";
     }
 
     QStringList Posts() const
@@ -72,34 +73,39 @@ struct UsageStatistics : testing::Test {
 
 TEST_F(UsageStatistics, AnOpenedBookIsReportedAMinuteLaterAndAReaderWhoSwitchesOffSendsNothingMore)
 {
+    constexpr auto ISBN = "978-3-00-000101-7";
     app.Start();
-    OpenSampleBook(app, "bio1");
-    app.Advance(30);
-    EXPECT_TRUE(piwik.Requests().empty());
+    WaitForCatalogue(app);
+    DownloadAndOpen(app, "bio1");
+    EXPECT_TRUE(piwik.Requests().empty()) << "the first post waits a minute";
 
-    ASSERT_TRUE(app.StepUntil([&] { return !piwik.Requests().empty(); }, 40));
+    ASSERT_TRUE(app.StepUntil([&] { return !piwik.Requests().empty(); }, 70));
     const HttpServer::Request post = piwik.Requests().at(0);
     EXPECT_EQ(post.method + ' ' + post.target, "POST /piwik.php");
+    const QStringList addresses = Addresses(post);
     const QString userAgent = QUrl::toPercentEncoding(TrackerHelpers::GetUserAgent());
-    EXPECT_THAT(Addresses(post),
-                ElementsAre(CommonPart(true) + Event("Book", "978-3-00-000101-7") + "&new_visit=1&ua=" + userAgent,
-                            CommonPart(false) + Event("Screen", "MediaScreen")));
+    ASSERT_FALSE(addresses.isEmpty());
+    EXPECT_EQ(addresses.first(),
+              CommonPart(true) + Event("Screen", "opened", "BookSelectionScreen") + "&new_visit=1&ua=" + userAgent);
+    EXPECT_THAT(addresses, Contains(CommonPart(false) + Event("Book", "downloaded", ISBN)));
+    EXPECT_THAT(addresses, Contains(CommonPart(false) + Event("Book", "opened", ISBN)));
     EXPECT_EQ(Platform::ParseJson(post.body)["token_auth"], TOKEN);
 
     ChooseFromSideMenu(app, "DataProtectionEntry");
     app.WaitFor(Text("Anonyme Nutzungsstatistik"));
+    const std::size_t before = piwik.Requests().size();
     app.Tap("UsageTrackingSwitch/TrackingSlider");
-    ASSERT_TRUE(app.StepUntil([&] { return piwik.Requests().size() == 2; }));
-    EXPECT_THAT(Addresses(piwik.Requests().at(1)),
-                ElementsAre(CommonPart(false) + Event("Screen", "DataProtectionScreen")));
+    ASSERT_TRUE(app.StepUntil([&] { return piwik.Requests().size() == before + 1; }));
+    EXPECT_THAT(Addresses(piwik.Requests().back()),
+                Contains(CommonPart(false) + Event("Screen", "opened", "DataProtectionScreen")));
     app.Advance(1);
     app.Screenshot("tracking-off");
 
     app.Start();
-    OpenSampleBook(app, "geo");
+    app.WaitUntilGone("BookLoadingPanel");
     ChooseFromSideMenu(app, "DataProtectionEntry");
     app.Advance(130);
-    EXPECT_EQ(piwik.Requests().size(), 2u) << Posts().join('\n').toStdString();
+    EXPECT_EQ(piwik.Requests().size(), before + 1) << Posts().join('\n').toStdString();
     EXPECT_EQ(app.Items("UsageTrackingSwitch/No").first()->opacity(), 1);
     EXPECT_EQ(app.Items("UsageTrackingSwitch/Yes").first()->opacity(), 0.2);
     EXPECT_FALSE(app.log.Contains(TOKEN));

@@ -54,6 +54,11 @@ void CheckSettings(const Json& file)
 
     CheckService(file, "piwik", "url");
     Check(file, "piwik.siteId", "a whole number", &Json::is_number_integer);
+    Check(file, "piwik.tokenAuth", "a text", &Json::is_string);
+
+    CheckService(file, "jsonTracker", "url");
+    Check(file, "jsonTracker.endpoint", "a text", &Json::is_string);
+    Check(file, "jsonTracker.apiKey", "a text", &Json::is_string);
 }
 
 void RegisterScenes()

@@ -44,6 +44,15 @@ void UsageReports::Start()
         _glossary = Controllers::GlossaryController::Instance();
     if (_glossary)
         connect(_glossary, &Controllers::GlossaryController::definitionShown, this, &UsageReports::DefinitionShown);
+    if (_learning) {
+        using Controllers::LearningCardsSelectionScreenController;
+        connect(_learning, &LearningCardsSelectionScreenController::learningStarted, this,
+                &UsageReports::LearningStarted);
+        connect(_learning, &LearningCardsSelectionScreenController::learningContinued, this,
+                &UsageReports::LearningContinued);
+        connect(_learning, &LearningCardsSelectionScreenController::learningFinished, this,
+                &UsageReports::LearningFinished);
+    }
 }
 
 } // namespace OZEL

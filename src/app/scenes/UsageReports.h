@@ -2,6 +2,7 @@
 
 #include "app/catalogue/download/PublicationDownloadController.h"
 #include "app/glossary/GlossaryController.h"
+#include "app/learning/screens/LearningCardsSelectionScreenController.h"
 #include "app/shell/AppModeController.h"
 
 namespace OZEL {
@@ -20,6 +21,7 @@ class UsageReports : public Platform::Component {
     Q_PROPERTY(OZEL::Controllers::PublicationDownloadController* downloads MEMBER _downloads)
     /// The scene's own, unless set.
     Q_PROPERTY(OZEL::Controllers::GlossaryController* glossary MEMBER _glossary)
+    Q_PROPERTY(OZEL::Controllers::LearningCardsSelectionScreenController* learning MEMBER _learning)
 
 public:
     Q_INVOKABLE static void DefinitionShown();
@@ -33,6 +35,7 @@ private:
     QPointer<Controllers::AppModeController> _appMode;
     QPointer<Controllers::PublicationDownloadController> _downloads;
     QPointer<Controllers::GlossaryController> _glossary;
+    QPointer<Controllers::LearningCardsSelectionScreenController> _learning;
 };
 
 } // namespace OZEL

@@ -86,12 +86,12 @@ SceneObject {
 
     // Each feature's reports of what the reader did go through usageReports; the switch is on the data-protection screen.
     UsageTracking { id: tracking; navigation: navigation }
-    UsageReports { id: usageReports; appMode: appMode; downloads: downloads.controller }
-    Connections {
-        target: learning.controller
-        function onLearningStarted() { usageReports.LearningStarted() }
-        function onLearningContinued() { usageReports.LearningContinued() }
-        function onLearningFinished() { usageReports.LearningFinished() }
+    UsageReports {
+        id: usageReports
+        appMode: appMode
+        downloads: downloads.controller
+        glossary: glossary
+        learning: learning.controller
     }
 
     // The one audio and the one video player.
