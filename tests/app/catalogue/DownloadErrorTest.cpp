@@ -1,5 +1,6 @@
 #include "app/catalogue/errors/DownloadError.h"
 #include "app/catalogue/download/BytesToKBOrMBParser.h"
+#include "app/catalogue/errors/FeedbackMessageGetter.h"
 #include "app/content/language/Language.h"
 #include "platform/storage/Files.h"
 #include "support/Stage.h"
@@ -59,4 +60,24 @@ TEST(BytesToKBOrMBParser, RoundsUpToWholeKilobytesOrMegabytesAndNeverSaysLessTha
     };
     for (const auto& [bytes, text] : cases)
         EXPECT_EQ(OZEL::Helpers::BytesToKBOrMBParser::GetBytesProgressAsText(bytes), text) << bytes;
+}
+
+TEST(FeedbackMessageGetter, TheOlderTableComparesTheWordsAsTheyStandAndHasTextsForTheFirstStart)
+{
+    Testing::Stage stage;
+    using VONK::Localization::Language;
+    const std::tuple<QString, bool, QString> cases[] = {
+        {"404 not found", false, "updateErrorNotFound"},
+        {"404 not found", true, "initialUpdateErrorNotFound"},
+        {"Cannot connect to destination host", true, "initialUpdateErrorNoNetworkConnection"},
+        {"The network connection was lost", false, "updateErrorNetworkConnectionLost"},
+        {"The request timed out", false, "updateErrorTimeout"},
+        {"disk full", false, "updateErrorDiskFull"},
+        {"Full", true, "initialUpdateErrorDiskFull"},
+        {"VOLUME FULL", false, "updateErrorUnknown"},
+        {"timeout", false, "updateErrorUnknown"},
+    };
+    for (const auto& [message, initial, id] : cases)
+        EXPECT_EQ(OZEL::FeedbackMessageGetter::GetFeedbackTextForLoadingError(message, initial), Language::GetText(id))
+            << message.toStdString();
 }
