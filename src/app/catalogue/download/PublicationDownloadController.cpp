@@ -115,6 +115,7 @@ void PublicationDownloadController::OnShowCompleted()
 
 void PublicationDownloadController::AskForSize()
 {
+    setProperty("sizeKnown", false);
     try {
         _updateController->GetDownloadInfos(
             BookFolder(), [this](const FileSyncWrapper::UpdateInfo& info) { OnDownloadInfosReceived(info); },
@@ -128,6 +129,7 @@ void PublicationDownloadController::OnDownloadInfosReceived(const FileSyncWrappe
 {
     if (_cancellationRequested)
         return;
+    setProperty("sizeKnown", true);
     const QString size = "<b>" + Helpers::BytesToKBOrMBParser::GetBytesProgressAsText(info.DownloadSize) + "</b>";
     auto* popUp = Ask(Language::GetText("publicationDownloadInfo").replace("XX", size), Language::GetText("download"),
                       Language::GetText("notNow"));

@@ -25,6 +25,8 @@ class PublicationDownloadController : public Platform::Component {
     // The panel's title and the book's cover.
     Q_PROPERTY(QString title READ Title NOTIFY bookChanged)
     Q_PROPERTY(Platform::Sprite cover READ Cover NOTIFY bookChanged)
+    /// The size of the download has come, and the reader is asked about it.
+    Q_PROPERTY(bool sizeKnown MEMBER _sizeKnown NOTIFY sizeKnownChanged)
 
 public:
     using Book = ViewModels::PublicationViewModelPtr;
@@ -42,6 +44,7 @@ public:
 
 signals:
     void bookChanged();
+    void sizeKnownChanged();
     /// For the usage reports.
     void bookDownloadFinished(const OZEL::ViewModels::PublicationViewModelPtr& book);
     void bookUpdateFinished(const OZEL::ViewModels::PublicationViewModelPtr& book);
@@ -80,6 +83,7 @@ private:
     std::optional<VONK::Utils::CustomDeviceSettings> _customDeviceSettings;
     bool _currentDownloadIsBookUpdate = false;
     QString _title;
+    bool _sizeKnown = false;
 };
 
 } // namespace OZEL::Controllers

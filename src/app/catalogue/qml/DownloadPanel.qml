@@ -68,8 +68,17 @@ SceneObject {
                         width: parent.width
                         spacing: Theme.margin
 
-                        Spinner { anchors.horizontalCenter: parent.horizontalCenter; active: preparing.active; color: Branding.selectedBookColor }
-                        PlainLabel { width: parent.width; text: Texts.downloadPreparing; color: Theme.secondaryText; horizontalAlignment: Text.AlignHCenter }
+                        Spinner {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            active: preparing.active && !controller.sizeKnown
+                            color: Branding.selectedBookColor
+                        }
+                        PlainLabel {
+                            width: parent.width
+                            text: controller.sizeKnown ? Texts.downloadReady : Texts.downloadPreparing
+                            color: Theme.secondaryText
+                            horizontalAlignment: Text.AlignHCenter
+                        }
                     }
                 }
                 DownloadProgress { id: progress; width: parent.width; accent: Branding.selectedBookColor }
