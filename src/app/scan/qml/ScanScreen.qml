@@ -49,6 +49,8 @@ SceneObject {
 
     MediaSubmenu { id: submenu }
 
+    SimilarBooksSubmenu {}
+
     SceneObject {
         id: progress
         objectName: "LoadingProgress"
