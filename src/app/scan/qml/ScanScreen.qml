@@ -69,6 +69,18 @@ SceneObject {
         }
     }
 
+    // What the engine saw last, for developers.
+    SceneObject {
+        objectName: "ScanResult"
+        anchors { bottom: parent.bottom; left: parent.left; margins: Theme.gap }
+        width: resultLabel.width
+        height: resultLabel.height
+
+        EnableForDevelopment {}
+
+        PlainLabel { id: resultLabel; text: controller.scanResultText; font: Theme.caption; color: Theme.inverseText; style: Text.Outline }
+    }
+
     SceneObject {
         objectName: "ScanLoading"
         placement: SceneObject.Fill
