@@ -3,7 +3,9 @@
 #include "app/content/io/IOConfig.h"
 #include "app/scan/content/ImageTargetInfo.h"
 #include "app/scan/mapping/ImageTargetMappings.h"
+#include "app/scan/similar/SubmenuFoundDifferentBooksController.h"
 #include "platform/storage/Files.h"
+#include "support/PrintedPages.h"
 
 using namespace Testing;
 using namespace testing;
@@ -163,6 +165,41 @@ TEST_F(ScanScreen, APageWithALinkOpensItOnATapAndKeepsItsObjectsWhenFoundAgain)
 
     Tap("MediaListHandle");
     WaitFor(Text("zelle-link", "MediaList"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ScanScreen, TheSimilarBooksOfAPageAreListedInOrderAndCloseOnATapBeside)
+{
+    PutBook("bio1", {{"p1", 1, {"zelle-audio"}}});
+    Open({"bio1", "bio2"});
+    auto& books = *Get<OZEL::Controllers::SubmenuFoundDifferentBooksController>();
+    books.ShowSimilarBooks({"bio2", "unbekannt", "bio1"}, Testing::PrintedPage(1));
+    books.SetTextCountSimilarBooksFound("Diese Seite gibt es in XX Büchern");
+    WaitFor(Text("Diese Seite gibt es in 2 Büchern", "SimilarBooks"));
+    EXPECT_TRUE(books.IsOpen());
+    Advance(1);
+    Screenshot("scan-similar-books");
+
+    QStringList order;
+    for (const QQuickItem* row : Object("SimilarBook_1")->parentItem()->childItems()) {
+        if (row->isVisible())
+            order << row->objectName();
+    }
+    EXPECT_EQ(order, (QStringList{"SimilarBook_1", "SimilarBook_2"}));
+    EXPECT_TRUE(Sees(Text("Buch bio2", "SimilarBook_1")));
+    EXPECT_EQ(OZEL::Controllers::SubmenuFoundDifferentBooksController::GetPublication("bio2"), this->books[1]);
+
+    int closed = 0;
+    QObject::connect(&books, &OZEL::Controllers::SubmenuFoundDifferentBooksController::hideCompleted,
+                     [&] { ++closed; });
+    TapAt({20, 20});
+    WaitUntilGone("SimilarBooksCard");
+    Advance(0.5);
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(books.IsOpen());
 }
 
 } // namespace

@@ -104,6 +104,7 @@ void ScanStage::Open(const QStringList& series, bool waitForLoading)
     for (const QString& directory : series) {
         auto publication = std::make_shared<OZEL::Meta::Publication>();
         publication->directory = directory;
+        publication->title = "Buch " + directory;
         publication->definitionsRequired = false;
         publication->ColorProcessed = QColor(0x1B7340);
         auto book = OZEL::ViewModels::PublicationViewModel::Create(publication);

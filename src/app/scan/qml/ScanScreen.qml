@@ -49,6 +49,8 @@ SceneObject {
 
     MediaSubmenu { id: submenu }
 
+    SimilarBooksSubmenu {}
+
     SceneObject {
         id: progress
         objectName: "LoadingProgress"
@@ -65,6 +67,18 @@ SceneObject {
             font: Theme.caption
             color: Theme.inverseText
         }
+    }
+
+    // What the engine saw last, for developers.
+    SceneObject {
+        objectName: "ScanResult"
+        anchors { bottom: parent.bottom; left: parent.left; margins: Theme.gap }
+        width: resultLabel.width
+        height: resultLabel.height
+
+        EnableForDevelopment {}
+
+        PlainLabel { id: resultLabel; text: controller.scanResultText; font: Theme.caption; color: Theme.inverseText; style: Text.Outline }
     }
 
     SceneObject {
