@@ -1,27 +1,27 @@
 #pragma once
 
-#include "app/content/state/PublicationSeriesViewModel.h"
 #include "support/app/Journey.h"
 
 namespace Testing {
 
-/// The whole app with a series of two downloaded books that have a glossary and nothing else. The books are opened as
-/// the catalogue would open them.
+/// The whole app with the sample series "Natur entdecken", whose first book is downloaded from the catalogue.
 struct GlossaryApp : OnPhoneAndTablet {
-    GlossaryApp();
-
-    /// Starts the app, or starts it again, and opens the first book with its series.
+    /// Starts the app, or starts it again, with the first book open on its glossary. The first start downloads it; a
+    /// restart finds it open again.
     void StartWithBook();
     /// The reader's own terms of a book, as stored.
     QStringList StoredOwnTitles(const QString& directory) const;
     /// Where a tap hits the start of a label's text.
     QPointF StartOf(const Target& label);
-    /// Scrolls the list with the wheel, as far as needed, and taps the row.
+    /// Scrolls the list down with the wheel until the row can be seen; false when it never can.
+    bool ScrollToRow(const QString& text, const QString& screen = "DefinitionsScreen");
+    /// Scrolls as far as needed, and taps the row.
     void TapRow(const QString& text, const QString& screen = "DefinitionsScreen");
     /// Taps the header's button of a book screen: "Glossary" or "Favorites".
     void ShowScreen(const QString& button);
 
-    OZEL::ViewModels::PublicationSeriesViewModelPtr series;
+private:
+    bool _downloaded = false;
 };
 
 } // namespace Testing

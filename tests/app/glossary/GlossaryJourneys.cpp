@@ -21,7 +21,7 @@ TEST_P(Glossary, SearchesWhateverTheLocaleAndFollowsACrossLinkAndBack)
     app.Advance(0.5);
     app.Screenshot("glossary-search");
     EXPECT_TRUE(app.Sees(Text("Übung", "DefinitionsScreen")));
-    EXPECT_FALSE(app.Sees(Text("Zelle", "DefinitionsScreen/DefinitionRow")));
+    EXPECT_FALSE(app.Sees(Text("Kleinste lebende Einheit", "DefinitionsScreen/DefinitionRow")));
     for (int key = 0; key < 5; ++key)
         app.PressKey(Qt::Key_Backspace);
     app.WaitFor(Text("3D-Druck", "DefinitionsScreen/DefinitionRow"));
@@ -31,7 +31,7 @@ TEST_P(Glossary, SearchesWhateverTheLocaleAndFollowsACrossLinkAndBack)
     app.Advance(1);
     app.Screenshot("glossary-page");
     app.TapAt(StartOf(Text("Gewebe", "FurtherLinks")));
-    app.WaitFor(Text("Verband gleichartiger Zellen.", "DefinitionPage"));
+    app.WaitFor(Text("Verband gleichartiger", "DefinitionPage"));
     app.Advance(1);
     EXPECT_FALSE(app.Sees(Text("Kleinste lebende Einheit", "DefinitionPage")));
 
@@ -55,12 +55,12 @@ TEST_P(Glossary, AFavouriteStaysMarkedAfterARestart)
     app.WaitUntilGone("DefinitionPage");
 
     ShowScreen("Favorites");
-    app.WaitFor(Text("Zelle", "FavoritesScreen/DefinitionRow"));
+    app.WaitFor(Text("Kleinste lebende Einheit", "FavoritesScreen/DefinitionRow"));
     app.Screenshot("glossary-favourites");
 
     StartWithBook();
     ShowScreen("Favorites");
-    app.WaitFor(Text("Zelle", "FavoritesScreen/DefinitionRow"));
+    app.WaitFor(Text("Kleinste lebende Einheit", "FavoritesScreen/DefinitionRow"));
     EXPECT_FALSE(app.Sees(Text("Verband gleichartiger", "FavoritesScreen/DefinitionRow")));
 }
 
@@ -75,7 +75,7 @@ TEST_P(Glossary, AnOwnTermIsAddedEditedMovedAndDeletedAndEachStepOutlastsARestar
     app.Advance(0.5);
     app.Screenshot("glossary-editor");
     app.Tap("AddDefinitionScreen/SaveButton");
-    app.WaitFor(Text("Osmose", "DefinitionsScreen/DefinitionRow"));
+    EXPECT_TRUE(ScrollToRow("Osmose"));
     EXPECT_EQ(StoredOwnTitles("bio1"), QStringList{"Osmose"});
 
     StartWithBook();
@@ -87,7 +87,7 @@ TEST_P(Glossary, AnOwnTermIsAddedEditedMovedAndDeletedAndEachStepOutlastsARestar
     app.Tap("AddDefinitionScreen/ChapterLine");
     app.Advance(0.5);
     app.Screenshot("glossary-chapters");
-    app.Tap(Text("1. Der Mensch", "ChapterPicker"));
+    app.Tap(Text("1. Sinnesorgane", "ChapterPicker"));
     app.WaitUntilGone("ChapterPicker");
     app.Tap("AddDefinitionScreen/SaveButton");
     app.WaitFor(Text("Osmose-Versuch", "DefinitionPage"));
@@ -96,18 +96,18 @@ TEST_P(Glossary, AnOwnTermIsAddedEditedMovedAndDeletedAndEachStepOutlastsARestar
 
     StartWithBook();
     app.Tap("DefinitionsScreen/ListSwitch");
-    app.WaitFor(Text("Band 2", "DefinitionsScreen"));
+    app.WaitFor(Text("Buchübergreifende Vorkapitel", "DefinitionsScreen"));
     app.Screenshot("glossary-chapters-list");
     TapRow("Wasser wandert");
     app.Tap("DefinitionPage/EditButton");
     app.Tap("AddDefinitionScreen/DeleteButton");
     app.Tap(Text("Ja", "PopUp"));
     app.WaitUntilGone("DefinitionPage");
-    EXPECT_FALSE(app.Sees(Text("Osmose-Versuch", "DefinitionsScreen/DefinitionRow")));
+    EXPECT_FALSE(ScrollToRow("Osmose-Versuch"));
     EXPECT_EQ(StoredOwnTitles("bio2"), QStringList{});
 
     StartWithBook();
-    EXPECT_FALSE(app.Sees(Text("Osmose-Versuch", "DefinitionsScreen")));
+    EXPECT_FALSE(ScrollToRow("Wasser wandert"));
 }
 
 } // namespace
@@ -120,8 +120,8 @@ TEST_P(Glossary, AFingerSlidingDownTheTopicBarJumpsFromLetterToLetter)
     const QQuickItem* bar = app.WaitFor("DefinitionsScreen/TopicBar");
     const QPointF top = bar->mapToScene({bar->width() / 2, 4});
     app.Press(top);
-    for (int step = 1; step <= 7; ++step)
-        app.MoveTo(top + QPointF(0, 22.0 * step));
+    for (int step = 1; step <= 20; ++step)
+        app.MoveTo(top + QPointF(0, (bar->height() - 8) * step / 20));
     app.Advance(0.1);
     EXPECT_TRUE(app.Sees(Text("Z", "TopicBubble")));
     app.Screenshot("glossary-topic-bar");
@@ -139,7 +139,7 @@ TEST_P(Glossary, TheEditorAsksBeforeItDropsChangesAndTheBackKeyClosesThePickerFi
     app.WaitFor(Text("Neuer Begriff", "Header"));
     EXPECT_TRUE(app.Sees(Text("1. Die Zelle", "ChapterLine")));
     app.Tap("AddDefinitionScreen/ChapterLine");
-    app.WaitFor(Text("Band 2", "ChapterPicker"));
+    app.WaitFor(Text("Mensch und Lebensräume", "ChapterPicker"));
     app.PressBack();
     app.WaitUntilGone("ChapterPicker");
     app.Advance(1);
@@ -158,7 +158,7 @@ TEST_P(Glossary, TheEditorAsksBeforeItDropsChangesAndTheBackKeyClosesThePickerFi
     app.Tap(Text("Verwerfen", "PopUp"));
     app.WaitUntilGone("AddDefinitionScreen");
     app.Advance(1);
-    EXPECT_FALSE(app.Sees(Text("Diffusion", "DefinitionsScreen")));
+    EXPECT_FALSE(ScrollToRow("Diffusion"));
     EXPECT_EQ(StoredOwnTitles("bio1"), QStringList{});
 }
 
@@ -182,7 +182,7 @@ TEST_P(Glossary, AnOwnTermThatCannotBeWrittenKeepsTheEditorOpenAndSaysSo)
     app.Tap(Text("Verwerfen", "PopUp"));
     app.WaitUntilGone("AddDefinitionScreen");
     app.Advance(1);
-    EXPECT_FALSE(app.Sees(Text("Diffusion", "DefinitionsScreen")));
+    EXPECT_FALSE(ScrollToRow("Diffusion"));
 }
 
 } // namespace

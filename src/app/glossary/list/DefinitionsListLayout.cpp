@@ -40,6 +40,7 @@ int LastAtOrAbove(const std::vector<int>& positions, const std::vector<Definitio
 void DefinitionsListLayout::Build(const Sections& sections, const QStringList& words, SearchTexts& search,
                                   RowHeights& heights, const RowMetrics& metrics)
 {
+    _sections = sections;
     _entries.clear();
     _headlines.clear();
     _titles.clear();
@@ -50,7 +51,7 @@ void DefinitionsListLayout::Build(const Sections& sections, const QStringList& w
     int number = 0;
     std::pair<DefinitionCollectionViewModel*, int> pendingHeadline{nullptr, 0};
     std::vector<int> shown;
-    for (const DefinitionCollectionViewModelPtr& section : sections) {
+    for (const DefinitionCollectionViewModelPtr& section : _sections) {
         const auto& terms = section->DefinitionViewModels();
         if (section->IsHeadline()) {
             pendingHeadline = {section.get(), ++number};

@@ -66,6 +66,8 @@ private:
     bool MeasureEntry(Entry& entry, RowHeights& heights, const RowMetrics& metrics);
     void Reposition();
 
+    // Held, since the entries point into them.
+    Sections _sections;
     std::vector<Entry> _entries;
     std::vector<int> _headlines;
     std::vector<int> _titles;

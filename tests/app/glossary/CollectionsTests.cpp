@@ -1,0 +1,113 @@
+#include "app/glossary/model/Favorites.h"
+#include "app/glossary/model/GlossaryCollections.h"
+#include "support/Stage.h"
+
+#include <gtest/gtest.h>
+
+using namespace OZEL;
+using namespace OZEL::Meta;
+using ViewModels::DefinitionViewModelPtr;
+
+namespace {
+
+struct Collections : testing::Test {
+    Testing::Stage stage;
+    PublicationSeries series;
+    GlossaryCollections collections;
+
+    void AddBook(const QString& directory, bool inSeries, const char* glossary)
+    {
+        auto book = std::make_shared<Publication>();
+        book->directory = directory;
+        book->title = "Buch " + directory;
+        if (inSeries)
+            book->seriesInfo = PublicationSeriesInfo{.seriesId = "natur", .publicationTitle = "Band " + directory};
+        PublicationData data{.publication = book};
+        data.selectedBookDefinitions = BookDefinitionsData::FromJson(Platform::Json::parse(glossary));
+        data.selectedBookDefinitions->Init(book);
+        data.CreateAvailableDefinitionsChapters();
+        series.Publications.push_back(std::move(data));
+    }
+
+    void Build()
+    {
+        Favorites::InitListForPublicationSeries(series);
+        collections.Build(series);
+    }
+
+    static QStringList TitlesOf(const DefinitionCollectionViewModelsPtr& pool)
+    {
+        QStringList titles;
+        for (const auto& section : pool->CollectionVMs()) {
+            QStringList terms;
+            for (const auto& term : section->DefinitionViewModels())
+                terms << term->Definition()->title;
+            if (section->IsHeadline() || !terms.isEmpty())
+                titles << section->Title() + (terms.isEmpty() ? "" : ": " + terms.join(", "));
+        }
+        return titles;
+    }
+
+    DefinitionViewModelPtr Find(const QString& id) const { return collections.FindById(id); }
+};
+
+TEST_F(Collections, ABookOutsideASeriesListsItsChaptersInOrderWithoutAHeadline)
+{
+    AddBook("bio", false,
+            R"({"prependedChapters": [{"title": "Einleitung"}], "chapters": [{"title": "Zellen"}, {"title": "Gewebe"}],
+        "appendedChapters": [{"title": "Anhang"}], "definitions": [
+        {"id": "a", "title": "Zelle", "chapters": [0]}, {"id": "b", "title": "Haut", "chapters": [1]},
+        {"id": "c", "title": "Methode", "prependedChapters": [0]}, {"id": "d", "title": "Register", "appendedChapters": [0]}]})");
+    Build();
+    EXPECT_EQ(TitlesOf(collections.Chapters()),
+              (QStringList{"Einleitung: Methode", "Zellen: Zelle", "Gewebe: Haut", "Anhang: Register"}));
+}
+
+TEST_F(Collections, PrependedChaptersOfTheSameTitleMergeAcrossTheSeriesUnderTheirOwnHeadline)
+{
+    AddBook("1", true,
+            R"({"prependedChapters": [{"title": "Methoden"}], "chapters": [{"title": "Zellen"}], "definitions": [
+        {"id": "m", "title": "Mikroskop", "prependedChapters": [0]}, {"id": "z", "title": "Zelle", "chapters": [0]}]})");
+    AddBook("2", true,
+            R"({"prependedChapters": [{"title": "Methoden"}], "chapters": [{"title": "Organe"}], "definitions": [
+        {"id": "e", "title": "Experiment", "prependedChapters": [0]}, {"id": "l", "title": "Lunge", "chapters": [0]}]})");
+    Build();
+    EXPECT_EQ(TitlesOf(collections.Chapters()),
+              (QStringList{"Buchübergreifende Vorkapitel", "Methoden: Experiment, Mikroskop", "Band 1", "Zellen: Zelle",
+                           "Band 2", "Organe: Lunge"}));
+    const auto& merged = collections.Chapters()->CollectionVMs()[1];
+    EXPECT_TRUE(merged->SpansSeries());
+    EXPECT_EQ(merged->Publications().size(), 2);
+}
+
+TEST_F(Collections, TwinsShareTheirLetterOnceAndAnOwnTermMovesBetweenLettersAndLeavesWhenDeleted)
+{
+    AddBook("1", true, R"({"chapters": [{"title": "Obst"}], "definitions": [
+        {"id": "apfel", "title": "Apfel", "chapters": [0]}, {"id": "apfel", "title": "Apfel", "chapters": [0]},
+        {"id": "x", "title": "Äpfel", "chapters": [0]}, {"id": "3d", "title": "3D-Druck"}]})");
+    Build();
+    EXPECT_EQ(TitlesOf(collections.Alphabetical()), (QStringList{"#: 3D-Druck", "A: Apfel, Äpfel"}));
+    EXPECT_EQ(collections.Terms().size(), 4);
+    EXPECT_EQ(TitlesOf(collections.Chapters()), (QStringList{"Band 1", "Obst: Apfel, Apfel, Äpfel"}));
+
+    auto own =
+        std::make_shared<Definition>(Definition{.id = "U1", .title = "Ast", .chapters = {0}, .publicationId = "1"});
+    const auto term = ViewModels::DefinitionViewModel::Create(own, false, true);
+    collections.File(term);
+    term->SetIsFavorite(true);
+    collections.RefileFavorites();
+    own->title = "Birne";
+    collections.File(term);
+    for (const auto& pool :
+         {collections.Alphabetical(), collections.FavoriteDefinitions(), collections.UserDefinedDefinitions()})
+        EXPECT_TRUE(TitlesOf(pool).contains("B: Birne")) << TitlesOf(pool).join(" | ").toStdString();
+    EXPECT_FALSE(TitlesOf(collections.Alphabetical()).join("").contains("Ast"));
+
+    collections.Remove(term);
+    EXPECT_EQ(Find("U1"), nullptr);
+    for (const auto& pool : {collections.Alphabetical(), collections.Chapters(), collections.FavoriteDefinitions(),
+                             collections.UserDefinedDefinitions()})
+        EXPECT_FALSE(TitlesOf(pool).join("").contains("Birne"));
+}
+
+} // namespace
