@@ -58,7 +58,7 @@ void LearningCardsSelectionScreenController::OnNavigatedTo(NavigationParameters&
 }
 
 // A session left for another screen stays unfinished, and is offered again on the way back.
-void LearningCardsSelectionScreenController::OnNavigatedFrom(NavigationParameters& /*parameters*/)
+void LearningCardsSelectionScreenController::OnNavigatedFromComplete(NavigationParameters& /*parameters*/)
 {
     _learningCardsScreenController->Close();
 }
