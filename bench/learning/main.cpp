@@ -35,7 +35,6 @@ SceneObject {
     ServiceRegistry { instances: [nc, popUps.controller] }
     ContentController { id: content }
     GlossaryController { id: glossary; contentController: content }
-    Connections { target: content; function onBookContentLoaded() { glossary.CreateDefinitionViewModelsLists() } }
     SceneObject {
         placement: SceneObject.Fill
         NavigationController { id: nc; autoRegisterNavigationScreens: true }

@@ -230,4 +230,13 @@ TEST_P(LearningJourney, AChapterThatTheSeriesSharesIsLearnedAndContinuedAfterARe
     EXPECT_NE(CardOnShow(), first);
     app.Advance(1);
     app.Screenshot("learning-continued-series");
+
+    // Another screen in between leaves the session unfinished, and the back key stays with that screen.
+    ChooseBookScreen(app, "MediaButton");
+    app.PressBack();
+    app.WaitFor(Text("Möchtest du die App wirklich beenden?"));
+    app.Tap(Text("Nein", "PopUp"));
+    app.Advance(1);
+    ChooseBookScreen(app, "LearningButton");
+    app.WaitFor(Text("Weiterlernen?"));
 }

@@ -23,7 +23,6 @@ SceneObject {
     SceneObject { LanguageInitializer { languageXmlResourcesPath: "language" } }
     ContentController { id: content }
     GlossaryController { id: glossary; contentController: content }
-    Connections { target: content; function onBookContentLoaded() { glossary.CreateDefinitionViewModelsLists() } }
     BackButtonController { feedbackPopUps: popUps.controller; learningCardsSelectionScreenController: learning.controller; navigationController: nc }
     SceneObject {
         placement: SceneObject.Fill

@@ -57,6 +57,12 @@ void LearningCardsSelectionScreenController::OnNavigatedTo(NavigationParameters&
     });
 }
 
+// A session left for another screen stays unfinished, and is offered again on the way back.
+void LearningCardsSelectionScreenController::OnNavigatedFromComplete(NavigationParameters& /*parameters*/)
+{
+    _learningCardsScreenController->Close();
+}
+
 void LearningCardsSelectionScreenController::ShowOpeningScreen()
 {
     bool available = Meta::LearningSessionState::SessionIsActive();

@@ -44,6 +44,7 @@ public:
     Q_INVOKABLE void OnClickBack() { OnBackPressed(); }
 
     void OnNavigatedTo(VONK::Library::Navigation::NavigationParameters& parameters) override;
+    void OnNavigatedFromComplete(VONK::Library::Navigation::NavigationParameters& parameters) override;
 
 signals:
     void subScreenChanged();

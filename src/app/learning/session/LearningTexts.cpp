@@ -10,7 +10,7 @@ QString LearningTexts::HeaderContentPart(const LearningDefinitionsSet& set)
 {
     switch (set.GetContentSelectionMode()) {
     case ContentSelectionMode::AllChapters:
-        return set.Choice().IsSharedChapter() ? set.ChapterName() : "Alle Kapitel";
+        return "Alle Kapitel";
     case ContentSelectionMode::SelectedChapter:
         if (set.ChapterType() == DefinitionChapterType::BookChapter && set.CurrentChapterIndex() >= 0)
             return "Kapitel " + QString::number(set.CurrentChapterIndex() + 1);
