@@ -3,7 +3,6 @@
 #include "platform/media/AudioSource.h"
 #include "platform/media/VideoPlayer.h"
 #include "support/app/BookSteps.h"
-#include "support/app/CatalogueSteps.h"
 
 using namespace Testing;
 using OZEL::Controllers::FullScreenVideoPlayerController;
@@ -34,8 +33,7 @@ OZEL_RUN_ON_PHONE_AND_TABLET(Media);
 TEST_P(Media, AReaderListensWatchesWithSubtitlesAndFollowsALink)
 {
     app.Start();
-    WaitForCatalogue(app);
-    DownloadAndOpen(app, "bio1");
+    OpenSampleBook(app, "bio1");
     ChooseBookScreen(app, "MediaButton");
     app.WaitFor(Text("Reise in die Pflanzenzelle"));
     app.Screenshot("media-list");

@@ -2,7 +2,7 @@
 #include "platform/storage/Preferences.h"
 #include "platform/storage/Settings.h"
 #include "support/HttpServer.h"
-#include "support/app/CatalogueSteps.h"
+#include "support/app/BookSteps.h"
 #include "support/app/ShellSteps.h"
 #include "tracking/TrackerHelpers.h"
 #include "tracking/piwik/PiwikTrackerService.h"
@@ -75,8 +75,7 @@ TEST_F(UsageStatistics, AnOpenedBookIsReportedAMinuteLaterAndAReaderWhoSwitchesO
 {
     constexpr auto ISBN = "978-3-00-000101-7";
     app.Start();
-    WaitForCatalogue(app);
-    DownloadAndOpen(app, "bio1");
+    OpenSampleBook(app, "bio1");
     EXPECT_TRUE(piwik.Requests().empty()) << "the first post waits a minute";
 
     ASSERT_TRUE(app.StepUntil([&] { return !piwik.Requests().empty(); }, 70));
