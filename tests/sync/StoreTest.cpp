@@ -1,7 +1,10 @@
 #include "Folders.h"
 
+#include "platform/storage/Files.h"
 #include "sync/store/SQLiteConnectionAdapter.h"
 #include "sync/store/SQLiteFileStorageDb.h"
+
+#include <QDir>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
@@ -85,6 +88,35 @@ TEST_F(Store, ReadsBackAnyTextAndAnySize)
 
     Open();
     EXPECT_EQ(store->GetResourceByPath(row.Path), row);
+}
+
+TEST_F(Store, AFileThatIsNoStoreIsSetAsideAndAFreshOneTakesItsPlace)
+{
+    Open();
+    Add(2, 1, "/a", false);
+    store.reset();
+    const QByteArray real = *Platform::ReadFile(file);
+
+    const QByteArrayList damaged{"",
+                                 "SQLite format 3",
+                                 real.left(100),
+                                 real.left(real.size() / 2) + QByteArray(4096, 'x'),
+                                 QByteArray(8192, '\xff'),
+                                 R"({"publications": []})"};
+    for (const QByteArray& bytes : damaged) {
+        SCOPED_TRACE(bytes.left(20).toStdString());
+        for (const QString& leftover : QDir(folder.path()).entryList(QDir::Files))
+            QFile::remove(folder.filePath(leftover));
+        Platform::WriteFileAtomically(file, bytes);
+
+        ASSERT_NO_THROW(Open());
+        EXPECT_TRUE(store->GetResourceById(Resource::ROOT_ID));
+        EXPECT_FALSE(store->GetResourceById(2));
+        store.reset();
+        if (!bytes.isEmpty()) {
+            EXPECT_EQ(Platform::ReadFile(file + ".unreadable"), bytes);
+        }
+    }
 }
 
 TEST_F(Store, RemovingTakesTheSubtreeAndMarksTheAncestors)

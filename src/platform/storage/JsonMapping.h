@@ -3,6 +3,8 @@
 #include "platform/Enums.h"
 #include "platform/storage/Json.h"
 
+#include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -115,7 +117,9 @@ void ReadJson(const Json& json, T& value)
         ExpectJson(std::in_range<T>(number), "a smaller number", json);
         value = T(number);
     } else if constexpr (std::is_floating_point_v<T>) {
-        value = T(JsonNumber(json));
+        const double number = JsonNumber(json);
+        ExpectJson(std::abs(number) <= std::numeric_limits<T>::max(), "a smaller number", json);
+        value = T(number);
     } else if constexpr (JsonRecord<T>) {
         ExpectJson(json.is_object(), "an object", json);
         JsonReader reader{json};

@@ -1,10 +1,15 @@
 #include "sync/store/SQLiteFileStorageDb.h"
 
+#include "platform/Log.h"
 #include "platform/storage/Disk.h"
+#include "platform/storage/Files.h"
 #include "sync/store/SQLiteConnectionAdapter.h"
 #include "sync/store/Tables.h"
 
 #include <QDir>
+
+#include <SQLiteCpp/Exception.h>
+#include <sqlite3.h>
 
 namespace VONK::FileSync {
 
@@ -18,6 +23,16 @@ std::optional<Resource> FirstOf(const std::vector<Resource>& resources)
     return resources.empty() ? std::nullopt : std::optional(resources.front());
 }
 
+std::unique_ptr<SQLiteFileStorageDb> Open(const QString& path)
+{
+    return std::make_unique<SQLiteFileStorageDb>(std::make_unique<SQLiteConnectionAdapter>(path, true));
+}
+
+bool IsDamaged(const SQLite::Exception& error)
+{
+    return error.getErrorCode() == SQLITE_NOTADB || error.getErrorCode() == SQLITE_CORRUPT;
+}
+
 } // namespace
 
 bool SQLiteFileStorageDb::ExistsInDirectory(const QString& storageRoot)
@@ -28,8 +43,20 @@ bool SQLiteFileStorageDb::ExistsInDirectory(const QString& storageRoot)
 std::unique_ptr<SQLiteFileStorageDb> SQLiteFileStorageDb::CreateInDirectory(const QString& dbDirectory)
 {
     Platform::Disk::CreateFolder(dbDirectory);
-    return std::make_unique<SQLiteFileStorageDb>(
-        std::make_unique<SQLiteConnectionAdapter>(QDir(dbDirectory).filePath(STORAGE_DB_NAME), true));
+    const QString path = QDir(dbDirectory).filePath(STORAGE_DB_NAME);
+    try {
+        return Open(path);
+    } catch (const SQLite::Exception& error) {
+        if (!IsDamaged(error))
+            throw;
+        // Its rows only tell which files are complete, so a fresh store merely fetches them again.
+        Platform::Log::Error(QString("The store is damaged and set aside : ") + error.what());
+        if (!Platform::SetFileAside(path))
+            throw;
+        for (const char* companion : {"-wal", "-shm"})
+            QFile::remove(path + companion);
+        return Open(path);
+    }
 }
 
 SQLiteFileStorageDb::SQLiteFileStorageDb(std::unique_ptr<ISQLiteConnection> connection)

@@ -2,6 +2,7 @@
 
 #include "app/content/ContentController.h"
 #include "app/content/state/AppValues.h"
+#include "support/DamagedFiles.h"
 
 using namespace OZEL::Meta;
 using OZEL::Controllers::ContentController;
@@ -153,16 +154,21 @@ TEST_F(OpenedBook, AFailedWriteIsReportedAndChangesNothing)
     EXPECT_THAT(OwnTitles(1), ElementsAre("In B"));
 }
 
-TEST_F(OpenedBook, AnUnreadableOwnTermsFileIsKeptUnderAnotherName)
+class DamagedOwnTerms : public OpenedBook, public testing::WithParamInterface<Testing::Damage> {};
+
+INSTANTIATE_TEST_SUITE_P(, DamagedOwnTerms, testing::ValuesIn(Testing::DamagedJson()),
+                         [](const auto& info) { return QString(info.param.name).replace(' ', '_').toStdString(); });
+
+TEST_P(DamagedOwnTerms, AreKeptUnderAnotherNameWhenTheFirstTermIsSaved)
 {
-    const QByteArray cutOff = R"({"definitions": [{"title": "Mühsam geschrie)";
-    Platform::WriteFileAtomically(OwnFile("a"), cutOff);
+    const QByteArray& damaged = GetParam().text;
+    Platform::WriteFileAtomically(OwnFile("a"), damaged);
     Controller().InitBookContent(first);
 
     ASSERT_TRUE(Controller().SaveUserdefinedDefinition(Term("U1", "a")));
     ASSERT_TRUE(Controller().SaveUserdefinedDefinition(Term("U2", "a")));
 
-    EXPECT_EQ(Platform::ReadFile(OwnFile("a") + ".unreadable"), cutOff);
+    EXPECT_EQ(Platform::ReadFile(OwnFile("a") + ".unreadable"), damaged);
     EXPECT_EQ(QDir(IOConfig::GetUserDefinedDefinitionsFolderPath()).entryList(QDir::Files).size(), 2);
     EXPECT_EQ(OwnTitles(0).size(), 2);
 }
