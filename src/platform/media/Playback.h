@@ -54,6 +54,8 @@ protected:
     /// Null while unloaded.
     QMediaPlayer* Player() const { return _player.get(); }
 
+    /// The backend starts with the scene that has a player, not with the reader's first tap.
+    void Start() override { WarmUp(); }
     void OnApplicationPause(bool paused) override;
     void OnDestroy() override { Unload(); }
 
