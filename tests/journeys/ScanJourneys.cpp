@@ -3,6 +3,7 @@
 #include "platform/vision/scene/VisionApplication.h"
 #include "support/Paths.h"
 #include "support/PrintedPages.h"
+#include "support/app/BookSteps.h"
 #include "support/app/CatalogueSteps.h"
 #include "support/app/ShellSteps.h"
 
@@ -91,6 +92,13 @@ TEST_P(Scanning, TwoBooksWithTheSameTargetIdsEachOpenTheirOwnList)
     desk.HoldUp("bio1", "seite-40");
     app.WaitFor(Text("Zucker aus Licht und Luft", "MediaList"));
     EXPECT_FALSE(app.Sees(Text("Ein Gang durch den Mischwald")));
+
+    // The book's other screens are a tap away, and the camera is back on return.
+    ChooseBookScreen(app, "MediaButton");
+    app.WaitUntilGone("ScanScreen");
+    ChooseBookScreen(app, "ScanButton");
+    desk.HoldUp("bio2", "seite-40");
+    app.WaitFor(Text("Ein Gang durch den Mischwald", "MediaList"));
 }
 
 TEST_P(Scanning, APageWithAVideoPlaysItWhereItIsPrintedAndFullScreenOnADoubleTap)
@@ -139,6 +147,7 @@ TEST_P(Scanning, APageWithAVideoPlaysItWhereItIsPrintedAndFullScreenOnADoubleTap
 
     desk.Clear();
     app.WaitUntilGone("ArVideoSurface");
+    EXPECT_FALSE(Plays(app)) << "a page put away pauses its video";
     app.Advance(2.5);
     EXPECT_FALSE(app.Sees("ScanHelp"));
     app.Advance(1);
