@@ -91,10 +91,11 @@ T* Find()
     return TheScreen->GetComponentInChildren<T>(Inactive::Include);
 }
 
+/// To a tenth of a millisecond.
 double Percentile(std::vector<double> values, double share)
 {
     std::ranges::sort(values);
-    return values[std::min(values.size() - 1, size_t(share * double(values.size())))];
+    return std::round(10 * values[std::min(values.size() - 1, size_t(share * double(values.size())))]) / 10;
 }
 
 } // namespace

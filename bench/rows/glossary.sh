@@ -5,7 +5,7 @@ figure() { grep -oP "\"$1\": \K[0-9.]+" <<<"$2"; }
 for terms in 5000 20000; do
     factor=$((terms / 5000 > 1 ? 5 : 1))
     line=$("$bin/bench-glossary" "$terms")
-    label=$(printf "%'d" "$terms")
+    label=$(sed -E ':a;s/([0-9])([0-9]{3})($|,)/\1,\2\3/;ta' <<<"$terms")
     row "Glossary of $label terms: opening the book until the list shows" "$(figure open_ms "$line") ms" "under $((500 * factor)) ms"
     row "Glossary of $label terms: a keystroke in the search, the slowest" "$(figure keystroke_ms "$line") ms" "under $((16 * factor)) ms"
     row "Glossary of $label terms: switching the order, the slowest" "$(figure switch_ms "$line") ms" "under $((100 * factor)) ms"

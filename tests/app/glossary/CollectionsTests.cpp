@@ -1,5 +1,6 @@
 #include "app/glossary/model/Favorites.h"
 #include "app/glossary/model/GlossaryCollections.h"
+#include "app/glossary/pages/DefinitionScreenView.h"
 #include "support/Stage.h"
 
 #include <gtest/gtest.h>
@@ -108,6 +109,22 @@ TEST_F(Collections, TwinsShareTheirLetterOnceAndAnOwnTermMovesBetweenLettersAndL
     for (const auto& pool : {collections.Alphabetical(), collections.Chapters(), collections.FavoriteDefinitions(),
                              collections.UserDefinedDefinitions()})
         EXPECT_FALSE(TitlesOf(pool).join("").contains("Birne"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Collections, TermsWithoutTitleTextOrKnownChaptersAreKeptAndCrashNothing)
+{
+    AddBook("1", false, R"({"chapters": [{"title": "Wetter"}], "definitions": [
+        {"id": "leer"}, {"id": "fern", "title": "Ferne", "chapters": [7]},
+        {"id": "link", "title": "Link", "chapters": [0], "links": ["nirgends", "<link=\"fehlt\">Fehlt</link>"]}]})");
+    Build();
+    EXPECT_EQ(TitlesOf(collections.Alphabetical()), (QStringList{"#: ", "F: Ferne", "L: Link"}));
+    EXPECT_EQ(TitlesOf(collections.Chapters()), (QStringList{"Wetter: Link"}));
+    // Without a glossary to look it up in, an unknown id stays the text it is.
+    EXPECT_EQ(OZEL::Views::DefinitionScreenView::LinkLine("nirgends"), "nirgends");
 }
 
 } // namespace

@@ -57,9 +57,14 @@ TEST_P(Glossary, AFavouriteStaysMarkedAfterARestart)
     ShowScreen("Favorites");
     app.WaitFor(Text("Kleinste lebende Einheit", "FavoritesScreen/DefinitionRow"));
     app.Screenshot("glossary-favourites");
+    app.Tap("FavoritesScreen/ListSwitch");
+    app.WaitFor(Text("Noch keine eigenen Begriffe", "FavoritesScreen"));
+    app.Advance(1);
+    app.Screenshot("glossary-no-own-terms");
 
     StartWithBook();
     ShowScreen("Favorites");
+    app.Tap("FavoritesScreen/ListSwitch");
     app.WaitFor(Text("Kleinste lebende Einheit", "FavoritesScreen/DefinitionRow"));
     EXPECT_FALSE(app.Sees(Text("Verband gleichartiger", "FavoritesScreen/DefinitionRow")));
 }

@@ -28,16 +28,18 @@ void DefinitionsListController::LateUpdate()
         UpdateLayout();
         return;
     }
-    if (!_layout.HasGuesses() || !Object()->IsActiveInHierarchy())
+    // Frames in which the list has work of its own are left alone.
+    if (std::exchange(_busyThisFrame, false) || !_layout.HasGuesses() || !Object()->IsActiveInHierarchy())
         return;
-    // A little of each frame measures the rows that have not been seen yet. What stands above the top moves the list
-    // by as much, so that nothing in view jumps.
+    // A little of each quiet frame measures the rows that have not been seen yet. What stands above the top moves the
+    // list by as much, so that nothing in view jumps.
     const qreal top = ScrollTop();
     const qreal shift = _layout.MeasureFor(MEASURING_MS_PER_FRAME, top, _rowHeights, Metrics());
     _scrollRect->Content()->SetHeight(_layout.Height() + _bottomPadding);
     if (shift != 0)
         _scrollRect->Content()->SetAnchoredY(top + shift);
     PlaceVisible();
+    _busyThisFrame = false;
 }
 
 void DefinitionsListController::SetupButtonsList(const Meta::DefinitionCollectionViewModelsPtr& collections)
@@ -61,6 +63,7 @@ void DefinitionsListController::ForgetTerms()
 void DefinitionsListController::UpdateLayout()
 {
     const bool hadRows = HasRows();
+    _busyThisFrame = true;
     const Views::RowMetrics metrics = Metrics();
     _layout.Build(_sections, _words, _searchTexts, _rowHeights, metrics);
     _laidOutWidth = _scrollRect->Viewport()->width();
@@ -130,6 +133,7 @@ void DefinitionsListController::PlaceVisible()
 {
     if (!_rowPool || !_titlePool)
         return;
+    _busyThisFrame = true;
     // Whatever overlaps the viewport is shown, also a row taller than all of it.
     const qreal top = std::max(0.0, ScrollTop());
     auto [first, last] = _layout.EntriesBetween(top, top + ViewportHeight());

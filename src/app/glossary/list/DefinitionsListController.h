@@ -98,6 +98,7 @@ private:
     Views::DefinitionsListLayout _layout;
     bool _layoutIsDirty = false;
     qreal _laidOutWidth = -1;
+    bool _busyThisFrame = false;
 
     Views::KeyedItems _rows;
     Views::KeyedItems _titles;

@@ -42,6 +42,7 @@ void DefinitionsListLayout::Build(const Sections& sections, const QStringList& w
 {
     _sections = sections;
     _entries.clear();
+    _entries.reserve(std::max(_entries.capacity(), std::size_t(64)));
     _headlines.clear();
     _titles.clear();
     _height = 0;
@@ -62,8 +63,6 @@ void DefinitionsListLayout::Build(const Sections& sections, const QStringList& w
         ++number;
         shown.clear();
         for (int index = 0; index < int(terms.size()); ++index) {
-            // The texts are folded now, so that the first keystroke only compares.
-            search.Prepare(*terms[index]);
             if (search.Matches(*terms[index], words))
                 shown.push_back(index);
         }

@@ -45,9 +45,10 @@ QStringList SearchTexts::Words(const QString& input)
 
 bool SearchTexts::Matches(const DefinitionViewModel& term, const QStringList& words)
 {
+    // The texts are folded even when nothing is typed yet, so that the first keystroke only compares.
+    const Entry& texts = Of(term);
     if (words.size() == 1 && words.front().isEmpty())
         return true;
-    const Entry& texts = Of(term);
     return ContainsAll(texts.foldedTitle, words) || ContainsAll(texts.foldedDescription, words);
 }
 

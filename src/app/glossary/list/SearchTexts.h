@@ -17,10 +17,8 @@ public:
     /// The words of what the reader typed, folded. An empty input gives one empty word, which every text contains.
     static QStringList Words(const QString& input);
 
-    /// A title that holds every word, or else a description that does.
+    /// A title that holds every word, or else a description that does. The first call for a term works its texts out.
     bool Matches(const ViewModels::DefinitionViewModel& term, const QStringList& words);
-    /// Works out the texts of a term ahead of the first search.
-    void Prepare(const ViewModels::DefinitionViewModel& term) { Of(term); }
     /// When the terms it knows are gone.
     void Clear() { _entries.clear(); }
 
