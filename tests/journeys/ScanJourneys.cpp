@@ -125,6 +125,13 @@ TEST_P(Scanning, APageWithAVideoPlaysItWhereItIsPrintedAndFullScreenOnADoubleTap
     EXPECT_FALSE(app.Sees("ScanHelp"));
     app.Advance(1);
     EXPECT_TRUE(app.Sees("ScanHelp")) << "3 s after the page is gone";
+
+    desk.HoldUp("bio1", "seite-08");
+    app.WaitUntilGone("ScanHelp");
+    desk.HoldUp("bio1", "seite-40");
+    app.WaitFor(Text("Zucker aus Licht und Luft", "MediaList"));
+    app.Advance(4);
+    EXPECT_FALSE(app.Sees("ScanHelp")) << "the open list keeps the help away";
 }
 
 TEST(ScanningTheFilm, TheSampleCameraFilmShowsPagesThatAreRecognised)
