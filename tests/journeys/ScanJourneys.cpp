@@ -1,10 +1,9 @@
 #include "app/media/video/VideoObject.h"
-#include "platform/vision/camera/PictureCamera.h"
-#include "platform/vision/scene/VisionApplication.h"
 #include "support/Paths.h"
 #include "support/PrintedPages.h"
 #include "support/app/BookSteps.h"
 #include "support/app/CatalogueSteps.h"
+#include "support/app/Desk.h"
 #include "support/app/ShellSteps.h"
 
 using namespace Testing;
@@ -12,32 +11,6 @@ using namespace Testing;
 namespace {
 
 constexpr QSize PAGE_SIZE{1000, 1414};
-
-/// The pages in front of the camera, which lies over a desk.
-class Desk {
-public:
-    Desk()
-    {
-        auto camera = std::make_unique<Vision::PictureCamera>(Photograph({}));
-        _camera = camera.get();
-        Vision::VisionApplication::Instance().UseCamera(std::move(camera));
-    }
-
-    void HoldUp(const QString& directory, const QString& target, const QPolygonF& corners = TiltedCorners())
-    {
-        _camera->SetPicture(Photograph({{Page(directory, target), corners}}));
-    }
-
-    void Clear() { _camera->SetPicture(Photograph({})); }
-
-    static QImage Page(const QString& directory, const QString& target)
-    {
-        return QImage(BuildPath("sample/pages/" + directory + '/' + target + ".jpg"));
-    }
-
-private:
-    Vision::PictureCamera* _camera;
-};
 
 /// The books, downloaded from the catalogue one after another; the last stays open.
 void DownloadAndOpenLast(Journey& app, const QStringList& books)
@@ -152,6 +125,13 @@ TEST_P(Scanning, APageWithAVideoPlaysItWhereItIsPrintedAndFullScreenOnADoubleTap
     EXPECT_FALSE(app.Sees("ScanHelp"));
     app.Advance(1);
     EXPECT_TRUE(app.Sees("ScanHelp")) << "3 s after the page is gone";
+
+    desk.HoldUp("bio1", "seite-08");
+    app.WaitUntilGone("ScanHelp");
+    desk.HoldUp("bio1", "seite-40");
+    app.WaitFor(Text("Zucker aus Licht und Luft", "MediaList"));
+    app.Advance(4);
+    EXPECT_FALSE(app.Sees("ScanHelp")) << "the open list keeps the help away";
 }
 
 TEST(ScanningTheFilm, TheSampleCameraFilmShowsPagesThatAreRecognised)

@@ -83,10 +83,13 @@ void ScanScreenController::ScheduleScanHelp()
     _delayedScanHelp = CallAfter(SCAN_HELP_DELAY, [this] { ShowScanHelp(); });
 }
 
-// While a page with AR objects is in view, it looks again later.
+// While a page with AR objects is in view, it looks again later. An open media list would hide half of it; closing
+// the list schedules it anew.
 void ScanScreenController::ShowScanHelp()
 {
     _delayedScanHelp.Stop();
+    if (CanNavigateBack())
+        return;
     if (TracksTarget())
         ScheduleScanHelp();
     else
