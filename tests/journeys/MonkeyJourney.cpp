@@ -47,13 +47,15 @@ public:
     void Act()
     {
         const int roll = Uniform(0, 99);
-        if (roll < 45)
+        if (roll < 25)
+            TapSomeText();
+        else if (roll < 45)
             _app.TapAt(AnyPoint());
         else if (roll < 60)
             _app.DragFrom(AnyPoint(), AnyPoint() - AnyPoint(), Uniform(1, 40) / 100.0);
         else if (roll < 68)
             _app.Wheel(AnyPoint(), Uniform(-3, 3));
-        else if (roll < 78)
+        else if (roll < 74)
             _app.PressBack();
         else if (roll < 83)
             TypeSomething();
@@ -88,6 +90,23 @@ private:
     {
         const QSize size = _app.options.screen.size;
         return {Uniform(0, size.width() - 1) + 0.5, Uniform(0, size.height() - 1) + 0.5};
+    }
+
+    /// Most taps of a real reader land on something that says what it does.
+    void TapSomeText()
+    {
+        const QStringList texts = _app.VisibleTexts();
+        if (texts.isEmpty())
+            return;
+        const Target label = Text(texts[Uniform(0, int(texts.size()) - 1)]);
+        if (!_app.Sees(label))
+            return;
+        // Where the label is now, without waiting for it to stand still: a reader does not wait either.
+        const QQuickItem* item = _app.WaitFor(label, 0);
+        const QPointF center = item->mapToScene(item->boundingRect().center());
+        const QSize screen = _app.options.screen.size;
+        _app.TapAt(
+            {std::clamp(center.x(), 0.5, screen.width() - 0.5), std::clamp(center.y(), 0.5, screen.height() - 0.5)});
     }
 
     void TypeSomething()
