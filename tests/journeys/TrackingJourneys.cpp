@@ -106,6 +106,6 @@ TEST_F(UsageStatistics, AnOpenedBookIsReportedAMinuteLaterAndAReaderWhoSwitchesO
     app.Advance(130);
     EXPECT_EQ(piwik.Requests().size(), before + 1) << Posts().join('\n').toStdString();
     EXPECT_EQ(app.Items("UsageTrackingSwitch/No").first()->opacity(), 1);
-    EXPECT_EQ(app.Items("UsageTrackingSwitch/Yes").first()->opacity(), 0.2);
+    EXPECT_EQ(app.Items("UsageTrackingSwitch/Yes").first()->opacity(), 0.6);
     EXPECT_FALSE(app.log.Contains(TOKEN));
 }

@@ -4,7 +4,8 @@ using OZEL::Buttons::ButtonSliderSwitch;
 
 namespace {
 
-constexpr qreal FAINT = 0.2;
+// The label of the side that is off still reads at 4.5:1 on the card.
+constexpr qreal FAINT = 0.6;
 
 } // namespace
 

@@ -147,7 +147,7 @@ TEST_F(UsageEvents, TheSwitchShowsTheStoredChoiceAndIsOnAtFirst)
     SendPiwikQueue();
     EXPECT_EQ(piwik.Requests().size(), 1u);
     EXPECT_EQ(stage.Items("UsageTrackingSwitch/No").first()->opacity(), 1);
-    EXPECT_EQ(stage.Items("UsageTrackingSwitch/Yes").first()->opacity(), 0.2);
+    EXPECT_EQ(stage.Items("UsageTrackingSwitch/Yes").first()->opacity(), 0.6);
     EXPECT_LT(stage.Object("TrackingSlider/Thumb")->AnchoredPosition().x(), 0);
 
     reader.Tap("TrackingSlider");

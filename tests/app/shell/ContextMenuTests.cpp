@@ -34,6 +34,11 @@ struct ContextMenus : testing::Test {
                     onClicked: bottomMenu.OnClick()
                     ContextMenuButtonController { id: bottomMenu; ContextMenuEntry { title: "Öffnen"; onClicked: root.chosen += "open" } }
                 }
+                Pressable {
+                    objectName: "Left"; x: 20; y: 100; width: 48; height: 48
+                    onClicked: leftMenu.OnClick()
+                    ContextMenuButtonController { id: leftMenu; ContextMenuEntry { title: "Links"; onClicked: root.chosen += "left" } }
+                }
                 ContextMenus { id: menus }
             })");
     }
@@ -51,7 +56,7 @@ struct ContextMenus : testing::Test {
     Platform::SceneObject* scene;
 };
 
-TEST_F(ContextMenus, OneMenuServesEveryButtonAndStaysAboveTheLowerEdge)
+TEST_F(ContextMenus, OneMenuServesEveryButtonAndStaysInsideTheLowerAndLeftEdges)
 {
     EXPECT_EQ(Open("Top").topRight(), QPointF(348, 148));
     EXPECT_THAT(reader.VisibleTexts(), ElementsAre("Löschen", "Teilen"));
@@ -65,7 +70,13 @@ TEST_F(ContextMenus, OneMenuServesEveryButtonAndStaysAboveTheLowerEdge)
     EXPECT_FALSE(reader.Sees("Icon"));
     reader.Tap(Text("Öffnen"));
 
-    EXPECT_EQ(scene->property("chosen"), "shareopen");
+    reader.WaitUntilGone("ContextMenu");
+    stage.Advance(1);
+
+    EXPECT_EQ(Open("Left").topLeft(), QPointF(0, 148)) << "kept inside the left edge";
+    reader.Tap(Text("Links"));
+
+    EXPECT_EQ(scene->property("chosen"), "shareopenleft");
     EXPECT_EQ(stage.Items("ContextMenu").size(), 1);
 }
 

@@ -23,8 +23,11 @@ void ContextMenuController::CalculatePositionOfContextMenu(QPointF screenPositio
     SceneObject& menu = *Object();
     RebuildLayoutNow(menu);
     menu.SetScreenPosition(screenPosition);
-    if (const qreal bottom = menu.ScreenCorners()[SceneObject::BottomRight].y(); bottom < 0)
-        menu.SetScreenPosition(screenPosition - QPointF(0, bottom));
+    // It opens to the left of its button, so a button near the left edge would push it off the screen.
+    const auto corners = menu.ScreenCorners();
+    const QPointF intoScreen(std::max(0.0, -corners[SceneObject::BottomLeft].x()),
+                             std::max(0.0, -corners[SceneObject::BottomRight].y()));
+    menu.SetScreenPosition(screenPosition + intoScreen);
 }
 
 } // namespace VONK::Lumra
