@@ -79,6 +79,8 @@ signals:
     void textsChanged();
 
 private:
+    static constexpr int SCANNING_FRAME_RATE = 30;
+
     void Awake() override;
     void OnDestroy() override;
 

@@ -8,12 +8,8 @@
 namespace OZEL {
 
 /// Where the features' usage reports meet the tracking. The features below know nothing of it: each tells of what the
-/// reader did by a signal, and one line here, or one handler in the main scene, passes it on. A report never fails
-/// towards the feature.
-///
-/// Reports about the selected book, for features that have no book at hand:
-///
-///     Connections { target: learning; function onSessionStarted() { usageReports.LearningStarted() } }
+/// reader did by a signal, and one connection here passes it on. Features that have no book at hand are reported for
+/// the selected book. A report never fails towards the feature.
 class UsageReports : public Platform::Component {
     Q_OBJECT
     QML_ELEMENT
@@ -23,14 +19,13 @@ class UsageReports : public Platform::Component {
     Q_PROPERTY(OZEL::Controllers::GlossaryController* glossary MEMBER _glossary)
     Q_PROPERTY(OZEL::Controllers::LearningCardsSelectionScreenController* learning MEMBER _learning)
 
-public:
-    Q_INVOKABLE static void DefinitionShown();
-    Q_INVOKABLE static void LearningStarted();
-    Q_INVOKABLE static void LearningContinued();
-    Q_INVOKABLE static void LearningFinished();
-
 private:
     void Start() override;
+
+    static void DefinitionShown();
+    static void LearningStarted();
+    static void LearningContinued();
+    static void LearningFinished();
 
     QPointer<Controllers::AppModeController> _appMode;
     QPointer<Controllers::PublicationDownloadController> _downloads;

@@ -42,9 +42,6 @@ public:
     /// Redraws now instead of with the next frame.
     static void ForceUpdate();
 
-    /// Becomes the one logger before it has woken.
-    void ForceAwake() { Awake(); }
-
 private:
     static ScreenLogger& Instance();
 

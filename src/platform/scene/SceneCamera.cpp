@@ -54,10 +54,4 @@ QVector3D SceneCamera::ScreenToWorldPoint(QPointF screen, qreal depth) const
     return Transform().WorldMatrix().map(QVector3D(float(fromCentre.x()), float(fromCentre.y()), float(depth)));
 }
 
-QPointF SceneCamera::WorldToScreenPoint(QVector3D world) const
-{
-    const QVector3D local = Transform().WorldMatrix().inverted().map(world);
-    return ScreenCentre() + QPointF(local.x(), local.y()) * FocalLength() / local.z();
-}
-
 } // namespace Platform

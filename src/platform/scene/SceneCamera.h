@@ -22,7 +22,6 @@ public:
 
     /// The world point that lies `depth` in front of the camera behind a point of the screen, in screen pixels.
     QVector3D ScreenToWorldPoint(QPointF screen, qreal depth) const;
-    QPointF WorldToScreenPoint(QVector3D world) const;
 
 private:
     void OnEnable() override;

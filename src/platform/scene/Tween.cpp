@@ -127,12 +127,6 @@ Sequence& Sequence::Append(const Tween& tween)
     return Insert(_state->duration, tween);
 }
 
-Sequence& Sequence::AppendInterval(double seconds)
-{
-    _state->duration += seconds;
-    return *this;
-}
-
 Sequence& Sequence::AppendCallback(std::function<void()> call)
 {
     return call ? Append(Tween(_state->target, 0, {}).OnComplete(_state->target, std::move(call))) : *this;

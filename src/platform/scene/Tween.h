@@ -52,7 +52,6 @@ public:
 
     Sequence& Insert(double time, const Tween& tween);
     Sequence& Append(const Tween& tween);
-    Sequence& AppendInterval(double seconds);
     Sequence& AppendCallback(std::function<void()> call);
 };
 

@@ -87,11 +87,6 @@ int WebRequest::ResponseCode() const
     return _reply ? _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() : 0;
 }
 
-QByteArray WebRequest::ResponseHeader(const QByteArray& name) const
-{
-    return _reply ? _reply->rawHeader(name) : QByteArray();
-}
-
 float WebRequest::DownloadProgress() const
 {
     float progress = _handler->GetProgress();

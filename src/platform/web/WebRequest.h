@@ -25,7 +25,6 @@ public:
     QString Error() const { return _error; }
 
     int ResponseCode() const;
-    QByteArray ResponseHeader(const QByteArray& name) const;
 
     /// The beginning of what came with an error status. The download handler gets none of it.
     QByteArray ErrorBody() const { return _errorBody; }

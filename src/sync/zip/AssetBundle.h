@@ -17,7 +17,6 @@ public:
     static std::shared_ptr<AssetBundle> LoadFromMemory(const QByteArray& bytes);
 
     bool IsLoaded() const { return _package.has_value(); }
-    QStringList AssetNames() const { return _entries.keys(); }
     std::optional<QByteArray> LoadAsset(const QString& name);
     void Unload();
 

@@ -64,7 +64,6 @@ private:
     void OnUpdateAvailable(const Book& book);
     void OnUpdateAvailableStateLeft(const Book& book);
     void DeleteContent(const Book& book);
-    bool IsCurrent(const Book& book) const { return book == _publicationViewModel; }
     QString BookFolder() const;
 
     QPointer<UpdateController> _updateController;

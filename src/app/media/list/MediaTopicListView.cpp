@@ -1,7 +1,7 @@
 #include "app/media/list/MediaTopicListView.h"
 
 #include "app/content/state/ColorBranding.h"
-#include "app/media/list/EntryPool.h"
+#include "app/media/list/ShowEntries.h"
 
 using OZEL::ViewModels::MediaCollectionViewModel;
 

@@ -1,6 +1,6 @@
 #include "app/media/list/SubmenuMediaList.h"
 
-#include "app/media/list/EntryPool.h"
+#include "app/media/list/ShowEntries.h"
 #include "platform/ui/Layout.h"
 
 using VONK::Library::Navigation::Panel;

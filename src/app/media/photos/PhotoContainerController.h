@@ -18,7 +18,6 @@ public:
     /// The picture replaces the one before, which is freed; an empty one shows nothing.
     void SetPhotoTexture(const QImage& texture, bool isPreviewTexture);
     bool PhotoIsPreview() const { return _photoIsPreview; }
-    bool HasPhoto() const { return !_texture.isNull(); }
     qreal AspectRatio() const;
 
     void SetPosition(qreal x, qreal y) { Object()->SetAnchoredPosition({x, y}); }
