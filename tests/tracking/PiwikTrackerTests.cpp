@@ -17,7 +17,7 @@ struct PiwikClient : testing::Test {
     QString Common() const
     {
         return QString("?idsite=7&rec=1&apiv=1&r=R&uid=anna&_idts=%1&_idvc=0&res=400x840&_id=%2&url=https%3A%2F%2FOZEL")
-            .replace("%1", QString::number(stage.clock.Now().toSecsSinceEpoch() - qint64(stage.clock.Seconds())))
+            .replace("%1", QString::number(firstVisit))
             .replace("_id=%2", "_id=" + CryptoExtensions::ToSha1(QString("anna")).left(16));
     }
 
@@ -29,6 +29,8 @@ struct PiwikClient : testing::Test {
     Stage stage;
     HttpServer server;
     PiwikTracker tracker{7, server.Url().toString()};
+    /// The tracker's first visit is the moment it was made; the clock stands still until a test steps it.
+    const qint64 firstVisit = stage.clock.Now().toSecsSinceEpoch();
 };
 
 } // namespace
