@@ -75,7 +75,8 @@ std::vector<Probe*> TryTiles(std::vector<Probe>& probes, const FramePyramid& fra
 }
 
 /// Tries the tiles under a group of seeds, by the seeds' own idea of how the page lies there.
-std::vector<Probe*> Sow(std::vector<Probe>& probes, const FramePyramid& frame, const Anchors& seeds)
+std::vector<Probe*> Sow(std::vector<Probe>& probes, const FramePyramid& frame, const Anchors& seeds,
+                        Tile::Search search)
 {
     const PageWarp warp(seeds);
     std::vector<Probe*> matched;
@@ -86,7 +87,7 @@ std::vector<Probe*> Sow(std::vector<Probe>& probes, const FramePyramid& frame, c
         };
         if (!probe.tile->distinct || probe.Matches() || std::ranges::none_of(seeds, isNear))
             continue;
-        probe.seen = probe.tile->Compare(frame, warp.Around(probe.tile->centre), Tile::Search::Close);
+        probe.seen = probe.tile->Compare(frame, warp.Around(probe.tile->centre), search);
         if (probe.Matches())
             matched.push_back(&probe);
     }
@@ -128,7 +129,7 @@ std::optional<PageWarp> FitWarp(std::vector<Probe>& probes, const std::vector<Pr
 } // namespace
 
 std::optional<Alignment> Align(std::shared_ptr<const PageTiles> page, std::shared_ptr<const FramePyramid> frame,
-                               const std::vector<Anchors>& seeds)
+                               const std::vector<Anchors>& seeds, Tile::Search sowing)
 {
     std::vector<Probe> probes;
     for (const Tile& tile : page->tiles)
@@ -137,7 +138,7 @@ std::optional<Alignment> Align(std::shared_ptr<const PageTiles> page, std::share
     std::optional<PageWarp> warp;
     for (const Anchors& group : seeds) {
         if (!warp || IsOnSheet(*warp, group.front()))
-            warp = FitWarp(probes, Sow(probes, *frame, group));
+            warp = FitWarp(probes, Sow(probes, *frame, group, sowing));
     }
     for (const Anchor& anchor : AnchorsOf(probes))
         NoteAnchor(probes, anchor.page);

@@ -16,8 +16,9 @@ struct Alignment {
 };
 
 /// Locates the tiles next to the seeds, then their neighbours, and so on across the page. Each step is short, so it
-/// follows any smooth curl. Nothing if the seeds lead nowhere.
+/// follows any smooth curl. Nothing if the seeds lead nowhere. `sowing` is how far from the seeds' guess the tiles
+/// under them are looked for: seeds that optical flow carried from the last frame are seldom far off.
 std::optional<Alignment> Align(std::shared_ptr<const PageTiles> page, std::shared_ptr<const FramePyramid> frame,
-                               const std::vector<Anchors>& seeds);
+                               const std::vector<Anchors>& seeds, Tile::Search sowing = Tile::Search::Close);
 
 } // namespace Vision

@@ -3,6 +3,7 @@
 #include "platform/vision/matching/Pictures.h"
 
 #include <opencv2/imgproc.hpp>
+#include <opencv2/video/tracking.hpp>
 
 namespace Vision {
 
@@ -11,6 +12,20 @@ namespace {
 constexpr double WORKING_AREA = 1280 * 720;
 constexpr double LARGEST_ENLARGEMENT = 1.5;
 constexpr int SMALLEST_SIDE = 64;
+
+/// Every second pixel of every second row. Of a picture blurred as the levels are, that is what cv::pyrDown makes of
+/// the sharp one, and it spares blurring the picture twice.
+cv::Mat EverySecondPixel(const cv::Mat1b& picture)
+{
+    cv::Mat1b half((picture.rows + 1) / 2, (picture.cols + 1) / 2);
+    for (int y = 0; y < half.rows; ++y) {
+        const uchar* from = picture[2 * y];
+        uchar* to = half[y];
+        for (int x = 0; x < half.cols; ++x)
+            to[x] = from[2 * x];
+    }
+    return half;
+}
 
 } // namespace
 
@@ -26,10 +41,19 @@ FramePyramid::FramePyramid(const QImage& picture) : pictureSize(picture.size())
     }
 
     cv::Mat sharp = grey;
-    for (cv::Mat& level : levels) {
-        cv::GaussianBlur(sharp, level, {5, 5}, 0);
-        cv::pyrDown(cv::Mat(sharp), sharp);
+    for (size_t i = 0; i < levels.size(); ++i) {
+        cv::GaussianBlur(sharp, levels[i], {5, 5}, 0);
+        if (i + 1 < levels.size())
+            sharp = EverySecondPixel(levels[i]);
     }
+}
+
+const std::vector<cv::Mat>& FramePyramid::Flow() const
+{
+    std::call_once(_flowMade, [this] {
+        cv::buildOpticalFlowPyramid(levels[1], _flow, {FLOW_WINDOW, FLOW_WINDOW}, FLOW_LEVELS, true);
+    });
+    return _flow;
 }
 
 QPointF FramePyramid::ToPicture(cv::Point2f position) const

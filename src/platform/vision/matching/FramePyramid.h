@@ -4,6 +4,8 @@
 
 #include <opencv2/core.hpp>
 
+#include <mutex>
+
 namespace Vision {
 
 /// A camera picture in grey, at the size the engine works in and at a few smaller ones.
@@ -17,6 +19,17 @@ struct FramePyramid {
     cv::Mat grey;
     /// Slightly blurred against sensor noise; each is half as wide as the one before.
     std::array<cv::Mat, 4> levels;
+    /// The second level and ever smaller ones, each with its gradients, as optical flow needs them. Made once, when
+    /// the frame is first followed, and used again to follow the next.
+    const std::vector<cv::Mat>& Flow() const;
+
+    /// The size of the patches that optical flow follows, in pixels of the second level.
+    static constexpr int FLOW_WINDOW = 17;
+    static constexpr int FLOW_LEVELS = 4;
+
+private:
+    mutable std::once_flag _flowMade;
+    mutable std::vector<cv::Mat> _flow;
 };
 
 } // namespace Vision

@@ -3,6 +3,7 @@
 #include "platform/vision/matching/PageWarp.h"
 #include "platform/vision/matching/Pictures.h"
 
+#include <opencv2/core/hal/intrin.hpp>
 #include <opencv2/imgproc.hpp>
 
 namespace Vision {
@@ -84,6 +85,20 @@ bool Cut(const FramePyramid& frame, const cv::Matx23f& toFrame, Window<Slack>& w
     return true;
 }
 
+/// The sum of the products of the tile's pixels with those of the window from (left, top) on. Row after row is added
+/// up in vector lanes, which sum only once at the end.
+template <int Slack>
+int Product(const Tile& tile, const Window<Slack>& window, int top, int left)
+{
+    cv::v_int32x4 sum = cv::v_setzero_s32();
+    for (int y = 0; y < SIDE; ++y) {
+        const int16_t *printed = tile.pixels[y], *seen = &window[top + y][left];
+        for (int x = 0; x < SIDE; x += cv::v_int16x8::nlanes)
+            sum += cv::v_dotprod(cv::v_load(printed + x), cv::v_load(seen + x));
+    }
+    return cv::v_reduce_sum(sum);
+}
+
 /// Proportional to the normalised correlation of the tile with the window, at each shift.
 template <int Slack>
 auto Correlate(const Tile& tile, const Window<Slack>& window)
@@ -99,22 +114,16 @@ auto Correlate(const Tile& tile, const Window<Slack>& window)
         }
     }
 
-    const double mean = double(std::accumulate(tile.pixels[0], tile.pixels[0] + AREA, 0)) / AREA;
     cv::Matx<float, 2 * Slack + 1, 2 * Slack + 1> scores;
     for (int top = 0; top < scores.rows; ++top) {
         for (int left = 0; left < scores.cols; ++left) {
-            int product = 0;
-            for (int y = 0; y < SIDE; ++y) {
-#pragma GCC unroll 1
-                for (int x = 0; x < SIDE; ++x)
-                    product += tile.pixels[y][x] * window[top + y][left + x];
-            }
             const auto box = [&](const auto& table) -> double {
                 return table[top + SIDE][left + SIDE] - table[top][left + SIDE] - table[top + SIDE][left]
                        + table[top][left];
             };
             const double sum = box(sums);
-            scores(top, left) = float((product - mean * sum) / std::sqrt(box(squares) - sum * sum / AREA + 1));
+            scores(top, left) = float((Product<Slack>(tile, window, top, left) - tile.mean * sum)
+                                      / std::sqrt(box(squares) - sum * sum / AREA + 1));
         }
     }
     return scores;
@@ -134,10 +143,11 @@ Tile MakeTile(const cv::Mat1b& page, cv::Point corner)
     Tile tile{.centre = cv::Point2f(corner) + cv::Point2f(SIDE - 1, SIDE - 1) / 2};
     for (int y = 0; y < SIDE; ++y)
         std::copy_n(&page(corner.y + y, corner.x), SIDE, tile.pixels[y]);
-    const auto details = Details(tile.pixels[0], SIDE);
-    const float variance = Covariance(details, details);
-    tile.look = LookOf(tile.pixels[0], SIDE, variance);
-    tile.distinct = std::sqrt(variance) > FAINTEST_PRINT;
+    tile.mean = double(std::accumulate(tile.pixels[0], tile.pixels[0] + AREA, 0)) / AREA;
+    tile.details = Details(tile.pixels[0], SIDE);
+    tile.variance = Covariance(tile.details, tile.details);
+    tile.look = LookOf(tile.pixels[0], SIDE, tile.variance);
+    tile.distinct = std::sqrt(tile.variance) > FAINTEST_PRINT;
     return tile;
 }
 
@@ -162,9 +172,11 @@ std::optional<Tile::Comparison> CompareWithin(const Tile& tile, const FramePyram
     }
 
     const int16_t* pixels = &window[best.y][best.x];
-    const auto seen = Details(pixels, std::size(window)), printed = Details(tile.pixels[0], SIDE);
+    const auto seen = Details(pixels, std::size(window));
     const float variance = Covariance(seen, seen);
-    comparison.likeness = Covariance(seen, printed) / std::sqrt(variance * Covariance(printed, printed) + 1e-3f);
+    // A tile without distinct print is only looked at.
+    if constexpr (Slack > 0)
+        comparison.likeness = Covariance(seen, tile.details) / std::sqrt(variance * tile.variance + 1e-3f);
     comparison.look = LookOf(pixels, std::size(window), variance);
     return comparison;
 }
@@ -176,8 +188,13 @@ std::optional<Tile::Comparison> Tile::Compare(const FramePyramid& frame, const c
 {
     if (!distinct)
         return CompareWithin<0>(*this, frame, toFrame);
+    if (search == Search::Near) {
+        // Where the guess is good, the best fit lies well inside a small square; only one on its edge needs more room.
+        if (std::optional near = CompareWithin<2>(*this, frame, toFrame); !near || near->position)
+            return near;
+    }
     // A close search stays within half the distance between two lines of text, and so cannot slip to the next line.
-    return search == Search::Close ? CompareWithin<4>(*this, frame, toFrame) : CompareWithin<10>(*this, frame, toFrame);
+    return search == Search::Wide ? CompareWithin<10>(*this, frame, toFrame) : CompareWithin<4>(*this, frame, toFrame);
 }
 
 PageTiles::PageTiles(const cv::Mat& grey) : size(grey.size())

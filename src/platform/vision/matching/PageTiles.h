@@ -32,14 +32,18 @@ struct Tile {
         Look look;
     };
 
-    /// How far from the expected place a tile is looked for.
-    enum class Search { Close, Wide };
+    /// How far from the expected place a tile is looked for. A near search widens to a close one when it must.
+    enum class Search { Near, Close, Wide };
 
     /// `toFrame` takes offsets from the centre to the frame. Nothing if the tile lies outside it.
     std::optional<Comparison> Compare(const FramePyramid& frame, const cv::Matx23f& toFrame, Search search) const;
 
     cv::Point2f centre;
     int16_t pixels[SIDE][SIDE];
+    double mean = 0;
+    /// The pixels without the means of their rows and columns, and their variance.
+    cv::Matx<float, SIDE, SIDE> details;
+    float variance = 0;
     Look look;
     /// Whether it shows enough to be located in both directions. Bare paper and ruled lines do not.
     bool distinct = false;

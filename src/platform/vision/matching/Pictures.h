@@ -21,7 +21,8 @@ void SamplePatch(const cv::Mat& picture, const cv::Matx23f& toPicture, Value (&p
     for (int row = 0; row < int(SIDE); ++row) {
         // Three loops, so that only the look-ups in the middle run without vector instructions.
         int offset[SIDE];
-        float across[SIDE], down[SIDE], corner[4][SIDE];
+        float across[SIDE], down[SIDE];
+        Pixel corner[4][SIDE];
         for (int i = 0; i < int(SIDE); ++i) {
             const float x = std::clamp(toPicture(0, 0) * i + toPicture(0, 1) * row + toPicture(0, 2), 0.f, right);
             const float y = std::clamp(toPicture(1, 0) * i + toPicture(1, 1) * row + toPicture(1, 2), 0.f, bottom);

@@ -23,7 +23,8 @@ std::vector<Anchor> Carried(const Alignment& before, const FramePyramid& now)
     for (size_t i = 0; i < count; ++i)
         from.push_back(anchors[i * anchors.size() / count].frame / 2);
     std::vector<uchar> followed;
-    cv::calcOpticalFlowPyrLK(before.frame->levels[1], now.levels[1], from, to, followed, cv::noArray(), {17, 17}, 4,
+    cv::calcOpticalFlowPyrLK(before.frame->Flow(), now.Flow(), from, to, followed, cv::noArray(),
+                             {FramePyramid::FLOW_WINDOW, FramePyramid::FLOW_WINDOW}, FramePyramid::FLOW_LEVELS,
                              {cv::TermCriteria::COUNT | cv::TermCriteria::EPS, 12, 0.05});
 
     std::vector<cv::Point2f> starts, ends;
@@ -100,7 +101,7 @@ std::optional<Sighting> Sighting::FollowInto(const Frame& frame) const
     std::vector<Anchor> seeds = Carried(*_alignment, *frame.pyramid);
     if (seeds.empty())
         return {};
-    std::optional alignment = Align(_alignment->page, frame.pyramid, {std::move(seeds)});
+    std::optional alignment = Align(_alignment->page, frame.pyramid, {std::move(seeds)}, Tile::Search::Near);
     if (!alignment || !alignment->evidence.SupportsPage())
         return {};
     return Sighting(_page, std::move(*alignment));
