@@ -17,9 +17,12 @@ QCoro::Task<> FileSyncer::DownloadFileAsync(const ResourceMetaData& remote, Canc
         emit downloadFileStarted();
         co_await FetchFile(remote, partialFile, handler);
 
-        // Up to here the earlier version was whole, and its row was right.
-        if (const auto earlier = _storageDb->GetResourceById(remote.Id))
-            _storageDb->Store(earlier->AsChanged());
+        // Up to here the earlier version was whole, and its row was right. From here on the file's row is unfinished:
+        // named in the store before the file reaches the mirror, so that a run that dies now can still remove it.
+        const auto earlier = _storageDb->GetResourceById(remote.Id);
+        if (earlier && earlier->Path != remote.Path)
+            _mirror.Delete(*earlier);
+        _storageDb->Store(Resource::CreateFromMetaData(remote).AsChanged());
         const std::function<void()> replace = [=, this] { _mirror.Replace(localPath, partialFile); };
         co_await OnWorker(replace);
         emit downloadFileCompleted();

@@ -73,8 +73,7 @@ QCoro::Task<> FileSyncer::SynchronizeRecursiveAsync(ResourceMetaData& remote, in
         co_return;
     }
 
-    if (remote.Id != Resource::ROOT_ID)
-        CreateDirectory(remote);
+    CreateDirectory(remote);
     const Nodes children = co_await GetRemoteChildren(remote, handler);
     RemoveOrphans(remote, children);
     for (ResourceMetaData* child : children)
@@ -84,9 +83,13 @@ QCoro::Task<> FileSyncer::SynchronizeRecursiveAsync(ResourceMetaData& remote, in
 
 void FileSyncer::CreateDirectory(const ResourceMetaData& remote)
 {
-    // The placeholder row lets a later run find a half-filled folder, and remove it if the server has dropped it.
-    Platform::Disk::CreateFolder(_mirror.GetLocalPath(remote.Path));
+    // The placeholder row lets a later run find a half-filled folder, and remove it if the server has dropped it. It
+    // comes first, so that no folder is ever on disk without a row.
+    // The root is no exception: a file below it that the run has not finished would otherwise hide behind its hash.
+    const QString localPath = _mirror.GetLocalPath(remote.Path);
     _storageDb->Store(Resource::CreateFromMetaData(remote).AsChanged());
+    if (remote.Id != Resource::ROOT_ID)
+        Platform::Disk::CreateFolder(localPath);
 }
 
 void FileSyncer::RemoveOrphans(const ResourceMetaData& remote, const Nodes& remoteChildren)

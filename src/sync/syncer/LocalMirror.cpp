@@ -16,7 +16,7 @@ LocalMirror::LocalMirror(const QString& storageRoot)
 {
     Disk::CreateFolder(_filesRoot);
     Disk::CreateFolder(_unzippedRoot);
-    for (const QFileInfo& partial : QDir(_storageRoot).entryInfoList({"download-*.part"}, QDir::Files))
+    for (const QFileInfo& partial : QDir(_storageRoot).entryInfoList({"*.part"}, QDir::Files))
         Disk::DeleteFile(partial.filePath());
 }
 
