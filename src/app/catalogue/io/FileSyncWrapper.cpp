@@ -269,4 +269,13 @@ void FileSyncWrapper::DeleteLocalPathWithoutFileSync(const QString& path)
         _fileSyncer->CheckIntegritySynchron();
 }
 
+void FileSyncWrapper::DeleteLocalBook(const QString& directory)
+{
+    for (const QString& folder :
+         {IOConfig::GetPublicationPath(directory), IOConfig::GetPublicationPathUnzipped(directory)}) {
+        if (QFileInfo(folder).isDir())
+            DeleteLocalPathWithoutFileSync(folder);
+    }
+}
+
 } // namespace OZEL::IO

@@ -73,6 +73,8 @@ public:
     /// Deletes the folder in both trees and drops the store's rows of what is gone before it returns. A path that leads
     /// out of the trees is refused.
     void DeleteLocalPathWithoutFileSync(const QString& path);
+    /// A book's folders in both trees, so that a later download fetches it whole.
+    void DeleteLocalBook(const QString& directory);
 
     /// Null when it could not be set up.
     VONK::FileSync::FileSyncer* Syncer() const { return _fileSyncer.get(); }

@@ -1,6 +1,7 @@
 // The book selection: the rows of series and their covers, built from the catalogue.
 #include "app/catalogue/selection/BookSelectionController.h"
 
+#include "app/catalogue/io/FileSyncWrapper.h"
 #include "app/catalogue/selection/PublicationSeriesView.h"
 #include "app/content/io/ContentFiles.h"
 #include "app/content/io/IOConfig.h"
@@ -170,7 +171,12 @@ void BookSelectionController::DeleteRemovedBooks() const
         if (GetPublicationViewModelById(directory))
             continue;
         Log::Info("The book " + directory + " has left the catalogue, and is deleted");
+        // As a reader's deletion: the store forgets the book too, so that it downloads whole should it come back.
         Guarded([&] {
+            if (IO::FileSyncWrapper* sync = IO::FileSyncWrapper::Instance()) {
+                sync->DeleteLocalBook(directory);
+                return;
+            }
             Disk::DeleteFolder(IOConfig::GetPublicationPath(directory));
             Disk::DeleteFolder(IOConfig::GetPublicationPathUnzipped(directory));
         });
