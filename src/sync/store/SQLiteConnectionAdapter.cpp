@@ -28,7 +28,9 @@ ISQLiteConnection::Row ReadRow(SQLite::Statement& query, const TableMapping& tab
     ISQLiteConnection::Row row;
     for (int index = 0; const auto& column : table.columns) {
         const SQLite::Column value = query.getColumn(index++);
-        if (column.declaredType.startsWith("varchar"))
+        if (value.isNull())
+            row.emplace_back(std::monostate());
+        else if (column.declaredType.startsWith("varchar"))
             row.emplace_back(QString::fromStdString(value.getString()));
         else
             row.emplace_back(qint64(value.getInt64()));
@@ -146,8 +148,10 @@ SQLite::Statement& SQLiteConnectionAdapter::Prepare(const QString& sql, const Ro
     for (int index = 1; const Value& value : values) {
         if (const auto* number = std::get_if<qint64>(&value))
             statement->bind(index++, int64_t(*number));
+        else if (const auto* text = std::get_if<QString>(&value))
+            statement->bind(index++, text->toStdString());
         else
-            statement->bind(index++, std::get<QString>(value).toStdString());
+            statement->bind(index++);
     }
     return *statement;
 }

@@ -34,6 +34,7 @@ QCoro::Task<> FileSyncer::SynchronizeAsync(QString path, CancellationHandlerPtr 
     ResourceMetaData remote = co_await FetchMetaData(path, handler, syncMode != SyncMode::LegacyRecursive);
     if (syncMode == SyncMode::SpeedOptimized && remote.IsDirectory)
         co_await AddFileLinksToUpdatedRemoteFiles(remote, handler);
+    handler->ThrowIfCancellationRequested();
     co_await SynchronizeRecursiveAsync(remote, 0, handler);
 }
 
@@ -45,7 +46,9 @@ QCoro::Task<> FileSyncer::SynchronizeParents(QString path, CancellationHandlerPt
         if (handler->IsCancellationRequested())
             break;
         prefix += '/' + level;
+        handler->ThrowIfCancellationRequested();
         const ResourceMetaData remote = co_await FetchMetaData(prefix, handler);
+        handler->ThrowIfCancellationRequested();
         if (!remote.IsDirectory)
             break;
         CreateDirectory(remote);
@@ -54,10 +57,13 @@ QCoro::Task<> FileSyncer::SynchronizeParents(QString path, CancellationHandlerPt
 
 QCoro::Task<> FileSyncer::AddFileLinksToUpdatedRemoteFiles(ResourceMetaData& remote, CancellationHandlerPtr handler)
 {
+    handler->ThrowIfCancellationRequested();
     const Nodes updated = co_await CollectFiles(remote, Selection::Updated, handler);
+    handler->ThrowIfCancellationRequested();
     if (updated.size() < FEWEST_FILES_WORTH_LINKS)
         co_return;
     const auto links = co_await FetchLinks(updated, handler, false);
+    handler->ThrowIfCancellationRequested();
     AddFileLinksToRemoteFilesById(updated, links);
 }
 
