@@ -1,4 +1,5 @@
 #include "app/catalogue/io/FileSyncWrapper.h"
+#include "app/catalogue/errors/DownloadError.h"
 #include "app/content/io/IOConfig.h"
 #include "platform/storage/Files.h"
 #include "sample/server/FileSyncServer.h"
@@ -31,6 +32,7 @@ struct Outcome {
     std::vector<float> progress;
     std::optional<FileSyncWrapper::ProgressInfo> finished;
     QString failure;
+    std::exception_ptr error;
     bool canceled = false;
 
     bool Ended() const { return finished || !failure.isEmpty() || canceled; }
@@ -55,7 +57,11 @@ protected:
         Outcome run;
         wrapper().UpdateFolders(
             folders, [&](const auto& info) { run.progress.push_back(info.completeProgress); },
-            [&](const auto& info) { run.finished = info; }, [&](const std::exception_ptr&) { run.failure = "failed"; },
+            [&](const auto& info) { run.finished = info; },
+            [&](const std::exception_ptr& error) {
+                run.failure = "failed";
+                run.error = error;
+            },
             [&] { run.canceled = true; });
         if (cancelAtOnce)
             wrapper().CancelDownload();
@@ -125,4 +131,17 @@ TEST_F(Wrapper, ADeletionStaysInsideTheStore)
     wrapper().DeleteLocalPathWithoutFileSync(OZEL::IO::IOConfig::ROOT_FOLDER() + "/a");
     EXPECT_FALSE(QFileInfo::exists(OZEL::IO::IOConfig::ROOT_FOLDER() + "/a"));
     EXPECT_FALSE(wrapper().Syncer()->IsLocalPathExisting("/a"));
+}
+
+TEST_F(Wrapper, AFullDiskIsToldByItsCode)
+{
+    Update({"a"});
+    Platform::WriteFileAtomically(folder.filePath("a/1.txt"), "new");
+    const int id = wrapper().Syncer()->StorageDb().GetResourceByPath("/a/1.txt")->Id;
+    ASSERT_TRUE(
+        QFile::link("/dev/full", VONK::FileSync::LocalMirror(OZEL::IO::IOConfig::STORAGE_PATH()).PartialFilePath(id)));
+
+    const Outcome run = Update({"a"});
+    EXPECT_EQ(VONK::Library::Web::DownloadError::GetErrorTypeFromException(run.error).Type(),
+              VONK::Library::Web::DownloadErrors::ErrorType::DiskFull);
 }
