@@ -3,6 +3,7 @@
 #include "platform/storage/Files.h"
 #include "sync/store/SQLiteConnectionAdapter.h"
 #include "sync/store/SQLiteFileStorageDb.h"
+#include "sync/syncer/FileSyncContentVersion.h"
 
 #include <QDir>
 
@@ -148,9 +149,9 @@ TEST_F(Store, ANewDataVersionMarksEveryFolder)
     store->CheckAndUpdateDataVersion(0);
     EXPECT_THAT(States(), ElementsAre("/ ?0", "/a h5", "/a/file h5"));
 
-    store->CheckAndUpdateDataVersion(4);
+    store->CheckAndUpdateDataVersion(VONK::FileSyncer::FileSyncContentVersion().ContentVersion());
     EXPECT_THAT(States(), ElementsAre("/ ?0", "/a ?5", "/a/file h5"));
-    EXPECT_EQ(store->GetDataVersion(), 4);
+    EXPECT_EQ(store->GetDataVersion(), 1);
 }
 
 TEST_F(Store, RefusesAWrongConnectionAndUseAfterItsEnd)

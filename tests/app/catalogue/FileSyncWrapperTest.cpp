@@ -42,7 +42,7 @@ struct Outcome {
 
 class Wrapper : public testing::Test {
 protected:
-    Wrapper() { stage.Load("import Ozel.Catalogue; SceneObject { FileSyncWrapper {} }"); }
+    Wrapper() { stage.Load("import Ozel.Catalogue; SceneObject { SceneObject { FileSyncWrapper {} } }"); }
 
     FileSyncWrapper::UpdateCheckResult Check(const QStringList& folders)
     {
@@ -144,4 +144,30 @@ TEST_F(Wrapper, AFullDiskIsToldByItsCode)
     const Outcome run = Update({"a"});
     EXPECT_EQ(VONK::Library::Web::DownloadError::GetErrorTypeFromException(run.error).Type(),
               VONK::Library::Web::DownloadErrors::ErrorType::DiskFull);
+}
+
+TEST_F(Wrapper, LivesForTheWholeRunAndAWrapperOfALaterSceneGoes)
+{
+    FileSyncWrapper* first = &wrapper();
+    stage.Register("next",
+                   "import Ozel.Catalogue; SceneObject { SceneObject { objectName: \"Later\"; FileSyncWrapper {} } }");
+    Platform::SceneManager::Current().Load("next");
+    stage.Step(2);
+
+    EXPECT_EQ(FileSyncWrapper::Instance(), first);
+    EXPECT_EQ(Platform::SceneManager::Current().SceneRoot("next")->GetComponentInChildren<FileSyncWrapper>(
+                  Platform::Inactive::Include),
+              nullptr);
+    EXPECT_EQ(Update({"a"}).finished->filesLoaded, 1);
+}
+
+TEST_F(Wrapper, OffersAnEventForDroppingQueuedLoadsThatNoRunRaises)
+{
+    int told = 0;
+    QObject::connect(&wrapper(), &FileSyncWrapper::cancelAllQueuedLoadingAfterErrorOccurred, [&] { ++told; });
+    emit wrapper().cancelAllQueuedLoadingAfterErrorOccurred();
+    server.FailEverything(Sample::Fault::HttpError(500));
+
+    EXPECT_EQ(Update({"a"}).failure, "failed");
+    EXPECT_EQ(told, 1);
 }

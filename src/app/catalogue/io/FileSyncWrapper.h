@@ -79,6 +79,10 @@ public:
     /// Null when it could not be set up.
     VONK::FileSync::FileSyncer* Syncer() const { return _fileSyncer.get(); }
 
+signals:
+    /// For those that queue loads of their own and drop them after a failure. No run of the wrapper raises it.
+    void cancelAllQueuedLoadingAfterErrorOccurred();
+
 private:
     void Awake() override;
     void SetUpFileSyncer();
