@@ -6,6 +6,7 @@
 #include "sync/store/SQLiteFileStorageDb.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
 
 namespace VONK::FileSync {
 
@@ -27,6 +28,7 @@ FileSyncer::~FileSyncer()
     if (const auto handler = _runningExtraction.lock())
         handler->Cancel();
     _workers.waitForDone();
+    Platform::Guarded([this] { FlushAndStoreNow(); });
 }
 
 std::unique_ptr<IFileStorageDb> FileSyncer::CreateDefaultDb(const QString& storageRoot)
@@ -124,6 +126,14 @@ QCoro::Task<std::vector<ResourceFileLink>> FileSyncer::FetchLinks(Nodes files, C
 QCoro::Task<> FileSyncer::OnWorker(std::function<void()> job)
 {
     return Platform::WhileAlive(this, Platform::RunOnWorker(std::move(job), _workers));
+}
+
+void FileSyncer::InOneTransaction(const std::function<void()>& writes)
+{
+    // Each row is right on its own, so what was written before a failure is kept.
+    _storageDb->BeginTransaction();
+    const auto commit = qScopeGuard([this] { _storageDb->CommitTransaction(); });
+    writes();
 }
 
 void FileSyncer::SetDownloadedBytes(qint64 bytes)

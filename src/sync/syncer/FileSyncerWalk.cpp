@@ -35,7 +35,17 @@ QCoro::Task<> FileSyncer::SynchronizeAsync(QString path, CancellationHandlerPtr 
     if (syncMode == SyncMode::SpeedOptimized && remote.IsDirectory)
         co_await AddFileLinksToUpdatedRemoteFiles(remote, handler);
     handler->ThrowIfCancellationRequested();
-    co_await SynchronizeRecursiveAsync(remote, 0, handler);
+
+    // Whatever ends the walk, the files that are in the mirror keep their rows.
+    std::exception_ptr failure;
+    try {
+        co_await SynchronizeRecursiveAsync(remote, 0, handler);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    co_await FlushAndStore();
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 QCoro::Task<> FileSyncer::SynchronizeParents(QString path, CancellationHandlerPtr handler)
@@ -82,8 +92,15 @@ QCoro::Task<> FileSyncer::SynchronizeRecursiveAsync(ResourceMetaData& remote, in
     CreateDirectory(remote);
     const Nodes children = co_await GetRemoteChildren(remote, handler);
     RemoveOrphans(remote, children);
+    std::vector<const ResourceMetaData*> changedFiles;
+    std::ranges::copy_if(children, std::back_inserter(changedFiles), [this](const ResourceMetaData* child) {
+        return !child->IsDirectory && IsRemoteNewer(*child);
+    });
+    MarkUnfinished(changedFiles);
     for (ResourceMetaData* child : children)
         co_await SynchronizeRecursiveAsync(*child, currentDepth + 1, handler);
+    // A folder is whole once the rows of all its files are.
+    co_await FlushAndStore();
     _storageDb->Store(Resource::CreateFromMetaData(remote));
 }
 
