@@ -120,8 +120,15 @@ private:
     void MarkUnfinished(const std::vector<const ResourceMetaData*>& files);
 
     // FileSyncerFlush.cpp
+    struct Unflushed {
+        std::vector<Resource> rows;
+        QStringList paths;
+        qint64 bytes = 0;
+    };
     QCoro::Task<> StoreOnceFlushed(Resource row, QString localPath);
     QCoro::Task<> FlushAndStore();
+    QCoro::Task<> AwaitRunningFlush();
+    QCoro::Task<> FlushAndStore(Unflushed group);
     void FlushAndStoreNow();
 
     // FileSyncerQueries.cpp
@@ -134,11 +141,8 @@ private:
     qint64 _downloadedBytes = 0;
     std::weak_ptr<CancellationHandler> _runningExtraction;
     /// Files in the mirror whose rows wait for them to reach the disk: one flush for many files.
-    struct Unflushed {
-        std::vector<Resource> rows;
-        QStringList paths;
-        qint64 bytes = 0;
-    } _unflushed;
+    Unflushed _unflushed;
+    std::optional<QCoro::Task<>> _runningFlush;
     QThreadPool _workers;
 };
 

@@ -17,7 +17,6 @@ QCoro::Task<> FileSyncer::DownloadFileAsync(const ResourceMetaData& remote, Canc
         emit downloadFileStarted();
         co_await FetchFile(remote, partialFile, handler);
 
-        MarkUnfinished({&remote});
         const bool isZip = ZipPackages::FileIsZipFile(localPath);
         if (isZip) { // its earlier content may be many files to delete
             const std::function<void()> replace = [=, this] { _mirror.Replace(localPath, partialFile); };

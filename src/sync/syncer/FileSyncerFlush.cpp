@@ -14,15 +14,28 @@ QCoro::Task<> FileSyncer::StoreOnceFlushed(Resource row, QString localPath)
     _unflushed.bytes += row.Size;
     _unflushed.rows.push_back(std::move(row));
     _unflushed.paths.append(std::move(localPath));
-    if (_unflushed.rows.size() >= MOST_UNFLUSHED_FILES || _unflushed.bytes >= MOST_UNFLUSHED_BYTES)
-        co_await FlushAndStore();
+    if (_unflushed.rows.size() < MOST_UNFLUSHED_FILES && _unflushed.bytes < MOST_UNFLUSHED_BYTES)
+        co_return;
+    // One group reaches the disk while the next one is downloaded.
+    co_await AwaitRunningFlush();
+    _runningFlush.emplace(FlushAndStore(std::exchange(_unflushed, {})));
 }
 
 QCoro::Task<> FileSyncer::FlushAndStore()
 {
-    if (_unflushed.rows.empty())
-        co_return;
-    const Unflushed group = std::exchange(_unflushed, {});
+    co_await AwaitRunningFlush();
+    if (!_unflushed.rows.empty())
+        co_await FlushAndStore(std::exchange(_unflushed, {}));
+}
+
+QCoro::Task<> FileSyncer::AwaitRunningFlush()
+{
+    if (auto running = std::exchange(_runningFlush, std::nullopt))
+        co_await std::move(*running);
+}
+
+QCoro::Task<> FileSyncer::FlushAndStore(Unflushed group)
+{
     const std::function<void()> flush = [this, paths = group.paths] { _mirror.Flush(paths); };
     co_await OnWorker(flush);
 

@@ -85,6 +85,9 @@ QCoro::Task<> FileSyncer::SynchronizeRecursiveAsync(ResourceMetaData& remote, in
     if (!IsRemoteNewer(remote))
         co_return;
     if (!remote.IsDirectory) {
+        // A folder marks its changed files before it walks them; the synchronised file has no folder that does.
+        if (currentDepth == 0)
+            MarkUnfinished({&remote});
         co_await DownloadFileAsync(remote, handler);
         co_return;
     }
