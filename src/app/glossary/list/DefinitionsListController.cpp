@@ -206,21 +206,18 @@ void DefinitionsListController::Show(const DefinitionsListLayout::Entry& entry, 
 
 void DefinitionsListController::PlaceStuckTitles(qreal top)
 {
-    const auto [headline, title] = _layout.StuckTitles(top, Metrics());
-    const auto place = [&](Views::DefinitionTopicListView* view, const DefinitionsListLayout::Stuck& stuck,
-                           qreal line) {
+    const auto [headline, title] = _layout.StuckTitles(top);
+    for (const auto& [view, stuck] : {std::pair{_stickyHeadline, headline}, std::pair{_stickyTitle, title}}) {
         if (!view)
-            return;
+            continue;
         view->Object()->SetActive(stuck.entry >= 0);
         if (stuck.entry < 0)
-            return;
+            continue;
         Views::DefinitionCollectionViewModel* section = _layout.Entries()[stuck.entry].section;
         if (view->ViewModel().get() != section)
             view->SetViewModel(section->shared_from_this());
-        view->Object()->SetAnchoredY(-(line + stuck.offset));
-    };
-    place(_stickyHeadline, headline, 0);
-    place(_stickyTitle, title, headline.entry >= 0 ? std::max(0.0, _headlineHeight + headline.offset) : 0);
+        view->Object()->SetAnchoredY(-stuck.top);
+    }
 }
 
 } // namespace OZEL::Controllers
