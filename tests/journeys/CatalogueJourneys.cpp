@@ -19,7 +19,7 @@ QString HeaderTitle(Journey& app)
 } // namespace
 
 using Catalogue = OnPhoneAndTablet;
-OZEL_RUN_ON_PHONE_AND_TABLET(Catalogue);
+OZEL_RUN_ON_EVERY_SCREEN(Catalogue);
 
 TEST_P(Catalogue, AFirstStartLeadsThroughTheOnBoardingToADownloadedBookThatReopensAtTheNextStart)
 {

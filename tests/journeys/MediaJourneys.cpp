@@ -28,7 +28,7 @@ double Detail(const QImage& screenshot, QRect area)
 } // namespace
 
 using Media = OnPhoneAndTablet;
-OZEL_RUN_ON_PHONE_AND_TABLET(Media);
+OZEL_RUN_ON_EVERY_SCREEN(Media);
 
 TEST_P(Media, AReaderListensWatchesWithSubtitlesAndFollowsALink)
 {

@@ -2,6 +2,8 @@
 #include "platform/ui/Image.h"
 #include "support/app/ShellSteps.h"
 
+#include <gmock/gmock.h>
+
 using namespace Testing;
 
 namespace {
@@ -31,10 +33,35 @@ qsizetype LoadedHelpPictures(const Journey& app)
     });
 }
 
+/// The texts that can be seen in the strips at the top and the bottom of the screen, in window pixels.
+QStringList TextsIn(const Journey& app, qreal topStrip, qreal bottomStrip)
+{
+    const QRectF screen(QPointF(), QSizeF(app.options.screen.size));
+    const QRectF top(0, 0, screen.width(), topStrip),
+        bottom(0, screen.height() - bottomStrip, screen.width(), bottomStrip);
+    QStringList found;
+    const std::function<void(QQuickItem*, QRectF)> visit = [&](QQuickItem* item, QRectF shown) {
+        if (!item->isVisible() || item->opacity() == 0)
+            return;
+        const QRectF area = item->mapRectToScene(item->boundingRect());
+        if (item->clip())
+            shown &= area;
+        const QString text = item->property("text").toString();
+        if (item->inherits("QQuickText") && !text.isEmpty() && (shown & area).intersects(top | bottom)) {
+            if (const QRectF seen = shown & area; seen.intersects(top) || seen.intersects(bottom))
+                found << text;
+        }
+        for (QQuickItem* child : item->childItems())
+            visit(child, shown);
+    };
+    visit(app.Screen(), screen);
+    return found;
+}
+
 } // namespace
 
 using Shell = OnPhoneAndTablet;
-OZEL_RUN_ON_PHONE_AND_TABLET(Shell);
+OZEL_RUN_ON_EVERY_SCREEN(Shell);
 
 TEST_P(Shell, TheOnBoardingReturnsUntilTheReaderHasBeenThroughIt)
 {
@@ -104,6 +131,32 @@ TEST_P(Shell, TheTextScreensAreReadToTheirEndOnANotchedScreenInAnyLanguage)
         const QQuickItem* body = app.WaitFor(Text(ending, name + "Screen"));
         EXPECT_LE(body->mapToScene({0, body->height()}).y(), GetParam().size.height() - 24);
     }
+}
+
+TEST_P(Shell, OnANotchedAndroid15PhoneWithABottomBarNoTextLiesUnderEither)
+{
+    const double pixelsPerUnit = GetParam().dpi / 160;
+    const int notch = qRound(28 * pixelsPerUnit), bar = qRound(48 * pixelsPerUnit);
+    app.device.EditTraits().system = Platform::OperatingSystem::Android;
+    app.device.EditTraits().sdkLevel = 35;
+    // Such a system leaves its bottom bar out of the safe area and tells of it only in the window's insets.
+    app.device.SetUnsafeBorders({0, double(notch), 0, 0});
+    app.device.windowInsets = [bar] { return Platform::WindowInsets{.stableBottom = bar, .systemWindowBottom = bar}; };
+    app.skipsOnBoarding = false;
+    app.Start();
+    app.Advance(3);
+    EXPECT_THAT(TextsIn(app, notch, bar), testing::IsEmpty()) << "the onboarding";
+    app.Screenshot("android15-onboarding");
+    FinishOnBoarding(app);
+    app.WaitFor("BookSelectionScreen");
+    app.Advance(1);
+    EXPECT_THAT(TextsIn(app, notch, bar), testing::IsEmpty()) << "the catalogue";
+    app.Screenshot("android15-catalogue");
+    app.Tap("Header/MenuButton");
+    app.WaitFor(Text("Datenschutz", "SideMenu"));
+    app.Advance(0.5);
+    EXPECT_THAT(TextsIn(app, notch, bar), testing::IsEmpty()) << "the side menu";
+    app.Screenshot("android15-side-menu");
 }
 
 TEST_P(Shell, TheSideMenuClosesByItsArrowByATapBesideItAndByTheBackKey)

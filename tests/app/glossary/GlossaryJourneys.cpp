@@ -6,7 +6,7 @@ using namespace Testing;
 namespace {
 
 using Glossary = GlossaryApp;
-OZEL_RUN_ON_PHONE_AND_TABLET(Glossary);
+OZEL_RUN_ON_EVERY_SCREEN(Glossary);
 
 TEST_P(Glossary, SearchesWhateverTheLocaleAndFollowsACrossLinkAndBack)
 {

@@ -120,7 +120,7 @@ SceneObject {
             y: Math.min(plane.y + plane.height + Theme.margin - captionRail.y, -height - Theme.margin)
             width: Math.min(parent.width - Theme.wide, caption.contentWidth + Theme.section)
             height: caption.height + Theme.gap
-            visible: subtitles.subtitlesActive && subtitles.text !== "" && plane.showsVideo
+            visible: subtitles.subtitlesAllowed && subtitles.subtitlesActive && subtitles.text !== "" && plane.showsVideo
             radius: Theme.gap
             color: "#B3000000"
 
