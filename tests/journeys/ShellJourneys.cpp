@@ -165,7 +165,7 @@ TEST_P(Shell, TheSideMenuClosesByItsArrowByATapBesideItAndByTheBackKey)
     const std::function<void()> ways[] = {
         [&] { app.Tap("Header/BackButton"); },
         [&] {
-            app.TapAt({380, 500});
+            app.TapAt({0.95 * GetParam().size.width(), 0.6 * GetParam().size.height()});
         },
         [&] { app.PressBack(); },
     };
