@@ -1,5 +1,7 @@
+#include "platform/media/VideoPlayer.h"
 #include "platform/scene/Timeline.h"
 #include "platform/ui/Image.h"
+#include "support/app/BookSteps.h"
 #include "support/app/ShellSteps.h"
 
 #include <gmock/gmock.h>
@@ -157,6 +159,18 @@ TEST_P(Shell, OnANotchedAndroid15PhoneWithABottomBarNoTextLiesUnderEither)
     app.Advance(0.5);
     EXPECT_THAT(TextsIn(app, notch, bar), testing::IsEmpty()) << "the side menu";
     app.Screenshot("android15-side-menu");
+    app.PressBack();
+    app.WaitUntilGone("SideMenu");
+
+    OpenSampleBook(app, "bio1");
+    ChooseBookScreen(app, "MediaButton");
+    app.WaitFor(Text("Reise in die Pflanzenzelle"));
+    EXPECT_THAT(TextsIn(app, notch, bar), testing::IsEmpty()) << "the media list";
+    app.Tap(Text("Reise in die Pflanzenzelle"));
+    const auto& video = *app.Get<Platform::VideoPlayer>();
+    ASSERT_TRUE(app.StepUntil([&] { return video.IsPlaying() && video.CurrentTime() > 1; }));
+    EXPECT_THAT(TextsIn(app, notch, bar), testing::IsEmpty()) << "the full-screen video";
+    app.Screenshot("android15-video");
 }
 
 TEST_P(Shell, TheSideMenuClosesByItsArrowByATapBesideItAndByTheBackKey)
