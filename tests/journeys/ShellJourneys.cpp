@@ -96,6 +96,9 @@ TEST_P(Shell, TheHelpPagesThroughItsPicturesAndClosesAfterTheLast)
     ChooseFromSideMenu(app, "HelpEntry");
     app.WaitFor(Text("Hilfe", "Header"));
     EXPECT_EQ(LoadedHelpPictures(app), 6);
+    app.Drag("HelpScreen/Pages", {-0.2 * GetParam().size.width(), 0}, 0.8);
+    app.Advance(0.5);
+    EXPECT_TRUE(app.Sees(Text("Ein Buch laden"))) << "a slow drag of a fifth of a page keeps the page";
     for (int page = 1; page <= 6; ++page) {
         app.Screenshot("help-" + QString::number(page));
         EXPECT_EQ(app.Sees(Text("Fertig")), page == 6);
