@@ -189,7 +189,8 @@ void BriskoJsonTracker::SetQueueIsProcessing(bool processing) const
 
 void BriskoJsonTracker::DropCutOffSend()
 {
-    if (QueueIsProcessing())
+    // A batch of this run that is still on its way settles by its answer: only what arrived leaves the queue.
+    if (QueueIsProcessing() && !_batchInFlight)
         ClearTrackingRequestsQueue(true);
 }
 

@@ -63,7 +63,8 @@ private:
     QCoro::Task<bool> TrySendBatchRequest(std::deque<Payload> batch);
     QCoro::Task<bool> TrySendRequestSingle(QString json);
     QString WireJson(const BriskoTrackerPayload& payload) const;
-    QCoro::Task<Platform::HttpResponse> Post(const QString& path, const QByteArray& body);
+    QCoro::Task<Platform::HttpResponse> Post(const QString& path, const QByteArray& body,
+                                             std::chrono::milliseconds timeout);
 
     const QString _processingKey;
     bool _loadQueueOnInit = true;
@@ -77,6 +78,7 @@ private:
     QString _userSessionId;
     QDateTime _lastSuspendTime;
     std::deque<Payload> _queuedRequests;
+    bool _batchInFlight = false;
     Platform::RoutineHandle _sender;
 };
 
