@@ -150,6 +150,17 @@ TEST_F(JsonTracking, APauseDuringABatchKeepsTheQueueAndASilentEndpointGivesUpAft
     EXPECT_EQ(NextBatch(), "ab");
     host->Track(Payload("c"));
     EXPECT_EQ(NextBatch(), "c");
+
+    // A quit gives up the batch on its way, which the server may have, and keeps what came after it.
+    server.Answer({.body = "late", .holdAfter = 0});
+    host->Track(Payload("d"));
+    while (!plugIn->QueueIsProcessing() && Time::Unscaled() < 1000)
+        stage.Step(1, 1);
+    host->Track(Payload("e"));
+    server.Answer({});
+    Start("communicationInterval: 2");
+    host->SetTrackingEnabled(true);
+    EXPECT_EQ(NextBatch(), "e");
 }
 
 TEST_F(JsonTracking, ALongPauseRenewsTheSession)

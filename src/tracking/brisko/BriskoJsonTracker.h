@@ -57,6 +57,7 @@ private:
     void StoreQueue() const;
     void SetQueueIsProcessing(bool processing) const;
     void DropCutOffSend();
+    void GiveUpBatchInFlight();
 
     Platform::Routine ProcessTrackerQueuePeriodically();
     QCoro::Task<> ProcessQueue();
@@ -78,7 +79,8 @@ private:
     QString _userSessionId;
     QDateTime _lastSuspendTime;
     std::deque<Payload> _queuedRequests;
-    bool _batchInFlight = false;
+    /// The batch of this run that is on its way.
+    std::optional<std::deque<Payload>> _batchInFlight;
     Platform::RoutineHandle _sender;
 };
 

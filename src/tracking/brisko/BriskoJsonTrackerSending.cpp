@@ -71,9 +71,9 @@ QCoro::Task<> BriskoJsonTracker::ProcessQueue()
 
     SetQueueIsProcessing(true);
     const auto batch = _queuedRequests;
-    _batchInFlight = true;
+    _batchInFlight = batch;
     const bool delivered = co_await TrySendBatchRequest(batch);
-    _batchInFlight = false;
+    _batchInFlight.reset();
     if (delivered) {
         // What was queued during the send stays.
         std::erase_if(_queuedRequests, [&](const Payload& payload) { return std::ranges::count(batch, payload) > 0; });

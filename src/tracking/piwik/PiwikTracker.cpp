@@ -228,8 +228,9 @@ HttpRequest PiwikTracker::RequestFor(const QString& url, const QString& method, 
     if (method == "GET" && !TrackerHelpers::IsBlank(_tokenAuth)) {
         // Servers and proxies log addresses, so the token goes in the body of a form post.
         const qsizetype query = url.indexOf('?', url.startsWith(PiwikBaseUrl()) ? PiwikBaseUrl().size() : 0);
-        request.url = QUrl(url.left(query));
-        request.body = (url.mid(query + 1) + "&token_auth=" + UrlEncode(_tokenAuth)).toUtf8();
+        const QString token = "token_auth=" + UrlEncode(_tokenAuth);
+        request.url = QUrl(query < 0 ? url : url.left(query));
+        request.body = (query < 0 ? token : url.mid(query + 1) + '&' + token).toUtf8();
         request.headers.emplace_back("Content-Type", "application/x-www-form-urlencoded");
         return request;
     }
