@@ -135,6 +135,7 @@ SceneObject {
                         fullScreenVideoPlayer: fullScreenVideo.controller
                     }
 
+                    DownloadsScreen { id: downloadInfo }
                     AboutAppScreen { id: aboutApp }
                     AboutUsScreen { id: aboutUs }
                     DataProtectionScreen {
@@ -154,6 +155,7 @@ SceneObject {
                     headerView: header.view
                     navigation: navigation
                     catalogueScreen: catalogue.screen
+                    downloadScreen: downloadInfo.screen
                     aboutAppScreen: aboutApp.screen
                     aboutUsScreen: aboutUs.screen
                     dataProtectionScreen: dataProtection.screen
