@@ -17,12 +17,6 @@ QStringList ForEachColumn(const TableMapping& table, const QString& pattern)
     return parts;
 }
 
-QString InsertSql(const QString& verb, const TableMapping& table)
-{
-    return QString(R"(%1 into "%2" (%3) values (%4))")
-        .arg(verb, table.name, ForEachColumn(table, R"("{name}")").join(','), ForEachColumn(table, "?").join(','));
-}
-
 ISQLiteConnection::Row ReadRow(SQLite::Statement& query, const TableMapping& table)
 {
     ISQLiteConnection::Row row;
@@ -75,8 +69,7 @@ void SQLiteConnectionAdapter::CreateTable(const TableMapping& table)
 std::vector<ISQLiteConnection::Row> SQLiteConnectionAdapter::Table(const TableMapping& table,
                                                                    const std::optional<Where>& where)
 {
-    const QString all =
-        QString(R"(select %1 from "%2")").arg(ForEachColumn(table, R"("{name}")").join(','), table.name);
+    const QString all = QString(R"(select %1 from "%2")").arg(ColumnList(table, R"("{name}")"), table.name);
     auto& query =
         where ? Prepare(QString(R"(%1 where "%2" = ?)").arg(all, where->column), {where->equals}) : Prepare(all, {});
     std::vector<Row> rows;
@@ -98,7 +91,7 @@ void SQLiteConnectionAdapter::InsertOrReplace(const TableMapping& table, const R
 void SQLiteConnectionAdapter::Update(const TableMapping& table, const Row& row)
 {
     const QString sql = QString(R"(update "%1" set %2 where "%3" = ?1)")
-                            .arg(table.name, ForEachColumn(table, R"("{name}" = ?)").join(','), table.columns[0].name);
+                            .arg(table.name, ColumnList(table, R"("{name}" = ?)"), table.columns[0].name);
     Prepare(sql, row).exec();
 }
 
@@ -129,6 +122,21 @@ void SQLiteConnectionAdapter::Close()
 {
     _statements.clear();
     _database.reset();
+}
+
+// Every statement of the store is built anew from these lists, many times a second during a synchronisation.
+const QString& SQLiteConnectionAdapter::ColumnList(const TableMapping& table, const QString& pattern)
+{
+    QString& list = _columnLists[table.name + '\n' + pattern];
+    if (list.isEmpty())
+        list = ForEachColumn(table, pattern).join(',');
+    return list;
+}
+
+QString SQLiteConnectionAdapter::InsertSql(const QString& verb, const TableMapping& table)
+{
+    return QString(R"(%1 into "%2" (%3) values (%4))")
+        .arg(verb, table.name, ColumnList(table, R"("{name}")"), ColumnList(table, "?"));
 }
 
 SQLite::Database& SQLiteConnectionAdapter::Database()
