@@ -1,5 +1,6 @@
 #include "sync/syncer/FileSyncer.h"
 
+#include "platform/scene/Tasks.h"
 #include "platform/storage/Disk.h"
 
 namespace VONK::FileSync {
@@ -40,6 +41,8 @@ QCoro::Task<> FileSyncer::SynchronizeAsync(QString path, CancellationHandlerPtr 
     std::exception_ptr failure;
     try {
         co_await SynchronizeRecursiveAsync(remote, 0, handler);
+    } catch (const Platform::OwnerGone&) {
+        throw; // the synchroniser is being destroyed, and stores what is waiting itself
     } catch (...) {
         failure = std::current_exception();
     }
