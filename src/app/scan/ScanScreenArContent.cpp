@@ -12,7 +12,7 @@
 
 using namespace Platform;
 using OZEL::AR::ArContent;
-using OZEL::Meta::AppValues;
+namespace AppValues = OZEL::Meta::AppValues;
 using VONK::AR::TrackableEventHandler;
 using VONK::AR::Meta::Asset;
 

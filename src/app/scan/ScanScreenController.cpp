@@ -11,7 +11,7 @@
 
 using namespace Platform;
 using namespace VONK::Library::Navigation;
-using OZEL::Meta::AppValues;
+namespace AppValues = OZEL::Meta::AppValues;
 using VONK::AR::ARController;
 using VONK::Library::Native::Permissions;
 using VONK::Localization::Language;

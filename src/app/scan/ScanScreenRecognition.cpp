@@ -6,7 +6,7 @@
 #include "platform/Log.h"
 
 using namespace Platform;
-using OZEL::Meta::AppValues;
+namespace AppValues = OZEL::Meta::AppValues;
 using VONK::AR::TrackableEventHandler;
 
 namespace OZEL::Controllers {

@@ -8,7 +8,7 @@
 
 namespace OZEL::Controllers {
 
-using Meta::LearningCardCollections;
+namespace LearningCardCollections = Meta::LearningCardCollections;
 
 void ChapterCollectionLearningModeSelection::OpenWith(Meta::LearningDefinitionsSetPtr set,
                                                       ContentSelectionMode contentSelectionMode,

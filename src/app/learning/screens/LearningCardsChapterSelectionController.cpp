@@ -8,7 +8,7 @@
 
 namespace OZEL::Controllers {
 
-using Meta::LearningCardCollections;
+namespace LearningCardCollections = Meta::LearningCardCollections;
 using UI::ColorBranding;
 
 namespace {
