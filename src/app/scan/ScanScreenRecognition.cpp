@@ -15,31 +15,7 @@ namespace {
 
 constexpr double SCAN_HELP_DELAY = 3;
 
-template <class Answer>
-std::optional<Answer> FirstAnswer(const auto& mappings, const auto& ask)
-{
-    if (!mappings)
-        return {};
-    for (const auto& mapping : *mappings) {
-        if (std::optional<Answer> answer = ask(mapping))
-            return answer;
-    }
-    return {};
-}
-
 } // namespace
-
-std::optional<QStringList> ScanScreenController::GetContentIdsByTargetId(const QString& targetId) const
-{
-    return FirstAnswer<QStringList>(
-        _imageTargetMappings, [&](const auto& mapping) { return mapping.GetTriggerContentIdsForTarget(targetId); });
-}
-
-std::optional<QStringList> ScanScreenController::GetArAssetIdsByTargetId(const QString& targetId) const
-{
-    return FirstAnswer<QStringList>(
-        _imageTargetMappings, [&](const auto& mapping) { return mapping.GetArTrackingAssetIdsForTarget(targetId); });
-}
 
 void ScanScreenController::OnTargetFound(TrackableEventHandler* handler)
 {
@@ -49,13 +25,13 @@ void ScanScreenController::OnTargetFound(TrackableEventHandler* handler)
     if (_targetRecoBlocked)
         return Log::Info("OnTargetFound TargetID RECO BLOCKED");
 
-    const std::optional contentIds = GetContentIdsByTargetId(id);
-    if (const std::optional assetIds = GetArAssetIdsByTargetId(id);
+    const std::optional contentIds = _targets.GetContentIdsByTargetId(id);
+    if (const std::optional assetIds = _targets.GetArAssetIdsByTargetId(id);
         assetIds && !assetIds->isEmpty() && !_currentlyTrackedTargets.contains(id)) {
         Log::Info("add target to tracked : " + id);
         _currentlyTrackedTargets.append(id);
-        CheckSetupArContent(*handler, *assetIds, true);
-        if (DoesTrackableContainArContent(*handler))
+        _arContent.CheckSetupArContent(*handler, *assetIds, true);
+        if (_arContent.DoesTrackableContainArContent(*handler))
             HideScanHelp();
     }
 
