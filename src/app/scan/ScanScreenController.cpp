@@ -29,6 +29,7 @@ constexpr double PERMISSION_GRACE_SECONDS = 0.2;
 void ScanScreenController::Awake()
 {
     _targets.SetArController(_arController);
+    _recognition.SetArController(_arController);
     _arContent.SetTemplates({_arContentRootTemplate, _arVideoObjectTemplate, _arWebLinkTemplate});
     connect(&_targets, &ScanTargetLoader::loadingStarted, this, [this] {
         if (VONK::Library::Build::AppSettings::RuntimeBuildMode()
@@ -83,8 +84,7 @@ void ScanScreenController::ResetForVisit()
 {
     _errorPanel->Hide(false);
     _submenuMediaListController->Close(false);
-    _currentlyTrackedTargets.clear();
-    _lastFoundTarget = "";
+    _recognition.Reset();
 }
 
 void ScanScreenController::OnNavigatedToComplete(NavigationParameters& parameters)
@@ -146,7 +146,7 @@ void ScanScreenController::ActivateAr()
     if (!_arObjects->IsActive()) {
         _loadingPanel->Show(false);
         _arObjects->SetActive(true);
-        SetHolderActive(true);
+        _recognition.SetPagesShown(true);
     }
     ShowScanHelp();
     if (!_arController->IsInitialized())
@@ -175,12 +175,6 @@ void ScanScreenController::OnArError(const QString& message)
     ShowError(Language::GetText(CAMERA_MISSING_TEXT_ID));
 }
 
-void ScanScreenController::SetHolderActive(bool active) const
-{
-    if (Holder())
-        Holder()->SetActive(active);
-}
-
 void ScanScreenController::OnNavigatedFrom(NavigationParameters& parameters)
 {
     if (_customDeviceSettings)
@@ -188,7 +182,7 @@ void ScanScreenController::OnNavigatedFrom(NavigationParameters& parameters)
     if (auto* player = ContentPlayerController::Instance())
         player->Pause();
     disconnect(std::exchange(_submenuHideCompleted, {}));
-    _targetRecoBlocked = true;
+    _recognition.Block();
     _delayedScanHelp.Stop();
     if (parameters.NavigatesForward() && _fullScreenVideoPlayerCtrl)
         disconnect(_fullScreenVideoPlayerCtrl, &FullScreenVideoPlayerController::openBegin, this, nullptr);

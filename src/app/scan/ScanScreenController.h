@@ -2,6 +2,7 @@
 
 #include "app/content/state/PublicationViewModel.h"
 #include "app/media/fullscreen/FullScreenVideoPlayerController.h"
+#include "app/scan/ScanRecognition.h"
 #include "app/scan/SubmenuMediaListController.h"
 #include "app/scan/content/ArContentBuilder.h"
 #include "app/scan/loading/ScanTargetLoader.h"
@@ -51,7 +52,7 @@ public:
     Q_INVOKABLE void OnBackPressed();
     bool TakeBackKey() override;
 
-    bool TracksTarget() const { return !_currentlyTrackedTargets.empty(); }
+    bool TracksTarget() const { return _recognition.TracksTarget(); }
 
     void OnNavigatedTo(VONK::Library::Navigation::NavigationParameters& parameters) override;
     void OnNavigatedToComplete(VONK::Library::Navigation::NavigationParameters& parameters) override;
@@ -97,9 +98,6 @@ private:
     void OnFullScreenOpenCompleted();
     void OnFullScreenCloseCompleted();
 
-    Platform::SceneObject* Holder() const { return _arController->ImageTargetsHolder(); }
-    void SetHolderActive(bool active) const;
-
     QPointer<VONK::AR::ARController> _arController;
     QPointer<Platform::SceneObject> _arObjects;
     QPointer<VONK::Library::Navigation::NavigationScreen> _navigationScreen;
@@ -119,12 +117,10 @@ private:
 
     ScanTargetLoader _targets;
     AR::ArContentBuilder _arContent{_targets};
+    ScanRecognition _recognition;
     ViewModels::PublicationViewModelPtr _currentPublicationVM;
-    bool _targetRecoBlocked = false;
     bool _cameraPermissionDenied = false;
     bool _cameraMissing = false;
-    QStringList _currentlyTrackedTargets;
-    QString _lastFoundTarget = "";
     std::optional<VONK::Utils::CustomDeviceSettings> _customDeviceSettings;
     bool _wasTrackingEnabledOnFullScreenVideoBegin = false;
 

@@ -30,9 +30,7 @@ void ScanScreenController::StartScanningFor(const ViewModels::PublicationViewMod
 
     _arController->StartCamera();
     _arController->EnableTracking();
-    SetHolderActive(true);
-    _targetRecoBlocked = false;
-    _arController->ActivateAllDataSets();
+    _recognition.Open();
 
     if (_targets.IsLoaded()) {
         _loadDataSetProgressGO->SetActive(false);
