@@ -7,6 +7,8 @@ namespace {
 constexpr float SCORE_OF_PROOF = 9;
 constexpr float STEEP_CURL = 0.2f;
 constexpr float OVEREXPOSED = Tile::Look::BLACK_LEVEL + 242;
+/// Blur and curl lower the likeness of the page's own print; they do not take it away.
+constexpr float UNRELATED_LIKENESS = 0.15f;
 
 /// How the page's print comes out in this frame, going by some of the matching tiles.
 struct Appearance {
@@ -89,7 +91,7 @@ Evidence Evidence::Weigh(const std::vector<Probe>& probes, const PageWarp& warp)
         else if (contrast < 0.4f * expected)
             ++evidence.missing;
         else
-            ++evidence.different;
+            ++evidence.different, evidence.unrelated += probe.seen->likeness < UNRELATED_LIKENESS;
     }
     return evidence;
 }
@@ -97,8 +99,9 @@ Evidence Evidence::Weigh(const std::vector<Probe>& probes, const PageWarp& warp)
 float Evidence::Score() const
 {
     // Bare, well-lit paper where print should be is the one thing that neither blur nor curl nor a pupil can cause.
-    return matching - 10.f * missing - 3.f * different - 2.5f * poor - 1.f * added - 0.4f * unexplained
-           - 0.1f * covered;
+    // A neighbouring page of the same book shares many paragraphs, but not where they are.
+    return matching - 10.f * missing - 3.f * different - 3.f * unrelated - 2.5f * poor - 1.f * added
+           - 0.4f * unexplained - 0.1f * covered;
 }
 
 bool Evidence::LeavesNoDoubt() const

@@ -1,10 +1,10 @@
 #include "platform/vision/recognition/PageFinder.h"
 
-#include "platform/vision/matching/Alignment.h"
 #include "platform/vision/matching/Candidates.h"
 #include "platform/vision/matching/FeatureExtraction.h"
 #include "platform/vision/matching/PageModel.h"
 #include "platform/vision/matching/Pictures.h"
+#include "platform/vision/matching/ScaledAlignment.h"
 
 namespace Vision {
 
@@ -102,7 +102,7 @@ std::vector<Sighting> PageFinder::Check(const std::vector<Candidate>& candidates
             continue;
 
         const QImage picture = QImage::fromData(_pages.at(candidate.page).picture, "JPEG");
-        std::optional alignment = Align(std::make_shared<PageTiles>(ToGrey(picture)), frame.pyramid, candidate.seeds);
+        std::optional alignment = AlignPicture(ToGrey(picture), frame.pyramid, candidate.seeds);
         if (!alignment)
             continue;
         const Sighting& sighting = sightings.emplace_back(candidate.page, std::move(*alignment));
