@@ -45,8 +45,9 @@ row "Recognition among 1,000 pages: recall, of flat and of bulging pages" "$(rec
 row "Recognition: wrong pages in 400" "$(figure wrong_pages "$score")" "none"
 row "Recognition: false finds" "$(figure false_finds "$score")" "none"
 row "Recognition: corner error" "$(figure corner_px "$score") px" "at most 1.5 px"
-row "Recognition: one search, median and 95th percentile" \
-    "$(figure median_ms "$score") ms, $(figure p95_ms "$score") ms" "at most 40 ms, 80 ms"
+row "Recognition: one search, median and 95th percentile (the searching thread's own time)" \
+    "$(figure median_ms "$score") ms, $(figure p95_ms "$score") ms ($(figure median_cpu_ms "$score") ms, $(figure p95_cpu_ms "$score") ms)" \
+    "at most 40 ms, 80 ms"
 score=$(search "$views/targets" "$small/frames" "$small")
 row "Recognition of small pages (a tenth to a quarter of the picture): recall" "$(figure recall "$score")" \
     "at least 0.95"
