@@ -2,6 +2,7 @@
 
 #include "ar/ARControllerDummy.h"
 #include "platform/Log.h"
+#include "platform/RunState.h"
 
 using namespace Platform;
 
@@ -9,18 +10,21 @@ namespace VONK::AR {
 
 namespace {
 
-ARController* instance = nullptr;
+QPointer<ARController>& CurrentInstance()
+{
+    return PerRun<QPointer<ARController>>();
+}
 
 } // namespace
 
 ARController* ARController::Instance()
 {
-    return instance;
+    return CurrentInstance();
 }
 
 void ARController::Awake()
 {
-    instance = this;
+    CurrentInstance() = this;
     ARControllerBridge& plugIn = PlugIn();
     if (!InitializeOnStart())
         plugIn.SetInitializeOnStart(false);
@@ -32,8 +36,8 @@ void ARController::Awake()
 
 void ARController::OnDestroy()
 {
-    if (instance == this)
-        instance = nullptr;
+    if (CurrentInstance() == this)
+        CurrentInstance() = nullptr;
     if (_arPlugInController)
         UnloadAllDataSets();
 }

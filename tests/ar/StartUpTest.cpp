@@ -55,13 +55,16 @@ TEST(ARStartUp, APhoneHasATorchAndIsAskedToFocusAgainWhenItsCameraRestarts)
 {
     struct FocusingCamera : Vision::PictureCamera {
         bool FocusContinuously() override { return ++requests > 0; }
+        bool SetTorch(bool) override { return hasTorch; }
         int requests = 0;
+        bool hasTorch = false;
     };
     Stage stage;
     stage.device.EditTraits().system = Platform::OperatingSystem::Android;
     stage.device.EditTraits().hasTorch = true;
     auto source = std::make_unique<FocusingCamera>();
     int& requests = source->requests;
+    bool& cameraHasTorch = source->hasTorch;
     Vision::VisionApplication::Instance().UseCamera(std::move(source));
     Platform::SceneObject* view = stage.Load("import Ozel.AR; ARView {}");
     ARController& ar = *ARController::Instance();
@@ -77,6 +80,10 @@ TEST(ARStartUp, APhoneHasATorchAndIsAskedToFocusAgainWhenItsCameraRestarts)
     stage.Advance(2);
     EXPECT_EQ(requests, 1);
 
+    ar.SetBacklightEnabled(true);
+    EXPECT_FALSE(ar.BacklightEnabled() || stage.device.Requests().torch)
+        << "the camera could not, whatever the phone says";
+    cameraHasTorch = true;
     ar.SetBacklightEnabled(true);
     EXPECT_TRUE(ar.BacklightEnabled() && stage.device.Requests().torch);
     view->DestroyImmediate();

@@ -106,6 +106,26 @@ TEST_F(Panels, MoveBetweenThePlacesOfTheirMode)
     EXPECT_THROW(panel->Show(true, NavigationDirection::Detached), VONK::Library::NotImplementedError);
 }
 
+TEST_F(Panels, TheNewestShowOrHideDecidesWhereAMovingPanelEnds)
+{
+    Load("placement: SceneObject.Bottom; PanelMoveInOut {}");
+    const auto interruptHide = [&](const std::function<void()>& then) {
+        panel->Show(true);
+        stage.Advance(1);
+        panel->Hide(true);
+        stage.Advance(0.1);
+        then();
+        stage.Advance(1);
+    };
+    interruptHide([&] {
+        object->setHeight(150);
+        panel->Hide(false);
+    });
+    EXPECT_EQ(object->position(), QPointF(0, 840)) << "closed below the screen at its new height";
+    interruptHide([&] { panel->Show(false); });
+    EXPECT_EQ(object->position(), QPointF(0, 690));
+}
+
 TEST_F(Panels, AHideDuringTheWaitOfMoveUpWins)
 {
     Load("PanelMoveUp {}");

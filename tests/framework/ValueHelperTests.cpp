@@ -67,16 +67,51 @@ TEST(ByteArrayExtensions, ConvertsBothWaysAndRefusesWhatIsNotHexadecimal)
 TEST(CultureHelper, FormatsNumbers)
 {
     const std::tuple<double, QString, QString> cases[] = {
-        {1234.5, "", "1234.5"},     {1000000, "", "1000000"},      {1e20, "", "1E+20"},
-        {1234.567, "F1", "1234.6"}, {-1234.567, "N", "-1,234.57"}, {1234.567, "E2", "1.23E+003"},
-        {0.256, "P1", "25.6%"},     {1234.5, "C", "$1,234.50"},    {1234.567, "G5", "1234.6"},
-        {5, "000.0#", "005.0"},     {0.5, "#.##", ".5"},           {-1234567.891, "#,##0.0# kg", "-1,234,567.89 kg"},
-        {-3, "0;(0);none", "(3)"},  {0, "0;(0);none", "none"},     {-0.01, "0.0", "0.0"},
+        {1234.5, "", "1234.5"},       {1000000, "", "1000000"},      {1e20, "", "1E+20"},
+        {1234.567, "F1", "1234.6"},   {-1234.567, "N", "-1,234.57"}, {1234.567, "E2", "1.23E+003"},
+        {0.256, "P1", "25.6%"},       {1234.5, "C", "$1,234.50"},    {1234.567, "G5", "1234.6"},
+        {5, "000.0#", "005.0"},       {0.5, "#.##", ".5"},           {-1234567.891, "#,##0.0# kg", "-1,234,567.89 kg"},
+        {-3, "0;(0);none", "(3)"},    {0, "0;(0);none", "none"},     {-0.01, "0.0", "0.0"},
+        {-1234.5, "C", "-$1,234.50"},
     };
     for (const auto& [value, format, text] : cases)
         EXPECT_EQ(CultureHelper::ToCultureString(value, format), text);
     EXPECT_EQ(CultureHelper::ToCultureString(0.1f), "0.1");
     EXPECT_THROW(CultureHelper::ToCultureString(1.0, "Q"), FormatError);
+}
+
+TEST(CultureHelper, DrawsPictureFormatsWithExponentsLiteralsAndScaling)
+{
+    const std::tuple<double, QString, QString> cases[] = {
+        {1234.5, "0.00E+0", "1.23E+3"},
+        {-1234.5, "0.00E+00", "-1.23E+03"},
+        {0.000123, "0.0e-0", "1.2e-4"},
+        {1234.5, "0.0E0", "1.2E3"},
+        {9.99, "0.0E0", "1.0E1"},
+        {0, "0.0E+0", "0.0E+0"},
+        {1234.5, "00.0E+0", "12.3E+2"},
+        {1234, "00-00", "12-34"},
+        {5, "00-00", "00-05"},
+        {123456, "00-00", "1234-56"},
+        {1234567, "#,#", "1,234,567"},
+        {1234567, "#,##0,,", "1"},
+        {1234567, "#,##0,", "1,235"},
+        {99999, "#,##0", "99,999"},
+        {5, "0 'kg'", "5 kg"},
+        {5, R"(\#0)", "#5"},
+        {5, "'a;b'0", "a;b5"},
+        {-5, "0;'minus' 0", "minus 5"},
+        {0.5, "0.0‰", "500.0‰"},
+        {0.5, "0%", "50%"},
+        {5.5, ".00", "5.50"},
+        {5, "E", "5.000000E+000"},
+        {2, "Ex", "Ex"},
+        {0, "#", ""},
+    };
+    for (const auto& [value, format, text] : cases)
+        EXPECT_EQ(CultureHelper::ToCultureString(value, format), text) << format.toStdString();
+    EXPECT_THROW(CultureHelper::ToCultureString(1.0, "0 'kg"), FormatError);
+    EXPECT_THROW(CultureHelper::ToCultureString(1.0, "0\\"), FormatError);
 }
 
 TEST(CultureHelper, ParsesWhatTheStylesAllow)

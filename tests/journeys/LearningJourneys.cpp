@@ -87,7 +87,7 @@ struct LearningJourney : OnPhoneAndTablet {
     }
 };
 
-OZEL_RUN_ON_PHONE_AND_TABLET(LearningJourney);
+OZEL_RUN_ON_EVERY_SCREEN(LearningJourney);
 
 } // namespace
 

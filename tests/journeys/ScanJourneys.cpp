@@ -34,6 +34,13 @@ QPointF OnScreen(const Journey& app, QPointF shares)
     return view.mapToScene(OnSheet(TiltedCorners(), shares) * scale + margins);
 }
 
+/// Whether the camera takes pictures within a while, as it does thirty times a second of real time.
+bool CameraRuns(Journey& app, const Desk& desk)
+{
+    const int before = desk.PicturesTaken();
+    return app.StepUntil([&] { return desk.PicturesTaken() > before + 1; }, 4);
+}
+
 bool Plays(const Journey& app)
 {
     return app.Get<VONK::Library::Media::VideoObject>("ArVideoSurface")->IsPlaying();
@@ -42,7 +49,7 @@ bool Plays(const Journey& app)
 } // namespace
 
 using Scanning = OnPhoneAndTablet;
-OZEL_RUN_ON_PHONE_AND_TABLET(Scanning);
+OZEL_RUN_ON_EVERY_SCREEN(Scanning);
 
 TEST_P(Scanning, TwoBooksWithTheSameTargetIdsEachOpenTheirOwnList)
 {
@@ -132,6 +139,47 @@ TEST_P(Scanning, APageWithAVideoPlaysItWhereItIsPrintedAndFullScreenOnADoubleTap
     app.WaitFor(Text("Zucker aus Licht und Luft", "MediaList"));
     app.Advance(4);
     EXPECT_FALSE(app.Sees("ScanHelp")) << "the open list keeps the help away";
+}
+
+TEST_P(Scanning, TheFullScreenVideoStopsCameraAndRecognitionUntilItAndTheListAreClosed)
+{
+    app.Start();
+    Desk desk;
+    DownloadAndOpenLast(app, {"bio1"});
+    desk.HoldUp("bio1", "seite-40");
+    app.Tap(Text("So arbeitet ein Blatt", "MediaList"));
+    app.WaitFor("FullScreenVideoPlayer");
+    EXPECT_FALSE(CameraRuns(app, desk));
+    desk.HoldUp("bio1", "seite-24");
+    app.Advance(1);
+    app.PressBack();
+    app.WaitUntilGone("FullScreenVideoPlayer");
+    EXPECT_FALSE(CameraRuns(app, desk)) << "the open list keeps the camera off";
+    EXPECT_TRUE(app.Sees(Text("So arbeitet ein Blatt", "MediaList")));
+    EXPECT_FALSE(app.Sees(Text("Besuch im Kirschbaum"))) << "nor was the page recognised";
+
+    app.PressBack();
+    app.WaitUntilGone(Text("So arbeitet ein Blatt", "MediaList"));
+    EXPECT_TRUE(CameraRuns(app, desk));
+    desk.Clear();
+    app.Advance(0.5);
+    desk.HoldUp("bio1", "seite-24");
+    app.WaitFor(Text("Besuch im Kirschbaum", "MediaList"));
+
+    // Opened from a page without the list, closing it brings both back at once.
+    app.PressBack();
+    app.WaitUntilGone(Text("Besuch im Kirschbaum", "MediaList"));
+    desk.HoldUp("bio1", "seite-08");
+    const QPointF video = app.Reach("ArVideoSurface");
+    app.TapAt(video);
+    app.TapAt(video);
+    app.WaitFor("FullScreenVideoPlayer");
+    EXPECT_FALSE(CameraRuns(app, desk));
+    app.PressBack();
+    app.WaitUntilGone("FullScreenVideoPlayer");
+    EXPECT_TRUE(CameraRuns(app, desk));
+    desk.HoldUp("bio1", "seite-40");
+    app.WaitFor(Text("So arbeitet ein Blatt", "MediaList"));
 }
 
 TEST(ScanningTheFilm, TheSampleCameraFilmShowsPagesThatAreRecognised)

@@ -1,6 +1,10 @@
+#include "platform/media/VideoPlayer.h"
 #include "platform/scene/Timeline.h"
 #include "platform/ui/Image.h"
+#include "support/app/BookSteps.h"
 #include "support/app/ShellSteps.h"
+
+#include <gmock/gmock.h>
 
 using namespace Testing;
 
@@ -31,10 +35,35 @@ qsizetype LoadedHelpPictures(const Journey& app)
     });
 }
 
+/// The texts that can be seen in the strips at the top and the bottom of the screen, in window pixels.
+QStringList TextsIn(const Journey& app, qreal topStrip, qreal bottomStrip)
+{
+    const QRectF screen(QPointF(), QSizeF(app.options.screen.size));
+    const QRectF top(0, 0, screen.width(), topStrip),
+        bottom(0, screen.height() - bottomStrip, screen.width(), bottomStrip);
+    QStringList found;
+    const std::function<void(QQuickItem*, QRectF)> visit = [&](QQuickItem* item, QRectF shown) {
+        if (!item->isVisible() || item->opacity() == 0)
+            return;
+        const QRectF area = item->mapRectToScene(item->boundingRect());
+        if (item->clip())
+            shown &= area;
+        const QString text = item->property("text").toString();
+        if (item->inherits("QQuickText") && !text.isEmpty() && (shown & area).intersects(top | bottom)) {
+            if (const QRectF seen = shown & area; seen.intersects(top) || seen.intersects(bottom))
+                found << text;
+        }
+        for (QQuickItem* child : item->childItems())
+            visit(child, shown);
+    };
+    visit(app.Screen(), screen);
+    return found;
+}
+
 } // namespace
 
 using Shell = OnPhoneAndTablet;
-OZEL_RUN_ON_PHONE_AND_TABLET(Shell);
+OZEL_RUN_ON_EVERY_SCREEN(Shell);
 
 TEST_P(Shell, TheOnBoardingReturnsUntilTheReaderHasBeenThroughIt)
 {
@@ -67,6 +96,9 @@ TEST_P(Shell, TheHelpPagesThroughItsPicturesAndClosesAfterTheLast)
     ChooseFromSideMenu(app, "HelpEntry");
     app.WaitFor(Text("Hilfe", "Header"));
     EXPECT_EQ(LoadedHelpPictures(app), 6);
+    app.Drag("HelpScreen/Pages", {-0.2 * GetParam().size.width(), 0}, 0.8);
+    app.Advance(0.5);
+    EXPECT_TRUE(app.Sees(Text("Ein Buch laden"))) << "a slow drag of a fifth of a page keeps the page";
     for (int page = 1; page <= 6; ++page) {
         app.Screenshot("help-" + QString::number(page));
         EXPECT_EQ(app.Sees(Text("Fertig")), page == 6);
@@ -84,6 +116,7 @@ TEST_P(Shell, TheHelpPagesThroughItsPicturesAndClosesAfterTheLast)
 TEST_P(Shell, TheTextScreensAreReadToTheirEndOnANotchedScreenInAnyLanguage)
 {
     const std::tuple<QString, QString, QString> screens[] = {
+        {"Download", "Downloads", "jederzeit neu laden"},
         {"AboutApp", "Über die App", "ihre eigenen Lizenzen"},
         {"AboutUs", "Über uns", "Urheberrecht"},
         {"DataProtection", "Datenschutz", "mit deinen Eltern"},
@@ -106,13 +139,51 @@ TEST_P(Shell, TheTextScreensAreReadToTheirEndOnANotchedScreenInAnyLanguage)
     }
 }
 
+TEST_P(Shell, OnANotchedAndroid15PhoneWithABottomBarNoTextLiesUnderEither)
+{
+    const double pixelsPerUnit = GetParam().dpi / 160;
+    const int notch = qRound(28 * pixelsPerUnit), bar = qRound(48 * pixelsPerUnit);
+    app.device.EditTraits().system = Platform::OperatingSystem::Android;
+    app.device.EditTraits().sdkLevel = 35;
+    // Such a system leaves its bottom bar out of the safe area and tells of it only in the window's insets.
+    app.device.SetUnsafeBorders({0, double(notch), 0, 0});
+    app.device.windowInsets = [bar] { return Platform::WindowInsets{.stableBottom = bar, .systemWindowBottom = bar}; };
+    app.skipsOnBoarding = false;
+    app.Start();
+    app.Advance(3);
+    EXPECT_THAT(TextsIn(app, notch, bar), testing::IsEmpty()) << "the onboarding";
+    app.Screenshot("android15-onboarding");
+    FinishOnBoarding(app);
+    app.WaitFor("BookSelectionScreen");
+    app.Advance(1);
+    EXPECT_THAT(TextsIn(app, notch, bar), testing::IsEmpty()) << "the catalogue";
+    app.Screenshot("android15-catalogue");
+    app.Tap("Header/MenuButton");
+    app.WaitFor(Text("Datenschutz", "SideMenu"));
+    app.Advance(0.5);
+    EXPECT_THAT(TextsIn(app, notch, bar), testing::IsEmpty()) << "the side menu";
+    app.Screenshot("android15-side-menu");
+    app.PressBack();
+    app.WaitUntilGone("SideMenu");
+
+    OpenSampleBook(app, "bio1");
+    ChooseBookScreen(app, "MediaButton");
+    app.WaitFor(Text("Reise in die Pflanzenzelle"));
+    EXPECT_THAT(TextsIn(app, notch, bar), testing::IsEmpty()) << "the media list";
+    app.Tap(Text("Reise in die Pflanzenzelle"));
+    const auto& video = *app.Get<Platform::VideoPlayer>();
+    ASSERT_TRUE(app.StepUntil([&] { return video.IsPlaying() && video.CurrentTime() > 1; }));
+    EXPECT_THAT(TextsIn(app, notch, bar), testing::IsEmpty()) << "the full-screen video";
+    app.Screenshot("android15-video");
+}
+
 TEST_P(Shell, TheSideMenuClosesByItsArrowByATapBesideItAndByTheBackKey)
 {
     app.Start();
     const std::function<void()> ways[] = {
         [&] { app.Tap("Header/BackButton"); },
         [&] {
-            app.TapAt({380, 500});
+            app.TapAt({0.95 * GetParam().size.width(), 0.6 * GetParam().size.height()});
         },
         [&] { app.PressBack(); },
     };

@@ -16,6 +16,8 @@ struct ScreenFormat {
 };
 
 inline constexpr ScreenFormat PHONE{"phone", {400, 840}, 160};
+/// A phone as it is sold: a UI unit is 2.625 of its pixels.
+inline constexpr ScreenFormat DENSE_PHONE{"dense", {1080, 2340}, 420};
 inline constexpr ScreenFormat TABLET{"tablet", {800, 1280}, 160};
 
 inline void PrintTo(const ScreenFormat& format, std::ostream* out)
@@ -81,7 +83,7 @@ public:
     /// All items that a path of objectNames matches, in the order of drawing.
     QList<QQuickItem*> Items(const QString& path) const;
 
-    /// Draws the screen and saves it as screenshots/<name>-<phone or tablet>.png in the build folder.
+    /// Draws the screen and saves it as screenshots/<name>-<screen>.png in the build folder.
     QImage Screenshot(const QString& name);
 
     Platform::Window& Window() const { return _runtime->MainWindow(); }

@@ -11,6 +11,8 @@ constexpr qreal PAGE = 400;
 
 // Four pages as wide as the phone, with every event of the grid written down.
 struct CarouselTest : WidgetTest {
+    explicit CarouselTest(ScreenFormat screen = PHONE) : WidgetTest(screen) {}
+
     void LoadFourPages()
     {
         Load(R"(
@@ -49,7 +51,31 @@ struct CarouselTest : WidgetTest {
     SceneObject* content = nullptr;
 };
 
+struct CarouselOnEveryScreen : CarouselTest, testing::WithParamInterface<ScreenFormat> {
+    CarouselOnEveryScreen() : CarouselTest(GetParam()) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(, CarouselOnEveryScreen, testing::Values(PHONE, DENSE_PHONE, TABLET),
+                         testing::PrintToStringParamName());
+
 } // namespace
+
+TEST_P(CarouselOnEveryScreen, ASlowDragTurnsThePageOnlyPastItsMiddle)
+{
+    LoadFourPages();
+    const qreal width = GetParam().size.width();
+    const qreal y = stage.Object("Carousel")->mapToScene({0, 150}).y();
+    for (const auto& [share, heard] : std::vector<std::pair<qreal, QString>>{{0.4, "begin1 snap1"},
+                                                                             {0.55, "begin1 next2 snap2"},
+                                                                             {-0.4, "begin1 snap1"},
+                                                                             {-0.55, "begin1 previous0 snap0"}}) {
+        StartAt(1);
+        const qreal from = share > 0 ? 0.8 * width : 0.2 * width;
+        DragSlowly({from, y}, {-share * width, 0});
+        Settle();
+        EXPECT_EQ(Heard(), heard) << share;
+    }
+}
 
 TEST_F(CarouselTest, TurnsPagesAndReportsTheIndexBeforeItIsClamped)
 {

@@ -40,7 +40,50 @@ struct LibraryCarousel : WidgetTest {
     Grid* grid = nullptr;
 };
 
+/// Three pages as wide as the screen, in the app's canvas.
+struct LibraryCarouselOnEveryScreen : WidgetTest, testing::WithParamInterface<ScreenFormat> {
+    LibraryCarouselOnEveryScreen() : WidgetTest(GetParam())
+    {
+        Load(R"(
+            SceneObject { objectName: "Grid"; width: parent.width; height: 200
+                LibraryScrollRectGrid { content: pages; onSnapped: index => note("snapped" + index) }
+                SceneObject { id: pages; width: 3 * parent.width; height: 200
+                    Repeater { model: 3
+                        SceneObject { x: pages.width / 3 * index; width: pages.width / 3; height: 200 } } } })");
+        grid = root->GetComponentInChildren<Grid>();
+    }
+
+    Grid* grid = nullptr;
+};
+
+INSTANTIATE_TEST_SUITE_P(, LibraryCarouselOnEveryScreen, testing::Values(PHONE, DENSE_PHONE, TABLET),
+                         testing::PrintToStringParamName());
+
 } // namespace
+
+TEST_P(LibraryCarouselOnEveryScreen, TheContentFollowsTheFingerAndTurnsOnlyPastTheMiddle)
+{
+    const qreal width = GetParam().size.width();
+    const qreal y = stage.Object("Grid")->mapToScene({0, 100}).y();
+    const Platform::SceneObject* firstPage = stage.Object("Grid")->Child(0)->Child(0);
+
+    reader.Press({0.8 * width, y});
+    reader.MoveTo({0.78 * width, y});
+    reader.MoveTo({0.7 * width, y});
+    const qreal before = firstPage->mapToScene({}).x();
+    reader.MoveTo({0.5 * width, y});
+    EXPECT_NEAR(firstPage->mapToScene({}).x() - before, -0.2 * width, 1);
+    stage.Advance(0.3);
+    reader.Release();
+    Settle();
+    EXPECT_EQ(grid->CurrentPageIndex(), 0);
+
+    for (const auto& [share, page] : std::vector<std::pair<qreal, int>>{{0.4, 0}, {0.55, 1}, {0.4, 1}, {0.55, 2}}) {
+        DragSlowly({0.8 * width, y}, {-share * width, 0});
+        Settle();
+        EXPECT_EQ(grid->CurrentPageIndex(), page) << share;
+    }
+}
 
 TEST_F(LibraryCarousel, ASwipePastTheLastPageSnapsBackOrLoopsOnToTheFirst)
 {

@@ -68,7 +68,8 @@ TEST_F(SceneHelpers, APoolHandsOutFreeInstancesAndGrowsOnlyWhenAllowed)
     SceneObject* first = pool->GetObjectInstance();
     SceneObject* second = pool->GetObjectInstance();
     EXPECT_NE(first, second);
-    EXPECT_THROW(pool->GetObjectInstance(), std::logic_error);
+    EXPECT_EQ(pool->GetObjectInstance(), nullptr);
+    EXPECT_TRUE(stage.log.Contains("max pool size reached, to increase pool size, set allowToExpand to True."));
 
     pool->ReleaseInstance(first);
     EXPECT_EQ(pool->GetObjectInstance(), first);
@@ -165,4 +166,32 @@ TEST_F(SceneHelpers, ACanvasGroupGetsItsValuesOrIsHidden)
     stage.Get<VONK::Library::Utils::CanvasGroupHelper>()->SetHideInEditor(true);
     EXPECT_EQ(group->Alpha(), 0);
     EXPECT_FALSE(group->BlocksRaycasts());
+}
+
+TEST_F(SceneHelpers, WhatAScenesHandlersCallNeverThrowsAndAMissingLinkIsLogged)
+{
+    LoadBare(R"(
+        SceneObjectPooler { id: pool }
+        SceneObject { Pager { id: icons } }
+        SceneObject { LibraryPager { id: dots; observedTransform: pages } }
+        SceneObject { id: pages; SceneObject {} SceneObject {} }
+        SceneObject { ButtonSliderSwitch { id: slide } }
+        SceneObject { ScrollRectGrid { id: grid } }
+        function callAll() {
+            note(pool.GetObjectInstance() === null)
+            icons.SetPageCount(2)
+            dots.Init()
+            slide.SwitchToRight()
+            slide.SetGFXStateToLeft()
+            grid.MoveTo(0, false)
+            grid.MoveTo(2, true)
+            note("done")
+        })");
+    stage.Step(2);
+    QMetaObject::invokeMethod(root, "callAll");
+    stage.Step(2);
+    EXPECT_EQ(Heard(), "true done");
+    for (const char* missing :
+         {"has no item template", "has no icon template", "has no dot template", "has no thumb", "has no scroll view"})
+        EXPECT_TRUE(stage.log.Contains(missing)) << missing;
 }

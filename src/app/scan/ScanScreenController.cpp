@@ -65,6 +65,7 @@ void ScanScreenController::OnNavigatedTo(NavigationParameters& parameters)
         _loadingPanel->Hide(false);
         _errorPanel->Show(false);
     }
+    emit textsChanged();
 }
 
 void ScanScreenController::ResetForVisit()
@@ -173,6 +174,7 @@ void ScanScreenController::StartScanningFor(const ViewModels::PublicationViewMod
         _publicationDataSetLoading = nullptr;
         _dataSetPathLoading.clear();
         _imageTargetMappings.reset();
+        _unrecognisableBooks.clear();
         _arController->UnloadAllDataSets();
         _dataSetIsLoading = false;
     }
@@ -185,6 +187,8 @@ void ScanScreenController::StartScanningFor(const ViewModels::PublicationViewMod
 
     if (_dataSetLoaded) {
         _loadDataSetProgressGO->SetActive(false);
+        if (CurrentBookIsUnrecognisable())
+            ShowPagesUnrecognisable();
         return;
     }
     if (_dataSetIsLoading)

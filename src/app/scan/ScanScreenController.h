@@ -44,6 +44,8 @@ class ScanScreenController : public Platform::Component,
     Q_PROPERTY(QString loadDataSetProgressText MEMBER _textFieldLoadDataSetProgress NOTIFY textsChanged)
     Q_PROPERTY(QString scanResultText MEMBER _textFieldScanResult NOTIFY textsChanged)
     Q_PROPERTY(QString errorText MEMBER _textFieldError NOTIFY textsChanged)
+    /// The error is that the opened book's pages cannot be recognised, not the camera.
+    Q_PROPERTY(bool pagesUnrecognisable READ CurrentBookIsUnrecognisable NOTIFY textsChanged)
 
 public:
     static QString BuildPublicationTargetId(const Meta::Publication& publication, const QString& targetId);
@@ -98,7 +100,10 @@ private:
     void LoadMappingFor(const Meta::Publication& publication);
     void OnDataSetLoadingProgress(const VONK::AR::Meta::ARDataSetLoadingInfo& info);
     void OnDataSetLoaded(const VONK::AR::Meta::ARDataSetLoadingInfo& info);
-    void PrefixNewTargets(const Meta::Publication& publication);
+    /// Answers how many targets were new.
+    int PrefixNewTargets(const Meta::Publication& publication);
+    bool CurrentBookIsUnrecognisable() const;
+    void ShowPagesUnrecognisable();
     void ShowError(const QString& text);
     void SetText(QString& label, const QString& text);
 
@@ -152,6 +157,8 @@ private:
     bool _targetRecoBlocked = false;
     bool _cameraPermissionDenied = false;
     bool _cameraMissing = false;
+    /// The books of the series whose pages came only as a compiled database, which the engine cannot read.
+    QStringList _unrecognisableBooks;
     QStringList _currentlyTrackedTargets;
     QString _lastFoundTarget = "";
     std::optional<VONK::Utils::CustomDeviceSettings> _customDeviceSettings;

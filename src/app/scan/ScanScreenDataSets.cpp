@@ -2,6 +2,7 @@
 #include "app/scan/ScanScreenController.h"
 
 #include "app/content/io/IOConfig.h"
+#include "app/content/language/Language.h"
 #include "app/scan/content/ImageTargetInfo.h"
 #include "framework/build/AppSettings.h"
 #include "framework/navigation/NavigationHelper.h"
@@ -15,12 +16,14 @@ using OZEL::IO::IOConfig;
 using VONK::AR::ARController;
 using VONK::AR::Meta::ARDataSetLoadingInfo;
 using VONK::AR::Meta::ImageTargetMappings;
+using VONK::Localization::Language;
 
 namespace OZEL::Controllers {
 
 namespace {
 
 constexpr int LOADING_FRAME_RATE = 240;
+constexpr auto PAGES_UNRECOGNISABLE_TEXT_ID = "pagesNotRecognisable";
 
 /// The folder of the book's pages: the extracted one when they came zipped.
 QString DataSetFolderOf(const QString& directory)
@@ -105,7 +108,11 @@ void ScanScreenController::OnDataSetLoaded(const ARDataSetLoadingInfo& info)
 {
     if (!_publicationDataSetLoading || info.dataSetPath != _dataSetPathLoading)
         return;
-    PrefixNewTargets(*_publicationDataSetLoading);
+    if (PrefixNewTargets(*_publicationDataSetLoading) == 0
+        && _dataSetPathLoading.endsWith(".xml", Qt::CaseInsensitive)) {
+        Log::Warning("The pages of " + _publicationDataSetLoading->directory + " are only a compiled database");
+        _unrecognisableBooks.append(_publicationDataSetLoading->directory);
+    }
     if (!_publicationDataSetsToLoad.empty())
         return LoadNextDataSet();
 
@@ -118,10 +125,25 @@ void ScanScreenController::OnDataSetLoaded(const ARDataSetLoadingInfo& info)
     _loadDataSetProgressGO->SetActive(false);
     if (!Object()->IsActiveInHierarchy())
         _arObjects->SetActive(false);
+    else if (CurrentBookIsUnrecognisable())
+        ShowPagesUnrecognisable();
 }
 
-void ScanScreenController::PrefixNewTargets(const Meta::Publication& publication)
+bool ScanScreenController::CurrentBookIsUnrecognisable() const
 {
+    return _dataSetLoaded && _currentPublicationVM
+           && _unrecognisableBooks.contains(_currentPublicationVM->Publication()->directory);
+}
+
+void ScanScreenController::ShowPagesUnrecognisable()
+{
+    HideScanHelp();
+    ShowError(Language::GetText(PAGES_UNRECOGNISABLE_TEXT_ID));
+}
+
+int ScanScreenController::PrefixNewTargets(const Meta::Publication& publication)
+{
+    int added = 0;
     std::erase_if(_seriesTrackableEventHandlers, [](const auto& handler) { return !handler; });
     for (VONK::AR::TrackableEventHandler* handler : _arController->GetAllTrackableEventHandlers()) {
         if (std::ranges::any_of(_seriesTrackableEventHandlers, [&](const auto& known) { return known == handler; }))
@@ -133,7 +155,9 @@ void ScanScreenController::PrefixNewTargets(const Meta::Publication& publication
         auto* info = handler->Object()->RequireComponent<AR::ImageTargetInfo>();
         info->publicationId = publication.directory;
         info->targetId = id;
+        ++added;
     }
+    return added;
 }
 
 } // namespace OZEL::Controllers

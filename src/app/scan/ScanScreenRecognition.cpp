@@ -88,7 +88,7 @@ void ScanScreenController::ScheduleScanHelp()
 void ScanScreenController::ShowScanHelp()
 {
     _delayedScanHelp.Stop();
-    if (CanNavigateBack())
+    if (CanNavigateBack() || CurrentBookIsUnrecognisable())
         return;
     if (TracksTarget())
         ScheduleScanHelp();

@@ -90,6 +90,12 @@ void PanelMoveInOut::DoHide(double duration, NavigationDirection /*direction*/)
     FadeOut(_closeAlpha, duration, !_keepObjectActiveAfterClose);
 }
 
+void PanelMoveInOut::KillTweens()
+{
+    Panel::KillTweens();
+    Tween::KillAllOf(Object());
+}
+
 Tween PanelMoveInOut::Move(bool open, double duration)
 {
     SceneObject* object = Object();

@@ -46,8 +46,8 @@ private:
     qreal _closeScale = 0;
 };
 
-/// Moves in over the border that it is anchored to. An interrupted move goes on beneath the new one, so do not follow
-/// an animated call with an unanimated one.
+/// Moves in over the border that it is anchored to. The newest show or hide stops the move before it, so the panel
+/// ends where that one puts it, at the size it has then.
 class PanelMoveInOut : public Panel {
     Q_OBJECT
     QML_ELEMENT
@@ -71,6 +71,7 @@ public:
 private:
     void DoShow(double duration, NavigationDirection) override;
     void DoHide(double duration, NavigationDirection) override;
+    void KillTweens() override;
     Platform::Tween Move(bool open, double duration);
 
     MovementMode _movementMode = MovementMode::BottomBorder;

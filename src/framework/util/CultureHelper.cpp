@@ -1,6 +1,7 @@
 #include "framework/util/CultureHelper.h"
 
 #include "framework/util/FormatError.h"
+#include "framework/util/NumberPicture.h"
 
 #include <QLocale>
 #include <charconv>
@@ -11,40 +12,47 @@ namespace {
 
 using VONK::Library::FormatError;
 
-QString Grouped(double value, int decimals)
+QLocale TheCulture()
 {
-    return QLocale(Culture).toString(value, 'f', decimals);
+    QLocale culture(Culture);
+    culture.setNumberOptions(QLocale::OmitLeadingZeroInExponent);
+    return culture;
 }
 
-QString Scientific(double value, char letter, int decimals)
+QString Scientific(double value, QChar letter, int decimals)
 {
-    QString text = QString::number(value, letter, decimals);
+    // The exponent has at least three digits: 1.23E+003.
+    QString text = QString::number(value, letter.toLatin1(), decimals);
     const qsizetype exponentStart = text.indexOf(letter) + 2;
     return text.left(exponentStart) + text.mid(exponentStart).rightJustified(3, '0');
 }
 
-QString General(double value, char letter, int digits)
+QString General(double value, QChar letter, int digits)
 {
     // Written out up to 15 digits, even where an exponent would be shorter.
     const bool isPlain = digits == 0 && (value == 0 || (qAbs(value) >= 1e-4 && qAbs(value) < 1e15));
-    return QString::number(value, isPlain ? 'f' : letter, digits == 0 ? QLocale::FloatingPointShortest : digits);
+    return QString::number(value, isPlain ? 'f' : letter.toLatin1(),
+                           digits == 0 ? QLocale::FloatingPointShortest : digits);
 }
 
 QString Standard(double value, QChar letter, std::optional<int> precision)
 {
+    const QLocale culture = TheCulture();
     switch (letter.toUpper().toLatin1()) {
     case 'C':
-        return (value < 0 ? "-$" : "$") + Grouped(qAbs(value), precision.value_or(2));
+        // The culture's own negative form is the bookkeepers' "($1.00)".
+        return (value < 0 ? culture.negativeSign() : QString())
+               + culture.toCurrencyString(qAbs(value), "$", precision.value_or(2));
     case 'E':
-        return Scientific(value, letter.toLatin1(), precision.value_or(6));
+        return Scientific(value, letter, precision.value_or(6));
     case 'F':
         return QString::number(value, 'f', precision.value_or(2));
     case 'G':
-        return General(value, letter.toLatin1(), precision.value_or(0));
+        return General(value, letter, precision.value_or(0));
     case 'N':
-        return Grouped(value, precision.value_or(2));
+        return culture.toString(value, 'f', precision.value_or(2));
     case 'P':
-        return Grouped(value * 100, precision.value_or(2)) + '%';
+        return culture.toString(value * 100, 'f', precision.value_or(2)) + culture.percent();
     case 'R':
         return General(value, 'G', 0);
     default:
@@ -52,51 +60,54 @@ QString Standard(double value, QChar letter, std::optional<int> precision)
     }
 }
 
-QString Pictured(double magnitude, const QString& picture)
+/// Splits at the ";" that are not quoted or escaped.
+QStringList Sections(const QString& format)
 {
-    static const QRegularExpression parts(R"(^([^0#.]*)([0#,]*)(?:\.([0#]*))?([^0#]*)$)");
-    const auto match = parts.match(picture);
-    if (!match.hasMatch())
-        throw FormatError("Format specifier was invalid.");
-    const QString wholePicture = match.captured(2);
-    const QString fractionPicture = match.captured(3);
-    if (wholePicture.isEmpty() && fractionPicture.isEmpty())
-        return picture;
-
-    const double scaled = picture.contains('%') ? magnitude * 100 : magnitude;
-    const QStringList digits = QString::number(scaled, 'f', int(fractionPicture.size())).split('.');
-
-    const qsizetype firstZero = wholePicture.indexOf('0');
-    const qsizetype wholeDigits = firstZero < 0 ? 0 : wholePicture.mid(firstZero).remove(',').size();
-    QString whole = (digits[0] == "0" ? QString() : digits[0]).rightJustified(wholeDigits, '0');
-    for (qsizetype at = whole.size() - 3; at > 0 && wholePicture.contains(','); at -= 3)
-        whole.insert(at, ',');
-
-    QString fraction = digits.value(1);
-    while (fraction.size() > fractionPicture.lastIndexOf('0') + 1 && fraction.endsWith('0'))
-        fraction.chop(1);
-
-    return match.captured(1) + whole + (fraction.isEmpty() ? "" : '.' + fraction) + match.captured(4);
+    QStringList sections{QString()};
+    QChar quote;
+    for (qsizetype at = 0; at < format.size(); ++at) {
+        const QChar c = format[at];
+        if (quote.isNull() && c == ';') {
+            sections.append(QString());
+            continue;
+        }
+        sections.back() += c;
+        if (c == '\\' && quote.isNull() && at + 1 < format.size())
+            sections.back() += format[++at];
+        else if (c == quote)
+            quote = QChar();
+        else if (quote.isNull() && (c == '\'' || c == '"'))
+            quote = c;
+    }
+    return sections;
 }
 
+/// One section for every number, or ones of their own for negative numbers and for zero.
 QString Custom(double value, const QString& format)
 {
-    const QStringList pictures = format.split(';');
-    if (const QString special = pictures.value(value < 0 ? 1 : 2); value <= 0 && !special.isEmpty())
-        return Pictured(qAbs(value), special);
-    const QString text = Pictured(qAbs(value), pictures[0]);
-    return value < 0 && text != Pictured(0, pictures[0]) ? '-' + text : text;
+    const QStringList sections = Sections(format);
+    if (const QString special = sections.value(value < 0 ? 1 : 2); value <= 0 && !special.isEmpty())
+        return NumberPicture(special).Draw(qAbs(value));
+    const NumberPicture picture(sections[0]);
+    const QString text = picture.Draw(qAbs(value));
+    return value < 0 && text != picture.Draw(0) ? TheCulture().negativeSign() + text : text;
 }
 
-QString NumberPattern(int styles)
+/// Takes `part` off the front (or the back) of `text` when it is there and `allowed`.
+bool Strip(QStringView& text, QStringView part, bool allowed, bool atBack = false)
 {
-    const auto when = [styles](int style, const QString& part) { return styles & style ? part : QString(); };
-    const QString currency = when(AllowCurrencySymbol, R"(\$?)");
-    return when(AllowLeadingWhite, R"(\s*)") + when(AllowParentheses, R"((?<open>\()?)") + currency
-           + when(AllowLeadingSign, "(?<lead>[-+])?") + currency + R"((?<number>(?:\d[\d)" + when(AllowThousands, ",")
-           + "]*)?" + when(AllowDecimalPoint, R"((?:\.\d*)?)") + when(AllowExponent, R"((?:[eE][-+]?\d+)?)") + ")"
-           + currency + when(AllowTrailingSign, "(?<trail>[-+])?") + when(AllowParentheses, R"((?(open)\)))")
-           + when(AllowTrailingWhite, R"(\s*)");
+    if (!allowed || !(atBack ? text.endsWith(part) : text.startsWith(part)))
+        return false;
+    text = atBack ? text.chopped(part.size()) : text.mid(part.size());
+    return true;
+}
+
+bool HasOnly(QStringView number, int styles)
+{
+    return std::all_of(number.begin(), number.end(), [styles](QChar c) {
+        return c.isDigit() || (c == '.' && styles & AllowDecimalPoint) || (c == ',' && styles & AllowThousands)
+               || ((c == 'e' || c == 'E' || c == '-' || c == '+') && styles & AllowExponent);
+    });
 }
 
 } // namespace
@@ -125,14 +136,37 @@ QString ToCultureString(float value, const QString& format)
 
 bool TryParseFloat(const QString& text, float& value, int styles)
 {
-    const auto match = QRegularExpression(QRegularExpression::anchoredPattern(NumberPattern(styles))).match(text);
-    const QString signs = match.captured("open") + match.captured("lead") + match.captured("trail");
-    bool isNumber = false;
-    const float magnitude = match.captured("number").remove(',').toFloat(&isNumber);
+    value = 0;
+    QStringView number(text);
+    while ((styles & AllowLeadingWhite) && !number.isEmpty() && number.front().isSpace())
+        number = number.mid(1);
+    while ((styles & AllowTrailingWhite) && !number.isEmpty() && number.back().isSpace())
+        number.chop(1);
 
-    const bool parsed = isNumber && signs.size() <= 1;
-    value = !parsed ? 0 : signs == "-" || signs == "(" ? -magnitude : magnitude;
-    return parsed;
+    const bool parenthesised = Strip(number, u"(", styles & AllowParentheses);
+    if (parenthesised && !Strip(number, u")", true, true))
+        return false;
+    const bool hasCurrency = styles & AllowCurrencySymbol;
+    Strip(number, u"$", hasCurrency);
+    const bool leadingMinus = Strip(number, u"-", styles & AllowLeadingSign);
+    const bool leadingPlus = !leadingMinus && Strip(number, u"+", styles & AllowLeadingSign);
+    Strip(number, u"$", hasCurrency);
+    const bool trailingMinus = Strip(number, u"-", styles & AllowTrailingSign, true);
+    const bool trailingPlus = !trailingMinus && Strip(number, u"+", styles & AllowTrailingSign, true);
+    Strip(number, u"$", hasCurrency, true);
+    if (parenthesised + leadingMinus + leadingPlus + trailingMinus + trailingPlus > 1)
+        return false;
+    if (number.isEmpty() || !(number.front().isDigit() || number.front() == '.') || !HasOnly(number, styles))
+        return false;
+
+    QLocale culture = TheCulture();
+    culture.setNumberOptions(QLocale::RejectGroupSeparator);
+    bool isNumber = false;
+    const float magnitude = culture.toFloat(number.toString().remove(culture.groupSeparator()), &isNumber);
+    if (!isNumber)
+        return false;
+    value = parenthesised || leadingMinus || trailingMinus ? -magnitude : magnitude;
+    return true;
 }
 
 } // namespace CultureHelper

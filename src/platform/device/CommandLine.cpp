@@ -24,13 +24,30 @@ Json ReadSettingsFile(const QString& path)
     }
 }
 
+// From a small phone's short side to a large tablet's long side, and the densities that screens have.
+constexpr int SMALLEST_SIDE = 200;
+constexpr int LARGEST_SIDE = 4096;
+constexpr double LOWEST_DPI = 72;
+constexpr double HIGHEST_DPI = 800;
+
 void ReadScreen(const QString& text, CommandLine& commandLine)
 {
-    const auto match = QRegularExpression(R"(^([1-9]\d{1,3})x([1-9]\d{1,3})@(\d{1,4}(\.\d+)?)$)").match(text);
+    const auto match = QRegularExpression(R"(^(\d{1,9})x(\d{1,9})@(\d{1,9}(\.\d+)?)$)").match(text);
     if (!match.hasMatch())
         throw UsageError("Screen '" + text + "' is not of the form WIDTHxHEIGHT@DPI.");
-    commandLine.screenSize = {match.captured(1).toInt(), match.captured(2).toInt()};
-    commandLine.dpi = match.captured(3).toDouble();
+    const QSize size{match.captured(1).toInt(), match.captured(2).toInt()};
+    const double dpi = match.captured(3).toDouble();
+    const auto within = [](auto value, auto lowest, auto highest) { return value >= lowest && value <= highest; };
+    if (!within(size.width(), SMALLEST_SIDE, LARGEST_SIDE) || !within(size.height(), SMALLEST_SIDE, LARGEST_SIDE)
+        || !within(dpi, LOWEST_DPI, HIGHEST_DPI))
+        throw UsageError(QString("Screen '%1' is not a screen: each side takes %2 to %3 pixels, and the DPI %4 to %5.")
+                             .arg(text)
+                             .arg(SMALLEST_SIDE)
+                             .arg(LARGEST_SIDE)
+                             .arg(LOWEST_DPI)
+                             .arg(HIGHEST_DPI));
+    commandLine.screenSize = size;
+    commandLine.dpi = dpi;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "widgets/carousel/Pager.h"
 
+#include "platform/Log.h"
 #include "widgets/Graphic.h"
 
 using namespace Platform;
@@ -37,6 +38,8 @@ void Pager::SetPageCount(int count)
 
     for (int i = 0; i < count; ++i) {
         SceneObject* object = i < std::ssize(children) ? children[i] : CreateIcon(i);
+        if (!object)
+            return;
         if (auto* icon = object->GetComponent<PagerIcon>()) {
             connect(icon, &PagerIcon::iconClicked, this, &Pager::OnUserClickPagerIcon, Qt::UniqueConnection);
             icon->pageIndex = i;
@@ -60,6 +63,10 @@ void Pager::SetPage(int pageIndex)
 
 SceneObject* Pager::CreateIcon(int index)
 {
+    if (!_pageIconTemplate) {
+        Log::Error("The pager " + Name() + " has no icon template for page " + QString::number(index + 1));
+        return nullptr;
+    }
     SceneObject* icon = SceneObject::Instantiate(_pageIconTemplate, Object());
     icon->setObjectName(QString("PagerIcon_%1").arg(index + 1));
     return icon;

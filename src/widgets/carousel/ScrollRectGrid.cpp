@@ -1,6 +1,7 @@
 #include "widgets/carousel/ScrollRectGrid.h"
 
 #include "framework/util/Errors.h"
+#include "platform/Log.h"
 #include "platform/ui/Tweens.h"
 #include "widgets/Rounding.h"
 #include "widgets/metrics/ScreenValues.h"
@@ -31,8 +32,7 @@ void ScrollRectGrid::UpdateSizeToRectTransform()
 
 void ScrollRectGrid::SetPageSwitchThreshold(QPointF threshold)
 {
-    _pageSwitchThreshold =
-        VONK::Library::UI::WithDefaultThreshold(threshold, _cellSize, 0.5 / ScreenValues::ScreenScaleFactor());
+    _pageSwitchThreshold = VONK::Library::UI::WithDefaultThreshold(threshold, _cellSize, 0.5);
 }
 
 void ScrollRectGrid::Realign()
@@ -47,6 +47,8 @@ void ScrollRectGrid::MoveTo(int index, bool animated)
 {
     _tweener.Kill();
     SetCurrentIndex(index);
+    if (!ScrollView())
+        return Log::Error("The grid of " + Name() + " has no scroll view to move");
     if (!IsHorizontal() && !IsVertical() && index != 0)
         return;
 
@@ -152,11 +154,12 @@ int ScrollRectGrid::PageAfterVerticalDrag() const
     return _currentIndex + SwipeDirection(_swipe.Distance().y(), _dragSpeedForPageSwitch.y(), _pageSwitchThreshold.y());
 }
 
+// The fast-swipe distance is in screen pixels, the threshold in the units of the page.
 int ScrollRectGrid::SwipeDirection(qreal distance, qreal fastDistance, qreal threshold) const
 {
     const int fast =
         _swipe.IsWithin(_maxTimeForFastSwipePageSwitch) ? SwipeTracker::Direction(distance, fastDistance) : 0;
-    return fast != 0 ? fast : SwipeTracker::Direction(distance, threshold);
+    return fast != 0 ? fast : SwipeTracker::Direction(distance * ScreenValues::UIUnitsPerScreenPixel(), threshold);
 }
 
 void ScrollRectGrid::SetCurrentIndex(int index)

@@ -1,5 +1,6 @@
 #include "widgets/controls/ButtonSliderSwitch.h"
 
+#include "platform/Log.h"
 #include "platform/ui/Tweens.h"
 #include "widgets/metrics/ScreenValues.h"
 
@@ -32,9 +33,23 @@ void ButtonSliderSwitch::SwitchToRight()
 
 void ButtonSliderSwitch::Awake()
 {
+    if (!HasThumb())
+        return;
     const auto settle = [this] { Place(_lastSide); };
     connect(_thumbBehaviour, &ButtonSliderSwitchThumb::bordersChanged, this, settle);
     settle();
+}
+
+bool ButtonSliderSwitch::HasThumb() const
+{
+    if (!_thumbBehaviour)
+        Log::Error("The slide switch " + Name() + " has no thumb");
+    return _thumbBehaviour;
+}
+
+bool ButtonSliderSwitch::IsThumbRight() const
+{
+    return _thumbBehaviour && Thumb()->AnchoredPosition().x() > 0;
 }
 
 SceneObject* ButtonSliderSwitch::Thumb() const
@@ -49,6 +64,8 @@ QPointF ButtonSliderSwitch::Border(Side side) const
 
 void ButtonSliderSwitch::Place(Side side)
 {
+    if (!HasThumb())
+        return;
     _lastSide = side;
     _slide.Kill();
     Thumb()->SetAnchoredPosition(Border(side));
@@ -56,6 +73,8 @@ void ButtonSliderSwitch::Place(Side side)
 
 void ButtonSliderSwitch::Slide(Side side)
 {
+    if (!HasThumb())
+        return;
     _lastSide = side;
     _slide.Kill();
     _slide = MoveTo(Thumb(), Border(side), SLIDE_SECONDS);
@@ -63,6 +82,8 @@ void ButtonSliderSwitch::Slide(Side side)
 
 void ButtonSliderSwitch::DragThumbBy(qreal distance)
 {
+    if (!HasThumb())
+        return;
     _slide.Kill();
     const qreal x = Thumb()->AnchoredPosition().x() + distance;
     Thumb()->SetAnchoredX(std::max(Border(Side::Left).x(), std::min(x, Border(Side::Right).x())));

@@ -45,7 +45,9 @@ private:
 
     Platform::SceneObject* Thumb() const;
     QPointF Border(Side side) const;
-    bool IsThumbRight() const { return Thumb()->AnchoredPosition().x() > 0; }
+    /// Logs a thumb that the scene has not linked.
+    bool HasThumb() const;
+    bool IsThumbRight() const;
     void Place(Side side);
     void Slide(Side side);
     void DragThumbBy(qreal distance);

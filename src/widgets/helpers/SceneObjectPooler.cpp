@@ -1,5 +1,7 @@
 #include "widgets/helpers/SceneObjectPooler.h"
 
+#include "platform/Log.h"
+
 using namespace Platform;
 
 namespace VONK::Library::Utils {
@@ -13,11 +15,14 @@ SceneObject* SceneObjectPooler::GetObjectInstance()
             break;
         }
     }
-    if (!free && !_allowToExpand)
-        throw std::logic_error("max pool size reached, to increase pool size, set allowToExpand to True.");
+    if (!free && !_allowToExpand) {
+        Log::Error("max pool size reached, to increase pool size, set allowToExpand to True.");
+        return nullptr;
+    }
     if (!free)
         free = CreateInstance();
-    free->SetActive(true);
+    if (free)
+        free->SetActive(true);
     return free;
 }
 
@@ -39,12 +44,16 @@ std::vector<SceneObject*> SceneObjectPooler::ActiveInstances() const
 
 void SceneObjectPooler::PopulatePool()
 {
-    while (int(_pooledInstances.size()) < _poolSize)
-        CreateInstance();
+    while (int(_pooledInstances.size()) < _poolSize && CreateInstance()) {
+    }
 }
 
 SceneObject* SceneObjectPooler::CreateInstance()
 {
+    if (!_itemTemplates) {
+        Log::Error("The pool " + Name() + " has no item template");
+        return nullptr;
+    }
     if (!_optionalListParent)
         _optionalListParent = Object();
     SceneObject* instance = SceneObject::Instantiate(_itemTemplates, _optionalListParent);

@@ -16,7 +16,7 @@ class SceneObjectPooler : public Platform::Component {
     Q_PROPERTY(Platform::SceneObject* optionalListParent MEMBER _optionalListParent)
 
 public:
-    /// The first free instance, active. Throws std::logic_error when all are in use and the pool may not grow.
+    /// The first free instance, active. Null, and logged, when all are in use and the pool may not grow.
     Q_INVOKABLE Platform::SceneObject* GetObjectInstance();
     /// Only deactivates it: it keeps its place in the pool and under the parent.
     Q_INVOKABLE void ReleaseInstance(Platform::SceneObject* instance);
@@ -25,6 +25,7 @@ public:
 
 private:
     void Start() override { PopulatePool(); }
+    /// Null without a template.
     Platform::SceneObject* CreateInstance();
 
     QQmlComponent* _itemTemplates = nullptr;

@@ -6,7 +6,7 @@ using namespace Testing;
 namespace {
 
 using Glossary = GlossaryApp;
-OZEL_RUN_ON_PHONE_AND_TABLET(Glossary);
+OZEL_RUN_ON_EVERY_SCREEN(Glossary);
 
 TEST_P(Glossary, SearchesWhateverTheLocaleAndFollowsACrossLinkAndBack)
 {
@@ -124,9 +124,10 @@ TEST_P(Glossary, AFingerSlidingDownTheTopicBarJumpsFromLetterToLetter)
     StartWithBook();
     const QQuickItem* bar = app.WaitFor("DefinitionsScreen/TopicBar");
     const QPointF top = bar->mapToScene({bar->width() / 2, 4});
+    const QPointF bottom = bar->mapToScene({bar->width() / 2, bar->height() - 4});
     app.Press(top);
     for (int step = 1; step <= 20; ++step)
-        app.MoveTo(top + QPointF(0, (bar->height() - 8) * step / 20));
+        app.MoveTo(top + (bottom - top) * step / 20);
     app.Advance(0.1);
     EXPECT_TRUE(app.Sees(Text("Z", "TopicBubble")));
     app.Screenshot("glossary-topic-bar");

@@ -110,3 +110,18 @@ TEST_F(PhotoViewer, APictureThatCannotBeReadLeavesItsPageEmpty)
     EXPECT_TRUE(log.Contains("Photo could not be loaded : "));
     EXPECT_TRUE(Gallery().GalleryPanel()->IsOpen());
 }
+
+TEST_F(PhotoViewer, TheFullPictureWaitsForNoPictureThatHasGoneMeanwhile)
+{
+    Open(PictureSet{"Zellen", {Painted("Zelle", {800, 600}), Painted("Blatt", {600, 900})}});
+    Gallery().Open(false);
+    Gallery().Close(true);
+    Advance(1);
+    EXPECT_EQ(Loaded("PhotoA"), 0) << "a closed gallery holds no picture";
+
+    const Picture zelle = Painted("Zelle", {800, 600});
+    Gallery().SetPhotoFiles({{zelle.imageFilepath, zelle.previewImageFilepath}}, 0, true);
+    Gallery().SetPhotoFiles({}, 0, false);
+    Advance(1);
+    EXPECT_EQ(Loaded("PhotoA"), 80) << "the preview of a set that has gone stays as it was";
+}

@@ -96,6 +96,33 @@ TEST_F(VideoTest, ASurfaceLeftWhileLoadingIsReadyForATapAgain)
     EXPECT_TRUE(StepUntil([&] { return !left->IsPreparing(); })) << "after an error too";
 }
 
+TEST_F(VideoTest, TheReadersSubtitlesChoiceOutlastsAVideoWithoutSubtitles)
+{
+    MediaInfoPtr silent = Film();
+    silent->subtitlesFilepath.clear();
+    const auto play = [&](MediaInfoPtr media) {
+        FullScreen().Close();
+        Advance(1);
+        FullScreen().OpenAndPlay(std::move(media));
+        WaitForPictureOn("FullScreenVideoPlayer");
+    };
+    const auto seesSubtitles = [&] { return StepUntil([&] { return Sees("Subtitle"); }, 3); };
+
+    OpenFullScreen();
+    EXPECT_TRUE(seesSubtitles());
+    play(silent);
+    EXPECT_FALSE(Sees("SubtitlesButton"));
+    play(Film());
+    EXPECT_TRUE(seesSubtitles()) << "an item without subtitles only hides the button";
+
+    Tap("SubtitlesButton");
+    EXPECT_FALSE(seesSubtitles());
+    play(silent);
+    play(Film());
+    EXPECT_TRUE(Sees("SubtitlesButton"));
+    EXPECT_FALSE(seesSubtitles()) << "switched off, they stay off";
+}
+
 TEST_F(VideoTest, TheSliderSeeksAndItsEndOffersAReplay)
 {
     OpenFullScreen();

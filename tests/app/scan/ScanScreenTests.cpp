@@ -115,6 +115,24 @@ TEST_F(ScanScreen, BrokenMappingsUnknownMediaAndMissingFilesLeaveTheScreenWorkin
     WaitFor(Text("zelle-audio", "MediaList"));
 }
 
+TEST_F(ScanScreen, ABookWithOnlyACompiledDatabaseSaysItsPagesCannotBeRecognised)
+{
+    PutBook("bio1", {{"p1", 1, {"zelle-audio"}}});
+    const QDir folder(OZEL::IO::IOConfig::GetPublicationImageTargetsPath("bio1"));
+    for (const QString& file : folder.entryList(QDir::Files))
+        QFile::remove(folder.filePath(file));
+    Platform::WriteFileAtomically(folder.filePath("imageTargets.xml"), "<QCARConfig/>");
+    Open({"bio1"}, false);
+    WaitFor(Text("Die Seiten dieses Buchs lassen sich leider nicht erkennen", "ScanError"));
+    EXPECT_FALSE(Sees("ScanLoading"));
+    Screenshot("scan-compiled-database");
+
+    NavigateTo("Elsewhere");
+    EXPECT_FALSE(Sees("ScanError")) << "the book's other screens stay usable";
+    ReturnToScan();
+    WaitFor(Text("Die Seiten dieses Buchs lassen sich leider nicht erkennen", "ScanError"));
+}
+
 struct WithoutCamera : ScanStage {
     WithoutCamera() : ScanStage({.camera = "no-such-camera"}) {}
 };

@@ -10,6 +10,7 @@ Desk::Desk()
 {
     auto camera = std::make_unique<Vision::PictureCamera>(Photograph({}));
     _camera = camera.get();
+    QObject::connect(_camera, &Vision::CameraSource::frameArrived, [this] { ++_picturesTaken; });
     Vision::VisionApplication::Instance().UseCamera(std::move(camera));
 }
 

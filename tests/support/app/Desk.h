@@ -19,8 +19,12 @@ public:
 
     static QImage Page(const QString& directory, const QString& target);
 
+    /// How many pictures the camera has taken so far: it takes none while it is stopped.
+    int PicturesTaken() const { return _picturesTaken; }
+
 private:
     Vision::PictureCamera* _camera;
+    int _picturesTaken = 0;
 };
 
 } // namespace Testing

@@ -35,10 +35,10 @@ public:
     bool skipsOnBoarding = true;
 };
 
-/// For journeys that are to run on both:
+/// For journeys that are to run on several screens:
 ///
 ///     using CatalogueLook = OnPhoneAndTablet;
-///     OZEL_RUN_ON_PHONE_AND_TABLET(CatalogueLook);
+///     OZEL_RUN_ON_EVERY_SCREEN(CatalogueLook);
 ///     TEST_P(CatalogueLook, ...) { app.Start(); ... }
 struct OnPhoneAndTablet : testing::TestWithParam<ScreenFormat> {
     Journey app{GetParam()};
@@ -46,6 +46,11 @@ struct OnPhoneAndTablet : testing::TestWithParam<ScreenFormat> {
 
 #define OZEL_RUN_ON_PHONE_AND_TABLET(Suite)                                                                            \
     INSTANTIATE_TEST_SUITE_P(, Suite, testing::Values(Testing::PHONE, Testing::TABLET),                                \
+                             testing::PrintToStringParamName())
+
+/// The phone and the tablet at the desktop's density, and a phone at the density of a real one.
+#define OZEL_RUN_ON_EVERY_SCREEN(Suite)                                                                                \
+    INSTANTIATE_TEST_SUITE_P(, Suite, testing::Values(Testing::PHONE, Testing::DENSE_PHONE, Testing::TABLET),          \
                              testing::PrintToStringParamName())
 
 } // namespace Testing

@@ -227,6 +227,10 @@ Routine PanelPhotoViewerController::LoadHighResolutionPhoto()
     if (!_currentPhotoToShow || _currentPhotoToShow->previewFilePath.isEmpty())
         co_return;
     co_await RealSeconds(HIGH_RESOLUTION_DELAY);
+    // Meanwhile the gallery may have closed or been given other pictures.
+    if (!_panel->IsOpen() || !_currentPhotoToShow || _currentPhotoToShow->previewFilePath.isEmpty()
+        || !_photoContainerOnScreen->PhotoIsPreview())
+        co_return;
     const QImage photo = LoadPhotoAsTexture2D(_currentPhotoToShow->photoFilePath);
     co_await EndOfFrame();
     _photoContainerOnScreen->SetPhotoTexture(photo, false);

@@ -71,10 +71,8 @@ void SubtitleController::SetTime(double time)
 
 void SubtitleController::SetSubtitlesAllowed(bool allowed)
 {
-    if (!allowed) {
-        Hide();
+    if (!allowed)
         SetSubtitles(std::unique_ptr<Subtitles>());
-    }
     if (std::exchange(_subtitlesAllowed, allowed) != allowed)
         emit stateChanged();
 }

@@ -14,7 +14,7 @@ class SubtitleController : public Platform::Component {
     Q_PROPERTY(QString text READ Text NOTIFY textChanged)
     /// The item has subtitles, so the button is offered.
     Q_PROPERTY(bool subtitlesAllowed READ SubtitlesAllowed NOTIFY stateChanged)
-    /// The overlay is shown.
+    /// The reader wants them shown; the overlay shows while the item has them too.
     Q_PROPERTY(bool subtitlesActive READ SubtitlesActive WRITE SetActive NOTIFY stateChanged)
 
 public:
@@ -33,7 +33,7 @@ public:
     bool SubtitlesActive() const { return _subtitlesActive; }
 
     bool SubtitlesAllowed() const { return _subtitlesAllowed; }
-    /// Forbidding also hides the overlay and empties it.
+    /// Forbidding empties the overlay and hides its button, but keeps the reader's choice for the next item.
     void SetSubtitlesAllowed(bool allowed);
 
 signals:

@@ -87,8 +87,8 @@ void VideoPlayerController::SetupSubtitles()
 {
     if (!_view)
         return;
+    // The reader's choice of showing them stays for the next item that has some.
     if (_mediaInfo->subtitlesFilepath.isEmpty()) {
-        _view->SetShowSubtitles(false);
         _view->SetSubtitlesAllowed(false);
     } else {
         _view->SetupSubtitles(_mediaInfo->subtitlesFilepath);

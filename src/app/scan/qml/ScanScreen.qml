@@ -114,8 +114,8 @@ SceneObject {
         Rectangle { anchors.fill: parent; color: Theme.background }
         EmptyState {
             anchors.centerIn: parent
-            icon: "camera-off"
-            title: Texts.scanErrorTitle
+            icon: controller.pagesUnrecognisable ? "book-open-variant" : "camera-off"
+            title: controller.pagesUnrecognisable ? Texts.pagesNotRecognisableTitle : Texts.scanErrorTitle
             text: controller.errorText
         }
     }

@@ -4,6 +4,7 @@ import Ozel.Platform
 import Ozel.Scenes
 import Ozel.Sync
 import Ozel.Theme
+import Ozel.Widgets
 
 SceneObject {
     // First, since others read the build mode when they wake.
@@ -13,6 +14,12 @@ SceneObject {
     }
 
     UpdateCheck {}
+
+    // What the app wants of the system's status bar, for the whole run.
+    SceneObject {
+        objectName: "StatusBar"
+        StatusBarServiceView {}
+    }
 
     // An object of its own, since it outlives this scene to wait for a late answer.
     SceneObject {

@@ -37,7 +37,8 @@ bool CameraDevice::SetFocusMode(FocusMode)
 bool CameraDevice::SetFlash(bool on)
 {
     Platform::Device& device = Platform::Device::Current();
-    const bool done = (_source && _source->SetTorch(on)) || device.Traits().hasTorch;
+    // What the camera did, whatever the device says it has.
+    const bool done = _source && _source->SetTorch(on);
     device.Requests().torch = on && done;
     return done;
 }

@@ -1,6 +1,7 @@
 #include "widgets/carousel/library/LibraryPager.h"
 
 #include "framework/util/TransformExtensions.h"
+#include "platform/Log.h"
 #include "platform/scene/Tween.h"
 #include "widgets/carousel/library/PagerDot.h"
 
@@ -55,7 +56,7 @@ void Pager::Awake()
 
 void Pager::Update()
 {
-    if (ObservedCount() != DotCount())
+    if (ObservedCount() != _builtFor)
         Init();
 }
 
@@ -68,22 +69,30 @@ void Pager::Init()
     Extensions::TransformExtensions::DestroyAllChildren(*_dotsTransform);
     _pagerDots.clear();
 
-    const int count = ObservedCount();
-    if (count > 1) {
-        for (int i = 0; i < count; ++i) {
-            SceneObject* copy = SceneObject::Instantiate(_dotTemplate, _dotsTransform);
-            auto* dot = copy->GetComponent<PagerDot>();
-            if (!dot)
-                throw std::invalid_argument("The dot template of " + Name().toStdString() + " has no PagerDot");
-            connect(dot, &PagerDot::selected, this, &Pager::dotSelected);
-            _pagerDots.emplace_back(dot);
-        }
-        SetActiveIndex(0);
-    }
+    const int count = _builtFor = ObservedCount();
+    if (count > 1 && !_dotTemplate)
+        Log::Error("The pager " + Name() + " has no dot template");
+    else if (count > 1)
+        MakeDots(count);
     for (Control* button : {_buttonPrev.data(), _buttonNext.data()}) {
         if (button)
             button->Object()->SetActive(count > 1);
     }
+}
+
+void Pager::MakeDots(int count)
+{
+    for (int i = 0; i < count; ++i) {
+        SceneObject* copy = SceneObject::Instantiate(_dotTemplate, _dotsTransform);
+        auto* dot = copy->GetComponent<PagerDot>();
+        if (!dot) {
+            copy->Destroy();
+            return Log::Error("The dot template of " + Name() + " has no PagerDot");
+        }
+        connect(dot, &PagerDot::selected, this, &Pager::dotSelected);
+        _pagerDots.emplace_back(dot);
+    }
+    SetActiveIndex(0);
 }
 
 void Pager::SetActiveIndex(int index)

@@ -46,6 +46,7 @@ private:
     void Morph(int index);
     void EndMorph(int index);
     void SetButtons(int index);
+    void MakeDots(int count);
 
     QPointer<Platform::SceneObject> _observedTransform;
     QPointer<Platform::Control> _buttonPrev;
@@ -56,6 +57,8 @@ private:
     AnimationMode _animationMode = AnimationMode::None;
     std::vector<QPointer<PagerDot>> _pagerDots;
     int _lastIndex = 0;
+    /// The number of pages that the dots were last made for; one page or none has no dots.
+    int _builtFor = -1;
 };
 
 using AnimationMode = Pager::AnimationMode;

@@ -22,7 +22,7 @@ int ScrollRectGrid::PageCount() const
 
 void ScrollRectGrid::SetPageSwitchThreshold(QPointF threshold)
 {
-    _pageSwitchThreshold = WithDefaultThreshold(threshold, _pageSize, 0.5 / ScreenValues::ScreenScaleFactor());
+    _pageSwitchThreshold = WithDefaultThreshold(threshold, _pageSize, 0.5);
 }
 
 void ScrollRectGrid::Start()
@@ -112,7 +112,7 @@ void ScrollRectGrid::OnDrag(const PointerEvent& event)
         return;
     _deltaDrag.Add(event.delta);
     UpdateContentPosition(
-        {ContentX() + event.delta.x() * ScreenValues::ScreenScaleFactor(), _content->AnchoredPosition().y()});
+        {ContentX() + event.delta.x() * ScreenValues::UIUnitsPerScreenPixel(), _content->AnchoredPosition().y()});
 }
 
 void ScrollRectGrid::OnEndDrag(const PointerEvent& event)
@@ -136,14 +136,15 @@ void ScrollRectGrid::OnEndDrag(const PointerEvent& event)
     MoveTo(page, true);
 }
 
+// The fast-swipe distance is in screen pixels, the threshold and the page in the units of the content.
 int ScrollRectGrid::PageAfterDrag() const
 {
-    const double distance = _deltaDrag.Distance().x(), width = _pageSize.width();
+    const double pixels = _deltaDrag.Distance().x(), width = _pageSize.width();
     if (_deltaDrag.IsWithin(_maxTimeForFastSwipePageSwitch)) {
-        if (const int fast = SwipeTracker::Direction(distance, _dragSpeed.x()))
+        if (const int fast = SwipeTracker::Direction(pixels, _dragSpeed.x()))
             return _currentPageIndex - fast;
     }
-    if (std::abs(distance) <= width) {
+    if (const double distance = pixels * ScreenValues::UIUnitsPerScreenPixel(); std::abs(distance) <= width) {
         if (const int slow = SwipeTracker::Direction(distance, _pageSwitchThreshold.x()))
             return _currentPageIndex - slow;
     }
