@@ -99,9 +99,8 @@ Evidence Evidence::Weigh(const std::vector<Probe>& probes, const PageWarp& warp)
 float Evidence::Score() const
 {
     // Bare, well-lit paper where print should be is the one thing that neither blur nor curl nor a pupil can cause.
-    // A neighbouring page of the same book shares many paragraphs, but not where they are.
-    return matching - 10.f * missing - 3.f * different - 3.f * unrelated - 2.5f * poor - 1.f * added
-           - 0.4f * unexplained - 0.1f * covered;
+    return matching - 10.f * missing - 3.f * different - 2.5f * poor - 1.f * added - 0.4f * unexplained
+           - 0.1f * covered;
 }
 
 bool Evidence::LeavesNoDoubt() const
@@ -111,7 +110,9 @@ bool Evidence::LeavesNoDoubt() const
 
 bool Evidence::ProvesPage() const
 {
-    return Score() >= SCORE_OF_PROOF;
+    // A neighbouring page of the same book shares many paragraphs, but not what lies between them. Once a page is
+    // known, such tiles are as likely glare or a moving hand, and count only as different.
+    return Score() - 3.f * unrelated >= SCORE_OF_PROOF;
 }
 
 bool Evidence::SupportsPage() const
