@@ -31,8 +31,7 @@ struct OwnTermsToLearn : GlossaryApp {
 
     static QJsonObject StoredCounts()
     {
-        return QJsonDocument::fromJson(
-                   Platform::Preferences::Current().GetString("DEFINITIONS_KNOWN_KEY").toUtf8())
+        return QJsonDocument::fromJson(Platform::Preferences::Current().GetString("DEFINITIONS_KNOWN_KEY").toUtf8())
             .object();
     }
 };
