@@ -172,6 +172,18 @@ LearningCardCollections::Collection LearningCardCollections::CollectionOf(const 
                                                                              choice.chapterName);
 }
 
+void LearningCardCollections::ShareKnownCount(const DefinitionCollectionViewModels& pool,
+                                              const ViewModels::DefinitionViewModel& term)
+{
+    const Definition& answered = *term.Definition();
+    for (const auto& section : pool.CollectionVMs()) {
+        for (const DefinitionViewModelPtr& twin : section->DefinitionViewModels()) {
+            if (twin->Definition()->id == answered.id)
+                twin->Definition()->knownCount = answered.knownCount;
+        }
+    }
+}
+
 void LearningCardCollections::ResetKnownCount(const DefinitionCollectionViewModel& collection)
 {
     KnownDefinitions::Remove(collection.DefinitionViewModels());
