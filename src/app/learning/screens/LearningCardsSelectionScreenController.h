@@ -55,6 +55,8 @@ signals:
 
 private:
     void Awake() override;
+    bool CanContinue() const;
+    void ForgetOfferIfGone();
     void ShowOpeningScreen();
     void NavigateTo(SubScreen screen, bool asRoot, bool animate);
     void OnLearningDefinitionSetChanged(const Meta::LearningDefinitionsSetPtr& set);
