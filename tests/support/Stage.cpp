@@ -143,7 +143,18 @@ QImage Stage::Screenshot(const QString& name)
 {
     const QImage picture = Window().grabWindow();
     QDir().mkpath(BuildPath("screenshots"));
-    EXPECT_TRUE(picture.save(BuildPath(QString("screenshots/%1-%2.png").arg(name, options.screen.name))));
+    const QString path = BuildPath(QString("screenshots/%1-%2").arg(name, options.screen.name));
+    EXPECT_TRUE(picture.save(path + ".png"));
+    if (options.turns && device.ScreenSize().height() > device.ScreenSize().width()) {
+        // Long enough for the layout to follow, too short for a time-out or an animation to matter.
+        constexpr int FRAMES_TO_SETTLE = 3;
+        const QSize upright = device.ScreenSize();
+        device.SetScreenSize(upright.transposed());
+        Step(FRAMES_TO_SETTLE);
+        EXPECT_TRUE(Window().grabWindow().save(path + "-landscape.png"));
+        device.SetScreenSize(upright);
+        Step(FRAMES_TO_SETTLE);
+    }
     return picture;
 }
 

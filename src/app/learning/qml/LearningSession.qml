@@ -65,8 +65,9 @@ SceneObject {
             id: card
             anchors.centerIn: parent
             width: Math.min(parent.width - 2 * Theme.margin, Theme.readingWidth)
-            // Room for the edge that comes nearer as the card turns.
-            height: Math.min(parent.height - 2 * Theme.wide, width * 1.4)
+            // Room for the edge that comes nearer as the card turns; the shape of an index card at the least, and no
+            // taller than its text.
+            height: Math.min(parent.height - 2 * Theme.wide, Math.max(width * 0.6, contentHeight))
             accent: root.accent
         }
     }
