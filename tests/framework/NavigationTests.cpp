@@ -1,7 +1,10 @@
+#include "framework/navigation/NavigationCommandMB.h"
 #include "framework/navigation/NavigationHelper.h"
 #include "framework/navigation/NavigationViewBase.h"
 #include "framework/navigation/SubNavigationController.h"
 #include "framework/registry/Singleton.h"
+#include "framework/transitions/ZLMPanel.h"
+#include "framework/transitions/ZLMTransition.h"
 #include "support/Reader.h"
 
 #include <gmock/gmock.h>
@@ -35,11 +38,36 @@ class Lonely : public Singleton<Lonely> {
     Q_OBJECT
 };
 
+class Catalogue : public QObject {
+    Q_OBJECT
+};
+
+// Without Q_OBJECT, it has its base's meta-object, but a type of its own.
+class Unannounced : public Catalogue {};
+
+class Eager : public Singleton<Eager> {
+    Q_OBJECT
+
+    void Awake() override { itself = Instance(); }
+
+public:
+    Eager* itself = nullptr;
+};
+
+// A controller that asks for no screen at all before it goes back: it still needs one.
+class Bottomless : public NavigationController {
+    Q_OBJECT
+
+public:
+    Bottomless() { _minScreenCountForNavigateBack = 0; }
+};
+
 struct Navigating : testing::Test {
     Navigating()
     {
         qmlRegisterType<RecordingView>("Views", 1, 0, "RecordingView");
         qmlRegisterType<SpecialView>("Views", 1, 0, "SpecialView");
+        qmlRegisterType<Bottomless>("Views", 1, 0, "Bottomless");
     }
 
     void Load(const QByteArray& controllerValues = {})
@@ -143,6 +171,88 @@ TEST_F(Navigating, BackClosesADetachedScreenFirst)
     EXPECT_EQ(Stack(), "/A");
 }
 
+TEST_F(Navigating, ADetachedCommandBringsItsScreenToTheTopAndTheDebugModeLogsTheStack)
+{
+    Load("debugMode: true");
+    EXPECT_TRUE(stage.log.Contains("Auto registered navigation view: "));
+    const auto* command = stage.Get<NavigationCommandMB>("A");
+    navigation->OpenDetached(*command, false);
+    EXPECT_EQ(Settle(), "B.To! | B.ToComplete");
+    EXPECT_EQ(Screen("B")->Object()->SiblingIndex(), Screen("B")->Object()->Parent()->Children().size() - 1);
+    EXPECT_EQ(navigation->LastOpenedDetachedScreen(), Screen("B"));
+
+    navigation->NavigateBack();
+    EXPECT_FALSE(stage.log.Contains("NavigationStack: /A"));
+    navigation->NavigateBack();
+    EXPECT_TRUE(stage.log.Contains("NavigationStack: /A"));
+
+    const auto logged = [&] { return stage.log.Count("NavigationStack: ") + stage.log.Count("Auto registered"); };
+    const int before = logged();
+    stage.Restart();
+    Load();
+    navigation->NavigateTo(Screen("C"));
+    navigation->NavigateBack();
+    EXPECT_EQ(logged(), before);
+}
+
+TEST_F(Navigating, GoingBackNeedsAScreenWhateverTheControllerAsks)
+{
+    stage.Load(R"(import Ozel.Framework; import Views
+        SceneObject { Bottomless { startScreen: screen }
+            SceneObject { NavigationScreen { id: screen } PanelFadeAlpha {} } })");
+    auto* controller = stage.Get<Bottomless>();
+    EXPECT_TRUE(controller->CanNavigateBack());
+    controller->NavigateBack();
+    EXPECT_EQ(controller->CurrentScreen(), nullptr);
+    EXPECT_FALSE(controller->CanNavigateBack());
+    controller->NavigateBack();
+}
+
+TEST_F(Navigating, ATransitionInTheParametersShowsTheTargetOrHidesTheOldRootThatOnce)
+{
+    stage.Load(R"(import Ozel.Framework
+        SceneObject {
+            component Page: SceneObject {
+                property alias screen: screen
+                placement: SceneObject.Fill
+                NavigationScreen { id: screen }
+                ZLMPanel { tweens: TweenParameters { type: Navigation.AlphaFade } }
+            }
+            NavigationController { startScreen: a.screen }
+            Page { id: a; objectName: "A" }
+            Page { objectName: "B" }
+            Page { objectName: "C" }
+        })");
+    navigation = stage.Get<NavigationController>();
+    const auto scaleAfter = [&](const char* name, double seconds) {
+        stage.Advance(seconds);
+        return stage.Object(name)->LocalScale().x();
+    };
+    const auto parameters = [](const char* key) {
+        auto bag = std::make_shared<NavigationParameters>();
+        bag->Add(key,
+                 std::make_shared<ZLMTransition>(std::vector{TweenParameters{.type = TweenType::Scale, .speed = 1}},
+                                                 std::vector<ExtensionParameters>{}));
+        return bag;
+    };
+
+    const auto halfWay = [](double scale) { return scale > 0.1 && scale < 0.9; };
+    navigation->NavigateTo(Screen("B"), parameters("customShow"));
+    EXPECT_PRED1(halfWay, scaleAfter("B", 0.5));
+    EXPECT_EQ(scaleAfter("B", 0.6), 1);
+    navigation->NavigateBack();
+    navigation->NavigateTo(Screen("B"));
+    EXPECT_EQ(scaleAfter("B", 0.2), 1);
+    stage.Advance(1);
+
+    navigation->NavigateTo(Screen("C"), parameters("customHide"), true);
+    EXPECT_PRED1(halfWay, scaleAfter("B", 0.5));
+    stage.Advance(1);
+    EXPECT_EQ(Stack(), "/C");
+    EXPECT_FALSE(stage.Get<ZLMPanel>("B")->IsOpen());
+    EXPECT_EQ(scaleAfter("C", 0), 1);
+}
+
 TEST_F(Navigating, OverlaysAndLastScreensLeaveTheStack)
 {
     Load();
@@ -204,6 +314,30 @@ TEST_F(Navigating, TheRegistryKeepsTheFirstOfAnExactTypeAndGoesWithItsScene)
     EXPECT_TRUE(lonely && Lonely::Instance() == lonely);
     lonely->DestroyImmediate();
     EXPECT_EQ(Lonely::Instance(), nullptr);
+}
+
+TEST(Registry, ASubclassWithoutItsOwnMetaObjectNeverAnswersForItsBase)
+{
+    Stage stage;
+    Unannounced unannounced;
+    Catalogue catalogue;
+    IoC::Container::RegisterInstance(&unannounced);
+    EXPECT_EQ(IoC::Container::Resolve<Catalogue>(), nullptr);
+    EXPECT_TRUE(stage.log.Contains("Catalogue, but no instance has been registered."));
+    EXPECT_EQ(IoC::Container::Resolve<Unannounced>(), &unannounced);
+
+    IoC::Container::RegisterInstance(&catalogue);
+    EXPECT_EQ(IoC::Container::Resolve<Catalogue>(), &catalogue);
+    EXPECT_EQ(IoC::Container::Resolve<Unannounced>(), &unannounced);
+}
+
+TEST(Registry, ASingletonThatAsksForItselfWhileItIsMadeIsMadeOnce)
+{
+    Stage stage;
+    Eager* eager = Eager::Instance();
+    ASSERT_NE(eager, nullptr);
+    EXPECT_EQ(eager->itself, eager);
+    EXPECT_EQ(stage.log.Count("[Singleton] An instance of"), 1);
 }
 
 TEST(Parameters, AreReadAsTheWantedTypeAndTheFirstOfAKeyWins)

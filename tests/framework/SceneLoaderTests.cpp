@@ -56,10 +56,10 @@ TEST_F(SceneLoading, EachModeAndStyleHasItsOrderOfEvents)
     const std::tuple<SceneLoader::SceneLoadingMode, SceneLoader::SceneLoadingStyle, QString> cases[] = {
         {SingleScene, BLANK, "-Old +New loaded"},
         {AdditiveSceneAsync, BLANK, "+New loaded"},
-        {SingleScene, HARD, "-Old +Loading loaded removed -Loading +New"},
+        {SingleScene, HARD, "-Old +Loading -Loading +New loaded removed"},
         {SingleSceneAsync, HARD, "-Old +Loading -Loading +New loaded removed"},
         {SingleSceneAsync, ANIMATED, "+Loading -Old +New loaded removed -Loading"},
-        {AdditiveScene, ANIMATED, "+Loading loaded +New removed -Loading"},
+        {AdditiveScene, ANIMATED, "+Loading +New loaded removed -Loading"},
     };
     for (const auto& [mode, style, expected] : cases) {
         Start();
@@ -108,12 +108,32 @@ TEST_F(SceneLoading, AFailedLoadIsNotReportedAsLoaded)
                 testing::Contains("The scene behind the loading screen could not be loaded: Missing"));
 }
 
+TEST_F(SceneLoading, ASceneThatCannotBeMadeIsNeverReportedAndASingleLoadOfItKeepsTheOldScenes)
+{
+    for (const auto mode : {SingleScene, AdditiveScene, SingleSceneAsync, AdditiveSceneAsync}) {
+        for (const auto style : {BLANK, HARD}) {
+            Start();
+            stage.Register("Broken", "import QtQuick; Item {}");
+            SceneLoader::Load("Broken", mode, style);
+            stage.Advance(1);
+            EXPECT_FALSE(story.contains("loaded")) << int(mode) << ' ' << story.join(' ').toStdString();
+            if (style == BLANK) {
+                EXPECT_EQ(SceneManager::Current().LoadedScenes().join(' '), "Old");
+            }
+
+            SceneManager::Current().Load("New", LoadMode::Additive);
+            stage.Advance(1);
+            EXPECT_FALSE(story.contains("loaded")) << int(mode) << ' ' << story.join(' ').toStdString();
+        }
+    }
+}
+
 TEST_F(SceneLoading, WithoutAPanelAnAnimatedLoadSwitchesHard)
 {
     Start();
     stage.Register("Loading", "import Ozel.Framework; SceneObject { SceneLoader {} }");
     SceneLoader::Load("New", SingleScene, ANIMATED);
-    ExpectStory("+Loading -Old loaded removed -Loading +New");
+    ExpectStory("+Loading -Old -Loading +New loaded removed");
     EXPECT_TRUE(stage.log.Contains("You tried to load a scene in animated style, but no panel"));
 }
 
@@ -123,7 +143,7 @@ TEST_F(SceneLoading, TheOlderEntryPointStillLoads)
 {
     Start();
     SceneLoader::LoadScene("New");
-    ExpectStory("-Old +Loading loaded removed -Loading +New");
+    ExpectStory("-Old +Loading -Loading +New loaded removed");
     SceneLoader::LoadScene("Old", true, SceneLoader::LoadingMode::LoadingScreenFadeInAndOut);
     ExpectStory("+Loading -New +Old loaded removed");
 }

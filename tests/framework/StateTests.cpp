@@ -51,6 +51,38 @@ TEST_F(States, AMachineLeavesOneStateBeforeItEntersTheNext)
     EXPECT_EQ(machine.GetCurrentStateName(), "");
 }
 
+TEST_F(States, AStateThatDiesWithItsSceneIsDroppedAndNeverCalled)
+{
+    Testing::Stage stage;
+    stage.Load(R"(import Ozel.Framework
+        SceneObject { SceneObject { objectName: "Doomed"; StateMB {} } })");
+    auto* doomed = stage.Get<StateMB>("Doomed");
+    StateMachine machine;
+    machine.Add("A", a);
+    machine.Add("Doomed", *doomed);
+    machine.ChangeState("Doomed");
+    StateMachineStack stack;
+    stack.Add("A", a);
+    stack.Add("Doomed", *doomed);
+    stack.PushState("A");
+    stack.PushState("Doomed");
+    stack.PushState("A");
+    EXPECT_EQ(TakeCalls(), "+a -a +a");
+
+    stage.Object("Doomed")->Destroy();
+    stage.Step();
+    EXPECT_EQ(machine.GetCurrentStateName(), "");
+    machine.Update(1);
+    EXPECT_THROW(machine.ChangeState("Doomed"), std::out_of_range);
+    machine.ChangeState("A");
+    EXPECT_THROW(stack.PushState("Doomed"), std::out_of_range);
+    stack.PopState();
+    EXPECT_EQ(stack.GetCurrentStateName(), "A");
+    stack.PopState();
+    EXPECT_EQ(TakeCalls(), "+a -a +a -a");
+    EXPECT_EQ(stack.GetCurrentStateName(), "");
+}
+
 TEST_F(States, AStackReturnsToTheStateBelow)
 {
     StateMachineStack stack;

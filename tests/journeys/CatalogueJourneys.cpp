@@ -1,4 +1,6 @@
+#include "app/catalogue/selection/PublicationCoverButtonView.h"
 #include "app/content/io/IOConfig.h"
+#include "app/content/state/AppValues.h"
 #include "platform/storage/Files.h"
 
 #include "support/app/CatalogueSteps.h"
@@ -263,6 +265,26 @@ TEST(CatalogueLook, ABookForANewerAppSendsTheReaderToTheStore)
     app.Tap(Text("Nicht jetzt", "PopUp"));
     app.WaitUntilGone("PopUp/Message");
     EXPECT_FALSE(app.Sees("DownloadPanel/Title"));
+}
+
+TEST(CatalogueLook, ABookKeepsItsOneViewModelThroughLaterVisitsOfTheCatalogue)
+{
+    Journey app;
+    app.Start();
+    WaitForCatalogue(app);
+    const auto shown = [&] { return app.Get<OZEL::Views::PublicationCoverButtonView>(Cover("bio1"))->ViewModel(); };
+    const auto first = shown();
+    ChooseFromSideMenu(app, "AboutAppEntry");
+    app.Advance(1);
+    app.PressBack();
+    WaitForCatalogue(app);
+    app.Advance(1);
+
+    EXPECT_EQ(shown(), first);
+    EXPECT_EQ(OZEL::Meta::AppValues::GetPublicationViewModel("bio1"), first);
+    app.Tap(Cover("bio1") + "/Load");
+    app.WaitFor(Text("Herunterladen", "PopUp"));
+    EXPECT_EQ(OZEL::Meta::AppValues::CURRENT_SELECTED_PUBLICATION(), first);
 }
 
 TEST(CatalogueFailures, AnUnreadableListOfBooksIsFetchedOnceMoreAndThenLeavesTheCatalogueEmpty)

@@ -2,6 +2,7 @@
 #include "app/media/fullscreen/FullScreenVideoPlayerController.h"
 #include "platform/media/AudioSource.h"
 #include "platform/media/VideoPlayer.h"
+#include "platform/scene/FrameLoop.h"
 #include "support/app/BookSteps.h"
 
 using namespace Testing;
@@ -81,4 +82,33 @@ TEST_P(Media, AReaderListensWatchesWithSubtitlesAndFollowsALink)
     app.Advance(0.5);
     EXPECT_EQ(app.device.openedUrls, QList{QUrl("https://example.org/natur-entdecken/mikroskop")});
     EXPECT_TRUE(app.Sees("MediaScreen"));
+}
+
+TEST_P(Media, TheFullScreenControlsHideWhileAVideoPlaysAndClosingPutsTheDeviceBack)
+{
+    app.Start();
+    OpenSampleBook(app, "bio1");
+    ChooseBookScreen(app, "MediaButton");
+    const int frameRate = Platform::FrameLoop::Current().TargetFrameRate();
+    const int sleepTimeout = app.device.Requests().sleepTimeout;
+
+    app.Tap(Text("Reise in die Pflanzenzelle"));
+    const auto& video = *app.Get<Platform::VideoPlayer>();
+    ASSERT_TRUE(app.StepUntil([&] { return video.IsPlaying(); }));
+    EXPECT_EQ(Platform::FrameLoop::Current().TargetFrameRate(), 30);
+    EXPECT_EQ(app.device.Requests().sleepTimeout, Platform::SleepTimeouts::NEVER_SLEEP);
+    app.Advance(3.5);
+    EXPECT_TRUE(app.Sees("FullScreenVideoPlayer/PauseButton"));
+    app.Advance(1.5);
+    EXPECT_FALSE(app.Sees("FullScreenVideoPlayer/PauseButton")) << "4 s without a touch";
+    EXPECT_FALSE(app.Sees("FullScreenVideoPlayer/CloseButton"));
+    app.Screenshot("media-fullscreen-bare");
+
+    const QSize screen = GetParam().size;
+    app.TapAt({screen.width() / 2.0, screen.height() / 3.0});
+    app.WaitFor("FullScreenVideoPlayer/PauseButton");
+    app.PressBack();
+    app.WaitUntilGone("FullScreenVideoPlayer/ControlBar");
+    EXPECT_EQ(Platform::FrameLoop::Current().TargetFrameRate(), frameRate);
+    EXPECT_EQ(app.device.Requests().sleepTimeout, sleepTimeout);
 }

@@ -34,12 +34,11 @@ QPointF OnScreen(const Journey& app, QPointF shares)
     return view.mapToScene(OnSheet(TiltedCorners(), shares) * scale + margins);
 }
 
-/// Whether the camera takes pictures during a second.
+/// Whether the camera takes pictures within a while, as it does thirty times a second of real time.
 bool CameraRuns(Journey& app, const Desk& desk)
 {
     const int before = desk.PicturesTaken();
-    app.Advance(1);
-    return desk.PicturesTaken() > before;
+    return app.StepUntil([&] { return desk.PicturesTaken() > before + 1; }, 4);
 }
 
 bool Plays(const Journey& app)

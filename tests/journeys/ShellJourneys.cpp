@@ -1,5 +1,7 @@
+#include "platform/media/VideoPlayer.h"
 #include "platform/scene/Timeline.h"
 #include "platform/ui/Image.h"
+#include "support/app/BookSteps.h"
 #include "support/app/ShellSteps.h"
 
 #include <gmock/gmock.h>
@@ -94,6 +96,9 @@ TEST_P(Shell, TheHelpPagesThroughItsPicturesAndClosesAfterTheLast)
     ChooseFromSideMenu(app, "HelpEntry");
     app.WaitFor(Text("Hilfe", "Header"));
     EXPECT_EQ(LoadedHelpPictures(app), 6);
+    app.Drag("HelpScreen/Pages", {-0.2 * GetParam().size.width(), 0}, 0.8);
+    app.Advance(0.5);
+    EXPECT_TRUE(app.Sees(Text("Ein Buch laden"))) << "a slow drag of a fifth of a page keeps the page";
     for (int page = 1; page <= 6; ++page) {
         app.Screenshot("help-" + QString::number(page));
         EXPECT_EQ(app.Sees(Text("Fertig")), page == 6);
@@ -111,6 +116,7 @@ TEST_P(Shell, TheHelpPagesThroughItsPicturesAndClosesAfterTheLast)
 TEST_P(Shell, TheTextScreensAreReadToTheirEndOnANotchedScreenInAnyLanguage)
 {
     const std::tuple<QString, QString, QString> screens[] = {
+        {"Download", "Downloads", "jederzeit neu laden"},
         {"AboutApp", "Über die App", "ihre eigenen Lizenzen"},
         {"AboutUs", "Über uns", "Urheberrecht"},
         {"DataProtection", "Datenschutz", "mit deinen Eltern"},
@@ -157,6 +163,18 @@ TEST_P(Shell, OnANotchedAndroid15PhoneWithABottomBarNoTextLiesUnderEither)
     app.Advance(0.5);
     EXPECT_THAT(TextsIn(app, notch, bar), testing::IsEmpty()) << "the side menu";
     app.Screenshot("android15-side-menu");
+    app.PressBack();
+    app.WaitUntilGone("SideMenu");
+
+    OpenSampleBook(app, "bio1");
+    ChooseBookScreen(app, "MediaButton");
+    app.WaitFor(Text("Reise in die Pflanzenzelle"));
+    EXPECT_THAT(TextsIn(app, notch, bar), testing::IsEmpty()) << "the media list";
+    app.Tap(Text("Reise in die Pflanzenzelle"));
+    const auto& video = *app.Get<Platform::VideoPlayer>();
+    ASSERT_TRUE(app.StepUntil([&] { return video.IsPlaying() && video.CurrentTime() > 1; }));
+    EXPECT_THAT(TextsIn(app, notch, bar), testing::IsEmpty()) << "the full-screen video";
+    app.Screenshot("android15-video");
 }
 
 TEST_P(Shell, TheSideMenuClosesByItsArrowByATapBesideItAndByTheBackKey)
@@ -165,7 +183,7 @@ TEST_P(Shell, TheSideMenuClosesByItsArrowByATapBesideItAndByTheBackKey)
     const std::function<void()> ways[] = {
         [&] { app.Tap("Header/BackButton"); },
         [&] {
-            app.TapAt({380, 500});
+            app.TapAt({0.95 * GetParam().size.width(), 0.6 * GetParam().size.height()});
         },
         [&] { app.PressBack(); },
     };

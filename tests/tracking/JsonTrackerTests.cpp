@@ -21,13 +21,14 @@ struct JsonTracking : testing::Test {
         Start();
     }
 
-    void Start()
+    void Start(const QByteArray& hostValues = {})
     {
         stage.Restart();
         stage.Load(R"(import Ozel.Tracking; SceneObject {
             BriskoJsonTracker { id: plugIn; forceNewSessionOnPause: true }
             TrackerController { linkedTracker: plugIn; settingsSection: "jsonTracker"; initializeOnCreate: true
-                                queueMaxSize: 2; verbose: true } })");
+                                queueMaxSize: 2; verbose: true; )"
+                   + hostValues + "} }");
         host = stage.Get<TrackerController>();
         plugIn = stage.Get<BriskoJsonTracker>();
     }
@@ -127,6 +128,39 @@ TEST_F(JsonTracking, WhatIsQueuedDuringASendStaysButACutOffSendIsDropped)
     Start();
     host->Track(Payload("c"));
     EXPECT_EQ(NextBatch(), "c");
+}
+
+TEST_F(JsonTracking, APauseDuringABatchKeepsTheQueueAndASilentEndpointGivesUpAfterAnInterval)
+{
+    server.Answer({.body = "late", .holdAfter = 0});
+    Start("communicationInterval: 2");
+    host->SetTrackingEnabled(true);
+    host->Track(Payload("a"));
+    while (!plugIn->QueueIsProcessing() && Time::Unscaled() < 100)
+        stage.Step(1, 1);
+    host->Track(Payload("b"));
+    stage.device.SetPaused(true);
+    stage.device.SetPaused(false);
+    EXPECT_TRUE(plugIn->QueueIsProcessing());
+
+    ASSERT_TRUE(stage.StepUntil([&] { return !plugIn->QueueIsProcessing(); }, 10));
+    EXPECT_TRUE(stage.log.Contains("Failed to send 2 requests stored in queue."));
+    server.Answer({});
+    server.Release();
+    EXPECT_EQ(NextBatch(), "ab");
+    host->Track(Payload("c"));
+    EXPECT_EQ(NextBatch(), "c");
+
+    // A quit gives up the batch on its way, which the server may have, and keeps what came after it.
+    server.Answer({.body = "late", .holdAfter = 0});
+    host->Track(Payload("d"));
+    while (!plugIn->QueueIsProcessing() && Time::Unscaled() < 1000)
+        stage.Step(1, 1);
+    host->Track(Payload("e"));
+    server.Answer({});
+    Start("communicationInterval: 2");
+    host->SetTrackingEnabled(true);
+    EXPECT_EQ(NextBatch(), "e");
 }
 
 TEST_F(JsonTracking, ALongPauseRenewsTheSession)

@@ -8,6 +8,7 @@
 
 using namespace Platform;
 using namespace Testing;
+using namespace VONK::Tracking;
 using namespace VONK::Tracking::Piwik;
 using testing::ElementsAre;
 
@@ -53,8 +54,9 @@ struct PiwikQueue : testing::Test {
         QStringList received;
         for (const auto& request : server.Requests()) {
             QStringList events;
-            for (const Json& address :
-                 request.method == "POST" ? ParseJson(request.body)["requests"] : Json(request.target.data()))
+            const bool bulk = request.Header("Content-Type") == "application/json";
+            const QByteArray single = request.method == "POST" ? '?' + request.body : request.target;
+            for (const Json& address : bulk ? ParseJson(request.body)["requests"] : Json(single.data()))
                 events << describe(QString::fromStdString(address));
             received << events.join(' ');
         }
@@ -64,6 +66,13 @@ struct PiwikQueue : testing::Test {
     void AwaitRequests(std::size_t count)
     {
         ASSERT_TRUE(stage.StepUntil([&] { return server.Requests().size() >= count; }));
+    }
+    void SendAPing()
+    {
+        const std::size_t count = server.Requests().size();
+        service->SendPing();
+        AwaitRequests(count + 1);
+        stage.Step(3);
     }
     void AwaitQueue(const QString& names)
     {
@@ -236,4 +245,75 @@ TEST_F(PiwikQueue, AnUnreadableQueueIsEmptyAndWithoutAnAddressNothingPilesUp)
     stage.Advance(61);
     EXPECT_FALSE(Preferences::Current().HasKey("TrackerRequests"));
     EXPECT_TRUE(server.Requests().empty());
+}
+
+TEST_F(PiwikQueue, EveryRequestOfARunCarriesTheAppsUserAgent)
+{
+    Start();
+    for (const char* name : {"a", "b"}) {
+        Track(name);
+        stage.Advance(60);
+        AwaitQueue("");
+    }
+    stage.Advance(60);
+    AwaitRequests(3);
+    EXPECT_TRUE(stage.Await(service->TrackEventImmediately("c", "a", "now", 0)));
+
+    EXPECT_THAT(Received(), ElementsAre("*a", "b", "ping", "now"));
+    for (const auto& request : server.Requests())
+        EXPECT_EQ(request.Header("User-Agent"), TrackerHelpers::GetUserAgent());
+    EXPECT_EQ(QUrlQuery(QUrl(QString::fromStdString(ParseJson(server.Requests()[0].body)["requests"][0])))
+                  .queryItemValue("ua", QUrl::FullyDecoded),
+              TrackerHelpers::GetUserAgent());
+}
+
+TEST_F(PiwikQueue, ANewVisitStaysUntilAPostThatOpensItIsDelivered)
+{
+    server.Answer({.status = 500});
+    Start();
+    Track("a");
+    stage.Advance(60);
+    AwaitRequests(1);
+    ASSERT_TRUE(stage.StepUntil([&] { return stage.log.Contains("was unable to process stored requests."); }));
+    server.Answer({});
+    Track("b");
+    stage.Advance(60);
+    AwaitQueue("");
+    stage.Advance(60);
+    AwaitRequests(3);
+    EXPECT_THAT(Received(), ElementsAre("*a", "*a b", "ping"));
+
+    server.Answer({.status = 500});
+    service->NewSession();
+    SendAPing();
+    ASSERT_TRUE(stage.StepUntil([&] { return stage.log.Contains("(Ping only)"); }));
+    server.Answer({});
+    SendAPing();
+    EXPECT_THAT(Received().mid(3), ElementsAre("*ping", "*ping"));
+}
+
+TEST_F(PiwikQueue, WithATokenNoAddressNoLogLineAndNoErrorHoldsIt)
+{
+    stage.options.settings["piwik"]["tokenAuth"] = "secret";
+    server.AnswerWith(
+        [](const auto& request) { return HttpServer::Reply{.status = request.body.contains("fails") ? 500 : 200}; });
+    Start();
+    Track("a");
+    stage.Advance(60);
+    AwaitQueue("");
+    stage.Advance(60);
+    AwaitRequests(2);
+    EXPECT_FALSE(stage.Await(service->TrackEventImmediately("c", "a", "fails", 0, 0)));
+    EXPECT_TRUE(stage.Await(service->TrackEventImmediately("c", "a", "now", 0)));
+
+    EXPECT_THAT(Received(), ElementsAre("*a", "ping", "fails", "now"));
+    const auto requests = server.Requests();
+    EXPECT_EQ(ParseJson(requests[0].body)["token_auth"], "secret");
+    for (const auto& request : requests) {
+        EXPECT_EQ(request.method + ' ' + request.target, "POST /piwik.php");
+        EXPECT_FALSE(QByteArray(ParseJson(requests[0].body)["requests"].dump().c_str()).contains("secret"));
+    }
+    EXPECT_TRUE(requests[1].body.endsWith("&token_auth=secret"));
+    EXPECT_TRUE(stage.log.Contains("has failed to communicate with the server"));
+    EXPECT_FALSE(stage.log.Contains("secret"));
 }

@@ -49,7 +49,8 @@ TEST_F(PiwikClient, EachActionAddsItsKeysToTheCommonPart)
         {tracker.GetUrlTrackContentInteraction("i", "n", "p", ""), "&c_i=i&c_n=n&c_p=p"},
         {tracker.GetUrlTrackSiteSearch("k", "c", 0), "&search=k&search_cat=c&search_count=0"},
         {tracker.GetUrlTrackGoal(3, 0), "&idgoal=3"},
-        {tracker.GetUrlTrackAction("a/b", ActionType::Link), "&Link=a%2Fb"},
+        {tracker.GetUrlTrackAction("a/b", ActionType::Link), "&link=a%2Fb"},
+        {tracker.GetUrlTrackAction("a", ActionType::Download), "&download=a"},
         {order(), "&idgoal=0&revenue=10.26&ec_st=8&ec_sh=2.5&ec_items=%5B%5B%22s%22%2C%22n%22%2C%5B%22c%22%5D%2C%221.5%"
                   "22%2C2%5D%5D&ec_id=o%201"},
     };
@@ -85,13 +86,12 @@ TEST_F(PiwikClient, TheCommonPartKeepsItsOrderAndUsesUpWhatIsForOneAddress)
         return QUrl::fromPercentEncoding(
             Query(tracker.GetUrlTrackPageView("")).remove(QRegularExpression(R"(&_idts=\d+)")).toUtf8());
     };
-    EXPECT_EQ(
-        next(),
-        "?idsite=7&rec=1&apiv=1&r=R&cip=10.0.0.1&uid=anna&cdt=1970-01-01 00:00:01&new_visit=1&token_auth=t&_idvc=0"
-        "&fla=0&java=1&dir=0&qt=0&realp=0&pdf=0&wma=0&gears=0&ag=0&res=400x840&cookie=1"
-        R"(&_cvar={"2":["a","x"],"1":["b","y"]}&cvar={"5":["_pkc",""],"2":["_pkp","2"]})"
-        "&gt_ms=5&cid=0123456789abcdeF&url=https://OZEL&cs=UTF-8&_rcn=n&_refts=1.5&_ref=u&city=Ulm&lat=48.4&dim=1"
-        "&send_image=0&debug");
+    EXPECT_EQ(next(),
+              "?idsite=7&rec=1&apiv=1&r=R&cip=10.0.0.1&uid=anna&cdt=1970-01-01 00:00:01&new_visit=1&_idvc=0"
+              "&fla=0&java=1&dir=0&qt=0&realp=0&pdf=0&wma=0&gears=0&ag=0&res=400x840&cookie=1"
+              R"(&_cvar={"2":["a","x"],"1":["b","y"]}&cvar={"5":["_pkc",""],"2":["_pkp","2"]})"
+              "&gt_ms=5&cid=0123456789abcdeF&url=https://OZEL&cs=UTF-8&_rcn=n&_refts=1.5&_ref=u&city=Ulm&lat=48.4&dim=1"
+              "&send_image=0&debug");
     EXPECT_FALSE(next().contains(QRegularExpression("new_visit|&cvar|&dim")));
 
     tracker.EnableCookies("*.example.org.");
@@ -144,6 +144,32 @@ TEST_F(PiwikClient, BulkModeKeepsAddressesUntilAPostSucceeds)
     EXPECT_EQ(server.Requests().at(1).body, R"({"requests":[")" + kept.join(R"(",")") + R"("],"token_auth":"secret"})");
     EXPECT_EQ(server.Requests().at(1).Header("Content-Type"), "application/json");
     EXPECT_EQ(tracker.GetStoredTrackingActionsCount(), 1);
+    EXPECT_EQ(Query(tracker.GetStoredTrackingActions().at(0)), Common() + "&action_name=meanwhile");
+    for (const auto& request : server.Requests())
+        EXPECT_EQ(request.Header("User-Agent"), "Agent");
+}
+
+TEST_F(PiwikClient, WithATokenASingleRequestIsAFormPostAndNoAddressHoldsTheToken)
+{
+    tracker.SetTokenAuth("se cret");
+    tracker.DoEndSession();
+    server.Answer({.status = 500});
+    EXPECT_THROW(stage.Await(tracker.DoTrackEvent("c", "a")), TrackingError);
+    server.Answer({});
+    const auto response = stage.Await(tracker.DoTrackEvent("c", "a"));
+    stage.Await(tracker.DoPing());
+
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 3u);
+    for (const auto& request : requests) {
+        EXPECT_EQ(request.method + ' ' + request.target, "POST /piwik.php");
+        EXPECT_EQ(request.Header("Content-Type"), "application/x-www-form-urlencoded");
+        EXPECT_TRUE(request.body.endsWith("&token_auth=se%20cret")) << request.body.toStdString();
+    }
+    // The visit opens with the first request that arrives.
+    EXPECT_EQ(Query('?' + requests.at(1).body), Common() + "&e_c=c&e_a=a&new_visit=1&token_auth=se%20cret");
+    EXPECT_EQ(Query('?' + requests.at(2).body), Common() + "&ping=0&token_auth=se%20cret");
+    EXPECT_FALSE(response->requestedUrl.contains("token"));
 }
 
 TEST_F(PiwikClient, TheUserAgentAndTheLocaleDescribeTheDevice)

@@ -43,10 +43,26 @@ void OzelAnalytics::Awake()
         return;
     }
     instance = this;
+    if (!_tracker || !_tracker->TrackerService()) {
+        Log::Error(QString("OzelAnalytics has no ") + (_tracker ? "tracker service" : "tracker")
+                   + ", so no usage is reported.");
+        return;
+    }
 
     // Whichever of the two wakes first, the reader's switch is in force before the service can send.
     _tracker->RestoreState();
     _tracker->TrackerService()->Object()->SetActive(true);
+}
+
+bool OzelAnalytics::TrackingEnabled() const
+{
+    return _tracker && _tracker->TrackingEnabled();
+}
+
+void OzelAnalytics::SetTrackingEnabled(bool enabled)
+{
+    if (_tracker)
+        _tracker->SetTrackingEnabled(enabled);
 }
 
 } // namespace OZEL::Analytics

@@ -33,8 +33,9 @@ public:
 
     using Book = ViewModels::PublicationViewModelPtr;
 
-    bool TrackingEnabled() const { return _tracker->TrackingEnabled(); }
-    void SetTrackingEnabled(bool enabled) { _tracker->SetTrackingEnabled(enabled); }
+    /// Off without a tracker.
+    bool TrackingEnabled() const;
+    void SetTrackingEnabled(bool enabled);
 
     static void TrackBookDownloadBegin(const Book& book) { TrackEvent(Category::Book, Action::download, book); }
     static void TrackBookDownloadFinished(const Book& book) { TrackEvent(Category::Book, Action::downloaded, book); }

@@ -27,7 +27,9 @@ void CustomDeviceSettings::ResetToFormerValues()
 {
     if (FrameLoop::Current().TargetFrameRate() != _applicationFrameRateBefore)
         SetFrameRate(_applicationFrameRateBefore);
-    SetSleepTimeout(_sleepTimeoutBefore);
+    // On a phone each setting reaches the window; an unchanged value is left alone.
+    if (Device::Current().Requests().sleepTimeout != _sleepTimeoutBefore)
+        SetSleepTimeout(_sleepTimeoutBefore);
 }
 
 } // namespace VONK::Utils

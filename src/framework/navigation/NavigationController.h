@@ -35,7 +35,8 @@ public:
     /// Replaces the whole stack.
     void NavigateTo(const Screens& targetScreens, NavigationParametersPtr parameters = {}, bool animate = true);
 
-    bool CanNavigateBack() const { return _screenStack.size() >= _minScreenCountForNavigateBack; }
+    /// Never without a screen to leave, whatever a subclass asks for.
+    bool CanNavigateBack() const { return _screenStack.size() >= std::max(1, _minScreenCountForNavigateBack); }
     /// Closes the last detached screen if there is one, else the top screen.
     void NavigateBack(NavigationParametersPtr parameters = {}, bool animate = true);
     void NavigateBack(bool animate) { NavigateBack({}, animate); }

@@ -4,6 +4,8 @@
 #include "platform/Log.h"
 #include "platform/RunState.h"
 
+#include <cxxabi.h>
+
 using namespace Platform;
 
 namespace VONK::Library::IoC {
@@ -24,9 +26,23 @@ Navigation::NavigationScreen& ScreenOf(const MVVM::View& view)
     return *screen;
 }
 
+QString ExactTypeName(const std::type_info& type)
+{
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
+    QString name = status == 0 ? QString::fromLatin1(demangled.get()) : QString::fromLatin1(type.name());
+
+    // QML makes its objects as a subclass of the registered one, which only adds its own clean-up.
+    static const QString WRAPPER = "QQmlPrivate::QQmlElement<";
+    if (name.startsWith(WRAPPER) && name.endsWith('>'))
+        name = name.mid(WRAPPER.size(), name.size() - WRAPPER.size() - 1);
+    return name;
+}
+
 void TypeTable::Add(const QObject& key, QObject* value)
 {
-    if (const QString typeName = TypeNameOf(key); !_entries.contains(typeName))
+    if (const QString typeName = ExactTypeName(typeid(key)); !_entries.contains(typeName))
         _entries.insert(typeName, value);
 }
 

@@ -5,6 +5,8 @@
 
 #include <QHash>
 
+#include <typeinfo>
+
 namespace VONK::Library::IoC {
 
 /// The name of an object's C++ class, also when QML has derived a type of its own from it.
@@ -13,7 +15,11 @@ QString TypeNameOf(const QObject& object);
 /// The screen on a view's object; throws when there is none.
 Navigation::NavigationScreen& ScreenOf(const MVVM::View& view);
 
-/// Objects under the exact type of a key object. The first entry of a type stays.
+/// The full name of a C++ class. For an object that QML made, the class it made it of.
+QString ExactTypeName(const std::type_info& type);
+
+/// Objects under the exact type of a key object, so that a subclass never answers for its base, also one without
+/// Q_OBJECT. The first entry of a type stays.
 class TypeTable {
 public:
     void Add(const QObject& key, QObject* value);
@@ -22,8 +28,7 @@ public:
     template <class Key, class Value>
     Value* Find() const
     {
-        static_assert(QtPrivate::HasQ_OBJECT_Macro<Key>::Value, "Only a class with Q_OBJECT has a type of its own");
-        return qobject_cast<Value*>(Find(Key::staticMetaObject.className()));
+        return dynamic_cast<Value*>(Find(ExactTypeName(typeid(Key))));
     }
 
 private:

@@ -4,6 +4,8 @@
 #include "platform/RunState.h"
 #include "platform/scene/SceneManager.h"
 
+#include <mutex>
+
 /// Gives a component type one instance: the one in the loaded scenes, or else a new one that survives scene loads. Once
 /// any T has been destroyed there is none for the rest of the run. Main thread only.
 template <class T>
@@ -17,6 +19,8 @@ public:
                                    + "' already destroyed on application quit. Won't create again - returning null.");
             return nullptr;
         }
+        // Only the main thread asks, but a T that asks for itself while it is being made gets the same lock.
+        const std::scoped_lock lock(state.lock);
         if (!state.instance)
             state.instance = FindOrCreate();
         return state.instance;
@@ -27,6 +31,7 @@ protected:
 
 private:
     struct State {
+        std::recursive_mutex lock;
         QPointer<T> instance;
         bool applicationIsQuitting = false;
     };

@@ -40,16 +40,21 @@ Routine RemoveOldScenes()
         co_await Completion(SceneManager::Current().Unload(scenes.last()));
 }
 
+bool ReportLoaded(const SceneManager::Operation& operation)
+{
+    const bool loaded = operation && !operation->failed;
+    if (loaded)
+        emit SceneLoader::Events()->sceneLoaded();
+    return loaded;
+}
+
 Routine LoadAndReport(Mode mode)
 {
     const QString name = Current().sceneNameToLoad;
     const SceneManager::Operation operation = StartLoad(name, mode);
-    if (!IsImmediate(mode))
-        co_await Completion(operation);
-
-    if (operation && !operation->failed)
-        emit SceneLoader::Events()->sceneLoaded();
-    else
+    // An immediate load too is made only at the start of the next frame, and may fail there.
+    co_await Completion(operation);
+    if (!ReportLoaded(operation))
         Log::Error("The scene behind the loading screen could not be loaded: " + name);
 }
 
@@ -59,6 +64,12 @@ void ReportRemoved()
 }
 
 } // namespace
+
+Routine ReportLoad(SceneManager::Operation operation)
+{
+    co_await Completion(operation);
+    ReportLoaded(operation);
+}
 
 Pending& Current()
 {

@@ -26,6 +26,8 @@ struct Pending {
 Pending& Current();
 
 Platform::SceneManager::Operation StartLoad(const QString& name, SceneLoader::SceneLoadingMode mode);
+/// Raises SceneLoaded once the load has made its scene, and nothing when it failed.
+Platform::Routine ReportLoad(Platform::SceneManager::Operation operation);
 /// Hides the loading panel with its animation, and then makes the call.
 void HidePanelThen(void (*call)());
 

@@ -55,8 +55,8 @@ void SceneLoader::Load(const QString& sceneName, SceneLoadingMode mode, SceneLoa
         Current().sceneNameToLoad = sceneName;
         Current().mode = mode;
         CoverWith(style, autoRemoveSceneLoader);
-    } else if (StartLoad(sceneName, mode)) {
-        RelayNext(&SceneManager::sceneLoaded, &SceneLoaderEvents::sceneLoaded);
+    } else {
+        StartUnownedRoutine(ReportLoad(StartLoad(sceneName, mode)));
     }
 }
 

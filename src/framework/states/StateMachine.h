@@ -3,6 +3,8 @@
 #include "framework/states/State.h"
 #include "platform/Enums.h"
 
+#include <QPointer>
+
 #include <map>
 
 namespace VONK::Library {
@@ -26,33 +28,43 @@ public:
 
 /// Named states, of which one is current; at first an idle one with an empty name. The machine owns neither its states
 /// nor a clock. A name that was never added throws std::out_of_range.
+///
+/// A state that is a QObject, such as a StateMB, may die with its scene: from then on it is dropped as if it had never
+/// been added, and never called.
 class StateMachineBase {
     Q_DISABLE_COPY_MOVE(StateMachineBase)
 
 public:
     /// Replaces a state of the same name.
-    void Add(const StateName& name, IState& state) { _states[name.text] = &state; }
-    void Update(float deltaTime) { _current.state->StateUpdate(deltaTime); }
-    IState& GetCurrentState() const { return *_current.state; }
-    const QString& GetCurrentStateName() const { return _current.name; }
+    void Add(const StateName& name, IState& state) { _states[name.text] = Entry(name.text, state); }
+    void Update(float deltaTime);
+    IState& GetCurrentState() const;
+    QString GetCurrentStateName() const { return _current.IsAlive() ? _current.name : QString(); }
 
 protected:
     struct NamedState {
         QString name;
-        IState* state;
+        IState* state = nullptr;
+        QPointer<const QObject> object;
+        bool watched = false;
+
+        bool IsAlive() const { return !watched || object; }
+        void Enter(const IStateChangeInfo* parameters) const;
+        void Exit(const IStateChangeInfo* parameters) const;
     };
 
     StateMachineBase() = default;
     ~StateMachineBase() = default;
 
-    NamedState Find(const StateName& name) const;
+    static NamedState Entry(const QString& name, IState& state);
+    NamedState Find(const StateName& name);
     NamedState Idle() { return {"", &_idle}; }
 
-    State _idle;
+    mutable State _idle;
     NamedState _current = Idle();
 
 private:
-    std::map<QString, IState*> _states;
+    std::map<QString, NamedState> _states;
 };
 
 class StateMachine : public StateMachineBase, public IChangeState {
@@ -71,7 +83,7 @@ public:
     void ResetStates(const IStateChangeInfo* parameters = nullptr);
 
 private:
-    NamedState Top() { return _stack.empty() ? Idle() : _stack.back(); }
+    NamedState Top();
 
     std::vector<NamedState> _stack;
 };

@@ -36,6 +36,7 @@ struct DeviceTraits {
     /// What notches and system bars cover, in screen pixels.
     QMarginsF unsafeBorders;
     bool hasGyroscope = false;
+    /// What the device says of itself; whether the torch really lights is the camera's answer.
     bool hasTorch = false;
 };
 

@@ -104,14 +104,16 @@ void SceneManager::Open(const Request& request)
 {
     if (request.file->isError())
         throw std::runtime_error(request.file->errorString().toStdString());
+
+    // The scene counts as loaded, and has its size, before its components wake. A scene that cannot be made leaves
+    // the loaded ones as they were.
+    std::unique_ptr<SceneObject> made(SceneObject::Create(request.name, &_screen));
+    made->SetPlacement(RectTransform::Placement::Fill);
+    made->SetActive(false);
+    SceneObject* root = SceneObject::Instantiate(request.file.get(), made.get());
+    SceneObject* frame = made.release();
     while (request.mode == LoadMode::Single && !_scenes.empty())
         Close(QString(_scenes.back().name));
-
-    // The scene counts as loaded, and has its size, before its components wake.
-    SceneObject* frame = SceneObject::Create(request.name, &_screen);
-    frame->SetPlacement(RectTransform::Placement::Fill);
-    frame->SetActive(false);
-    SceneObject* root = SceneObject::Instantiate(request.file.get(), frame);
     root->SetPlacement(RectTransform::Placement::Fill);
     frame->setZ(root->z());
     _scenes.push_back({request.name, root});

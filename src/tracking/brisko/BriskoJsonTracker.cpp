@@ -116,7 +116,10 @@ void BriskoJsonTracker::OnApplicationPause(bool paused)
 void BriskoJsonTracker::OnApplicationQuit()
 {
     Inform(Name() + " OnApplicationQuit");
-    DropCutOffSend();
+    if (_batchInFlight)
+        GiveUpBatchInFlight();
+    else
+        DropCutOffSend();
     if (TrackingEnabled())
         emit applicationWillQuit();
 }
@@ -189,8 +192,18 @@ void BriskoJsonTracker::SetQueueIsProcessing(bool processing) const
 
 void BriskoJsonTracker::DropCutOffSend()
 {
-    if (QueueIsProcessing())
+    // A batch of this run that is still on its way settles by its answer: only what arrived leaves the queue.
+    if (QueueIsProcessing() && !_batchInFlight)
         ClearTrackingRequestsQueue(true);
+}
+
+void BriskoJsonTracker::GiveUpBatchInFlight()
+{
+    // The server may have it already, so it is not sent again; what was queued after it stays.
+    const auto batch = *std::exchange(_batchInFlight, std::nullopt);
+    std::erase_if(_queuedRequests, [&](const Payload& payload) { return std::ranges::count(batch, payload) > 0; });
+    StoreQueue();
+    SetQueueIsProcessing(false);
 }
 
 } // namespace VONK::Tracking::Brisko

@@ -57,13 +57,15 @@ private:
     void StoreQueue() const;
     void SetQueueIsProcessing(bool processing) const;
     void DropCutOffSend();
+    void GiveUpBatchInFlight();
 
     Platform::Routine ProcessTrackerQueuePeriodically();
     QCoro::Task<> ProcessQueue();
     QCoro::Task<bool> TrySendBatchRequest(std::deque<Payload> batch);
     QCoro::Task<bool> TrySendRequestSingle(QString json);
     QString WireJson(const BriskoTrackerPayload& payload) const;
-    QCoro::Task<Platform::HttpResponse> Post(const QString& path, const QByteArray& body);
+    QCoro::Task<Platform::HttpResponse> Post(const QString& path, const QByteArray& body,
+                                             std::chrono::milliseconds timeout);
 
     const QString _processingKey;
     bool _loadQueueOnInit = true;
@@ -77,6 +79,8 @@ private:
     QString _userSessionId;
     QDateTime _lastSuspendTime;
     std::deque<Payload> _queuedRequests;
+    /// The batch of this run that is on its way.
+    std::optional<std::deque<Payload>> _batchInFlight;
     Platform::RoutineHandle _sender;
 };
 

@@ -12,6 +12,8 @@ namespace VONK::Tracking::Brisko {
 
 namespace {
 
+constexpr std::chrono::seconds SINGLE_TIMEOUT{30};
+
 Json CamelCased(const Json& json)
 {
     if (!json.is_object())
@@ -69,7 +71,9 @@ QCoro::Task<> BriskoJsonTracker::ProcessQueue()
 
     SetQueueIsProcessing(true);
     const auto batch = _queuedRequests;
+    _batchInFlight = batch;
     const bool delivered = co_await TrySendBatchRequest(batch);
+    _batchInFlight.reset();
     if (delivered) {
         // What was queued during the send stays.
         std::erase_if(_queuedRequests, [&](const Payload& payload) { return std::ranges::count(batch, payload) > 0; });
@@ -87,7 +91,9 @@ QCoro::Task<bool> BriskoJsonTracker::TrySendBatchRequest(std::deque<Payload> bat
     Json body;
     for (const Payload& payload : batch)
         body["Records"].push_back(RecordOf(WireJson(*payload)));
-    const HttpResponse response = co_await Post("/batch/", PrintJson(body));
+    // A batch that has not arrived within an interval is tried again at the next one.
+    const auto timeout = std::chrono::milliseconds(qint64(std::max(1.0, _values.communicationInterval) * 1000));
+    const HttpResponse response = co_await Post("/batch/", PrintJson(body), timeout);
 
     Inform("request.responseCode : " + QString::number(response.status));
     if (response.status != 200)
@@ -104,7 +110,7 @@ QCoro::Task<bool> BriskoJsonTracker::TrySendRequestSingle(QString json)
 {
     Json body;
     body["Record"] = RecordOf("Data:" + json);
-    const HttpResponse response = co_await Post("/", PrintJson(body));
+    const HttpResponse response = co_await Post("/", PrintJson(body), SINGLE_TIMEOUT);
 
     if (response.Succeeded())
         Inform("Request sent successfully. Response code: " + QString::number(response.status));
@@ -121,9 +127,11 @@ QString BriskoJsonTracker::WireJson(const BriskoTrackerPayload& payload) const
     return json;
 }
 
-QCoro::Task<HttpResponse> BriskoJsonTracker::Post(const QString& path, const QByteArray& body)
+QCoro::Task<HttpResponse> BriskoJsonTracker::Post(const QString& path, const QByteArray& body,
+                                                  std::chrono::milliseconds timeout)
 {
-    HttpRequest request{.url = QString(_values.trackerURL + path + _values.trackerEndpoint), .body = body};
+    HttpRequest request{
+        .url = QString(_values.trackerURL + path + _values.trackerEndpoint), .body = body, .timeout = timeout};
     request.headers.emplace_back("Content-Type", "application/json");
     if (!TrackerHelpers::IsBlank(_values.apiKey))
         request.headers.emplace_back("x-api-key", _values.apiKey.toUtf8());

@@ -72,7 +72,7 @@ QString PiwikAddressBuilder::GetUrlTrackGoal(int idGoal, float revenue)
 
 QString PiwikAddressBuilder::GetUrlTrackAction(const QString& actionUrl, ActionType actionType)
 {
-    return GetRequest().Escaped(actionType == ActionType::Download ? "&Download=" : "&Link=", actionUrl);
+    return GetRequest().Escaped(actionType == ActionType::Download ? "&download=" : "&link=", actionUrl);
 }
 
 void PiwikAddressBuilder::AddEcommerceItem(const QString& sku, const QString& name, const Categories& categories,

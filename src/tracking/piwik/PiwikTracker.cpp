@@ -1,5 +1,6 @@
 #include "tracking/piwik/PiwikTracker.h"
 
+#include "platform/scene/Tasks.h"
 #include "platform/storage/JsonMapping.h"
 
 using namespace Platform;
@@ -84,13 +85,21 @@ Sending PiwikTracker::DoTrackEcommerceOrder(const QString& orderId, double grand
 
 Sending PiwikTracker::DoPing()
 {
-    return SendRequestAsync(GetRequest().AsIs({}, std::exchange(_setNewSession, false) ? "&new_visit=1" : "&ping=0"));
+    const bool newVisit = std::exchange(_setNewSession, false);
+    return SendMarked(GetRequest().AsIs({}, newVisit ? "&new_visit=1" : "&ping=0"), newVisit);
 }
 
 void PiwikTracker::DisableBulkTracking()
 {
     _doBulkRequests = false;
     _storedTrackingActions.clear();
+    if (TakeKeptNewVisit())
+        _setNewSession = true;
+}
+
+bool PiwikTracker::TakeKeptNewVisit()
+{
+    return std::exchange(_newVisitKept, false);
 }
 
 Sending PiwikTracker::DoBulkTrackAsync()
@@ -102,6 +111,7 @@ TrackingResponse PiwikTracker::DoBulkTrack()
 {
     const TrackingResponse response = Transmit(BulkRequest());
     _storedTrackingActions.clear();
+    SettleNewVisit(TakeKeptNewVisit(), response.IsDelivered());
     return response;
 }
 
@@ -143,17 +153,57 @@ TrackingResponse PiwikTracker::Transmit(const HttpRequest& request)
 
 Sending PiwikTracker::TrackAction(const QString& url, quint32 time)
 {
-    return SendRequestAsync(AddTimeStampToUrl(url, time)
-                            + (std::exchange(_setNewSession, false) ? "&new_visit=1" : ""));
+    const bool newVisit = std::exchange(_setNewSession, false);
+    return SendMarked(AddTimeStampToUrl(url, time) + (newVisit ? "&new_visit=1" : ""), newVisit);
+}
+
+Sending PiwikTracker::SendMarked(const QString& url, bool newVisit)
+{
+    if (_doBulkRequests) {
+        _newVisitKept = _newVisitKept || newVisit;
+        return SendRequestAsync(url);
+    }
+    return WithNewVisit(SendRequestAsync(url), newVisit);
+}
+
+Sending PiwikTracker::WithNewVisit(Sending sending, bool newVisit)
+{
+    try {
+        auto response = co_await std::move(sending);
+        SettleNewVisit(newVisit, !response || response->IsDelivered());
+        co_return response;
+    } catch (const OwnerGone&) {
+        throw;
+    } catch (...) {
+        SettleNewVisit(newVisit, false);
+        throw;
+    }
+}
+
+void PiwikTracker::SettleNewVisit(bool carried, bool delivered)
+{
+    // Piwik opens the visit only when it has the request; until then the next one tries again.
+    if (carried && !delivered)
+        _setNewSession = true;
 }
 
 Sending PiwikTracker::PostKept(HttpRequest request, QStringList posted)
 {
-    const auto response = co_await TransmitAsync(request);
+    const bool newVisit = TakeKeptNewVisit();
+    std::optional<TrackingResponse> response;
+    try {
+        response = co_await TransmitAsync(request);
+    } catch (const OwnerGone&) {
+        throw;
+    } catch (...) {
+        _newVisitKept = _newVisitKept || newVisit;
+        throw;
+    }
 
     // What was kept during the wait is for the next post.
     for (const QString& address : posted)
         _storedTrackingActions.removeOne(address);
+    SettleNewVisit(newVisit, response->IsDelivered());
     co_return response;
 }
 
@@ -161,9 +211,10 @@ bool PiwikTracker::Keep(const QString& url, bool force)
 {
     if (!_doBulkRequests || force)
         return false;
-    _storedTrackingActions.append(Address(url)
-                                      .UnlessEmpty("&ua=", std::exchange(_userAgent, {}))
-                                      .UnlessEmpty("&lang=", std::exchange(_acceptLanguage, {})));
+    _storedTrackingActions.append(
+        Address(url)
+            .UnlessEmpty("&ua=", std::exchange(_userAgentKept, true) ? "" : _userAgent)
+            .UnlessEmpty("&lang=", std::exchange(_languageKept, true) ? "" : _acceptLanguage));
     ClearCustomVariables();
     ClearCustomTrackingParameters();
     return true;
@@ -174,6 +225,15 @@ HttpRequest PiwikTracker::RequestFor(const QString& url, const QString& method, 
     HttpRequest request{.url = url, .userAgent = _userAgent, .timeout = _requestTimeout, .proxy = _proxy};
     // Qt would put the system's language in the place of a header that is empty.
     request.headers.emplace_back("Accept-Language", _acceptLanguage.isEmpty() ? " " : _acceptLanguage.toUtf8());
+    if (method == "GET" && !TrackerHelpers::IsBlank(_tokenAuth)) {
+        // Servers and proxies log addresses, so the token goes in the body of a form post.
+        const qsizetype query = url.indexOf('?', url.startsWith(PiwikBaseUrl()) ? PiwikBaseUrl().size() : 0);
+        const QString token = "token_auth=" + UrlEncode(_tokenAuth);
+        request.url = QUrl(query < 0 ? url : url.left(query));
+        request.body = (query < 0 ? token : url.mid(query + 1) + '&' + token).toUtf8();
+        request.headers.emplace_back("Content-Type", "application/x-www-form-urlencoded");
+        return request;
+    }
     if (method == "POST")
         request.body = data.toUtf8();
     if (!data.isEmpty())

@@ -41,8 +41,10 @@ public:
     Sending DoPing();
 
     void EnableBulkTracking() { _doBulkRequests = true; }
-    /// Drops what is kept.
+    /// Drops what is kept; a new visit that went with it is opened by the next request.
     void DisableBulkTracking();
+    /// Whether the kept addresses open a new visit. The caller who posts them gives it back when the post fails.
+    bool TakeKeptNewVisit();
     QStringList GetStoredTrackingActions() const { return _storedTrackingActions; }
     int GetStoredTrackingActionsCount() const { return int(_storedTrackingActions.size()); }
 
@@ -52,7 +54,8 @@ public:
     /// The post of the kept addresses, for a caller that wants to send it later or more than once.
     Platform::HttpRequest BulkRequest() const;
 
-    /// The method is "GET" or "POST". In bulk mode an address is kept, unless forced.
+    /// The method is "GET" or "POST". In bulk mode an address is kept, unless forced. With a token, a GET goes out as
+    /// a form post that carries the token, so that no address holds it.
     Sending SendRequestAsync(const QString& url, const QString& method = "GET", const QString& data = {},
                              bool force = false);
     std::optional<TrackingResponse> SendRequest(const QString& url, const QString& method = "GET",
@@ -65,6 +68,10 @@ public:
 private:
     Sending TrackAction(const QString& url, quint32 time);
     Sending PostKept(Platform::HttpRequest request, QStringList posted);
+    /// Sends an address that may open a new visit.
+    Sending SendMarked(const QString& url, bool newVisit);
+    Sending WithNewVisit(Sending sending, bool newVisit);
+    void SettleNewVisit(bool carried, bool delivered);
     bool Keep(const QString& url, bool force);
     Platform::HttpRequest RequestFor(const QString& url, const QString& method, const QString& data) const;
 
@@ -73,6 +80,7 @@ private:
     std::optional<QNetworkProxy> _proxy;
     QStringList _storedTrackingActions;
     bool _setNewSession = false;
+    bool _newVisitKept = false;
 };
 
 } // namespace VONK::Tracking::Piwik

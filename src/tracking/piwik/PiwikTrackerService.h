@@ -114,6 +114,7 @@ private:
     struct Batch {
         TrackerRequests requests;
         Platform::HttpRequest post;
+        bool opensVisit = false;
     };
 
     void Awake() override { Init(); }

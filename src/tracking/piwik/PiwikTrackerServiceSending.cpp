@@ -136,6 +136,7 @@ std::optional<PiwikTrackerService::Batch> PiwikTrackerService::BuildBatch()
 
     try {
         batch.post = _tracker->BulkRequest();
+        batch.opensVisit = _tracker->TakeKeptNewVisit();
         return batch;
     } catch (const std::logic_error& error) {
         LogFailure(error);
@@ -151,10 +152,13 @@ Routine PiwikTrackerService::PostBatches()
         Settle(_batches.front(), delivered);
 
         // Later requests must not overtake the ones that failed. All of them are still in the queue.
-        if (delivered)
+        if (delivered) {
             _batches.pop_front();
-        else
+        } else {
+            if (std::ranges::any_of(_batches, &Batch::opensVisit))
+                _tracker->DoEndSession();
             _batches.clear();
+        }
     }
 }
 
@@ -195,6 +199,9 @@ void PiwikTrackerService::Settle(const Batch& batch, bool delivered)
                       [&](const auto& request) { return std::ranges::count(batch.requests, request) > 0; });
     } else {
         LogWarning("was unable to process stored requests.");
+        // The visit opens with the request that the server has; until then it stays for the next one.
+        if (batch.opensVisit)
+            _tracker->DoEndSession();
     }
     StoreQueue();
 }

@@ -153,7 +153,6 @@ void PiwikVisitor::AddVisit(Address& address) const
         .UnlessEmpty("&uid=", _userId)
         .AsIs("&cdt=", _forcedDatetime.toUTC().toString("yyyy-MM-dd HH:mm:ss"), _forcedDatetime.isValid())
         .AsIs("&new_visit=", "1", _forcedNewVisit)
-        .Escaped("&token_auth=", _tokenAuth, !_tokenAuth.isEmpty() && !_doBulkRequests)
         .AsIs("&_idts=", QString::number(_createTs))
         .AsIs("&_idvc=", "0")
         .AsIs({}, _plugins)

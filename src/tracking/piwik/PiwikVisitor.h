@@ -59,8 +59,17 @@ public:
     void SetUrl(const QString& url) { _pageUrl = url; }
     void SetUrlReferrer(const QString& url) { _referrerUrl = url; }
     void SetPageCharset(const QString& charset) { _pageCharset = charset; }
-    void SetUserAgent(const QString& userAgent) { _userAgent = userAgent; }
-    void SetBrowserLanguage(const QString& language) { _acceptLanguage = language; }
+    /// Both go with every request. In bulk mode only the first address kept after they were set names them.
+    void SetUserAgent(const QString& userAgent)
+    {
+        _userAgent = userAgent;
+        _userAgentKept = false;
+    }
+    void SetBrowserLanguage(const QString& language)
+    {
+        _acceptLanguage = language;
+        _languageKept = false;
+    }
     void SetCountry(const QString& country) { _country = country; }
     void SetRegion(const QString& region) { _region = region; }
     void SetCity(const QString& city) { _city = city; }
@@ -98,6 +107,8 @@ protected:
     QString _tokenAuth;
     QString _userAgent;
     QString _acceptLanguage;
+    bool _userAgentKept = false;
+    bool _languageKept = false;
     QDateTime _forcedDatetime;
     QDateTime _ecommerceLastOrderTimestamp;
     bool _doBulkRequests = false;

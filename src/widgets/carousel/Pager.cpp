@@ -1,7 +1,6 @@
 #include "widgets/carousel/Pager.h"
 
 #include "platform/Log.h"
-
 #include "widgets/Graphic.h"
 
 using namespace Platform;

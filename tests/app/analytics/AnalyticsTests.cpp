@@ -186,3 +186,19 @@ TEST_F(UsageEvents, TemplateEventsAreFilledInButOnlySentOnceTheirOwnSwitchIsOn)
     EXPECT_EQ(payloads[1]["event"]["eventPayload"].dump(), R"({"screenTitle":"Second"})");
     EXPECT_FALSE(stage.log.Contains("k3y"));
 }
+
+TEST(UsageEventsUnwired, WithoutATrackerOrItsServiceTheFacadeSaysSoAndReportsNothing)
+{
+    Stage stage;
+    for (const QByteArray& scene :
+         {QByteArray("OzelAnalytics {}"), QByteArray("Tracker { id: t } OzelAnalytics { tracker: t }")}) {
+        stage.Restart();
+        stage.Load("import Ozel.Analytics; import Ozel.Tracking; SceneObject { " + scene + " }");
+        auto* analytics = stage.Get<OzelAnalytics>();
+        analytics->SetTrackingEnabled(true);
+        EXPECT_FALSE(analytics->TrackingEnabled());
+        OzelAnalytics::TrackScreenOpened("Screen");
+    }
+    EXPECT_EQ(stage.log.Count("OzelAnalytics has no tracker, so"), 1);
+    EXPECT_EQ(stage.log.Count("OzelAnalytics has no tracker service, so"), 1);
+}

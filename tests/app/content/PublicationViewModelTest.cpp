@@ -1,5 +1,7 @@
 #include "Shelf.h"
 
+#include <QThreadPool>
+
 #include "app/content/state/AppValues.h"
 #include "app/content/state/ColorBranding.h"
 #include "app/content/state/PublicationRequests.h"
@@ -116,6 +118,42 @@ TEST_F(BookState, ACoverComesOnlyFromTheBooksOwnFolder)
     EXPECT_EQ(coverWidth("a", "broken.png"), 0);
     EXPECT_EQ(coverWidth("b", "../a/cover.png"), 0);
     EXPECT_EQ(log.Count("Exception on loading cover image"), 2);
+}
+
+TEST_F(BookState, AQuitInTheMiddleOfAHundredCoverReadsWaitsForThemAndTheNextRunReadsThem)
+{
+    // Large enough that most of the reads are still to come when the app quits.
+    QImage picture(2400, 3200, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    const QString original = IOConfig::META_PATH() + "/cover.png";
+    ASSERT_TRUE(QDir().mkpath(IOConfig::META_PATH()) && picture.save(original));
+    const auto shelve = [&] {
+        std::vector<BookPtr> books;
+        for (int index = 0; index < 100; ++index) {
+            const QString directory = QString("b%1").arg(index);
+            QDir().mkpath(IOConfig::META_PATH() + '/' + directory);
+            QFile::copy(original, IOConfig::META_PATH() + '/' + directory + "/cover.png");
+            books.push_back(Book(directory, R"({"imageFileName": "cover.png"})"));
+        }
+        return books;
+    };
+
+    auto books = shelve();
+    for (const BookPtr& book : books)
+        book->LoadImageInBackground();
+    Quit();
+    EXPECT_EQ(QThreadPool::globalInstance()->activeThreadCount(), 0);
+    EXPECT_TRUE(std::ranges::all_of(books, [](const auto& book) { return book->Image().isNull(); }));
+    books.clear();
+
+    Restart();
+    books = shelve();
+    for (const BookPtr& book : books)
+        book->LoadImageInBackground();
+    EXPECT_TRUE(StepUntil(
+        [&] { return std::ranges::none_of(books, [](const auto& book) { return book->Image().isNull(); }); }));
+    EXPECT_EQ(books.front()->Image().width(), 300);
+    EXPECT_EQ(log.Count("Exception on loading cover image"), 0);
 }
 
 TEST_F(BookState, SelectingABookRepaintsBindingsAndInactiveGraphics)

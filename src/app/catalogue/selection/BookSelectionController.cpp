@@ -54,7 +54,8 @@ void BookSelectionController::Initialize()
     AppValues::SetLastUsedBookId("");
 
     if (!started) {
-        const Catalogue catalogue = CreatePublicationViewModels();
+        // The rows on screen keep their view models, so that every book has one at any time.
+        const Catalogue catalogue = _booklistIsValid ? RecheckContentStates() : CreatePublicationViewModels();
         if (catalogue == Catalogue::Unreadable && RepairUnreadableCatalogue()) {
             _isInitialized = true;
             return;
@@ -83,7 +84,7 @@ BookSelectionController::Catalogue BookSelectionController::CreatePublicationVie
 {
     _availablePublicationSeriesVMs.clear();
     auto& books = AppValues::PublicationViewModels();
-    books.clear();
+    auto earlier = std::exchange(books, {});
     _catalogueWasRead = false;
 
     if (!BooksMetaDataExisting())
@@ -94,18 +95,46 @@ BookSelectionController::Catalogue BookSelectionController::CreatePublicationVie
 
     _catalogueWasRead = true;
     for (const Meta::PublicationPtr& publication : *catalogue->publications) {
-        const PublicationViewModelPtr book = PublicationViewModel::Create(publication);
+        const PublicationViewModelPtr book = Reuse(earlier, publication);
         books.push_back(book);
-        const DownloadState state = book->ContentState();
-        if (state != DownloadState::INVALID && state != DownloadState::DOWNLOADING) {
-            if (!book->IsRequiredContentDownloaded())
-                book->SetContentState(DownloadState::NOTHING_LOADED);
-            else if (state != DownloadState::UPDATE_AVAILABLE)
-                book->SetContentState(DownloadState::DOWNLOADED);
-        }
+        RepairContentState(*book);
         AppendToRow(book);
     }
     return Catalogue::Read;
+}
+
+PublicationViewModelPtr BookSelectionController::Reuse(std::vector<PublicationViewModelPtr>& earlier,
+                                                       const Meta::PublicationPtr& publication)
+{
+    // A book that is downloading or open keeps its view model through a new reading of the catalogue.
+    const auto found = std::ranges::find_if(earlier, [&](const PublicationViewModelPtr& book) {
+        return book->Publication() && book->Publication()->directory == publication->directory;
+    });
+    if (found == earlier.end())
+        return PublicationViewModel::Create(publication);
+    const PublicationViewModelPtr book = *found;
+    earlier.erase(found);
+    book->SetSeriesViewModel({});
+    book->SetPublication(publication);
+    return book;
+}
+
+BookSelectionController::Catalogue BookSelectionController::RecheckContentStates()
+{
+    for (const PublicationViewModelPtr& book : AppValues::PublicationViewModels())
+        RepairContentState(*book);
+    return Catalogue::Read;
+}
+
+void BookSelectionController::RepairContentState(PublicationViewModel& book)
+{
+    const DownloadState state = book.ContentState();
+    if (state == DownloadState::INVALID || state == DownloadState::DOWNLOADING)
+        return;
+    if (!book.IsRequiredContentDownloaded())
+        book.SetContentState(DownloadState::NOTHING_LOADED);
+    else if (state != DownloadState::UPDATE_AVAILABLE)
+        book.SetContentState(DownloadState::DOWNLOADED);
 }
 
 void BookSelectionController::AppendToRow(const PublicationViewModelPtr& book)

@@ -52,6 +52,10 @@ private:
     void OnApplicationPause(bool paused) override;
     void Initialize();
     Catalogue CreatePublicationViewModels();
+    Catalogue RecheckContentStates();
+    static ViewModels::PublicationViewModelPtr Reuse(std::vector<ViewModels::PublicationViewModelPtr>& earlier,
+                                                     const Meta::PublicationPtr& publication);
+    static void RepairContentState(ViewModels::PublicationViewModel& book);
     void AppendToRow(const ViewModels::PublicationViewModelPtr& book);
     void AddOrShowCoverButtonsToScreen();
     void DeleteRemovedBooks() const;

@@ -7,6 +7,7 @@
 #include "framework/build/AppVersionTool.h"
 #include "platform/Enums.h"
 #include "platform/Log.h"
+#include "platform/RunState.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/Settings.h"
 
@@ -22,6 +23,13 @@ namespace Log = Platform::Log;
 namespace {
 
 constexpr int COVER_WIDTH = 300;
+
+// The covers of a run are read on threads of their own, which touch nothing but the file. The run waits for them when
+// it quits; an answer that comes after that is dropped with the object it was sent to.
+struct CoverReaders {
+    QObject answers;
+    QThreadPool pool;
+};
 
 } // namespace
 
@@ -69,18 +77,25 @@ void PublicationViewModel::SetContentState(DownloadState state)
 
 PublicationViewModel::Cover PublicationViewModel::ReadCover(const QString& directory, const QString& imageFileName)
 {
-    const auto path = IO::IOConfig::GetCoverPath(directory, imageFileName);
+    if (const auto path = IO::IOConfig::GetCoverPath(directory, imageFileName))
+        return ReadCoverFile(*path);
     Cover cover;
-    if (path && QFileInfo::exists(*path)) {
-        QImageReader reader(*path);
-        // A cover is never shown larger, and a JPEG decodes at half its size in a fraction of the time.
-        if (const QSize size = reader.size(); size.width() > COVER_WIDTH)
-            reader.setScaledSize(size.scaled(COVER_WIDTH, size.height(), Qt::KeepAspectRatio));
-        if (!reader.read(&cover.image))
-            cover.problem = reader.errorString();
-    } else if (!path && !imageFileName.isEmpty()) {
+    if (!imageFileName.isEmpty())
         cover.problem = "The picture lies outside the book's folder";
-    }
+    return cover;
+}
+
+PublicationViewModel::Cover PublicationViewModel::ReadCoverFile(const QString& path)
+{
+    Cover cover;
+    if (!QFileInfo::exists(path))
+        return cover;
+    QImageReader reader(path);
+    // A cover is never shown larger, and a JPEG decodes at half its size in a fraction of the time.
+    if (const QSize size = reader.size(); size.width() > COVER_WIDTH)
+        reader.setScaledSize(size.scaled(COVER_WIDTH, size.height(), Qt::KeepAspectRatio));
+    if (!reader.read(&cover.image))
+        cover.problem = reader.errorString();
     return cover;
 }
 
@@ -93,17 +108,22 @@ void PublicationViewModel::LoadImageInBackground()
 {
     if (std::exchange(_imageLoading, true))
         return;
-    QThreadPool::globalInstance()->start(
-        [self = QPointer(this), directory = _publication->directory, file = _publication->imageFileName] {
-            Cover cover = ReadCover(directory, file);
-            QMetaObject::invokeMethod(
-                qApp,
-                [self, cover = std::move(cover)] {
-                    if (self)
-                        self->ShowCover(cover);
-                },
-                Qt::QueuedConnection);
-        });
+    const auto path = IO::IOConfig::GetCoverPath(_publication->directory, _publication->imageFileName);
+    if (!path) {
+        ShowCover(ReadCover(_publication->directory, _publication->imageFileName));
+        return;
+    }
+    auto& readers = Platform::PerRun<CoverReaders>();
+    readers.pool.start([self = QPointer(this), path = *path, answers = &readers.answers] {
+        Cover cover = ReadCoverFile(path);
+        QMetaObject::invokeMethod(
+            answers,
+            [self, cover = std::move(cover)] {
+                if (self)
+                    self->ShowCover(cover);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void PublicationViewModel::ShowCover(const Cover& cover)

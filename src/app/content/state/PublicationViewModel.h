@@ -73,6 +73,7 @@ private:
 
     // Runs on any thread.
     static Cover ReadCover(const QString& directory, const QString& imageFileName);
+    static Cover ReadCoverFile(const QString& path);
     void ShowCover(const Cover& cover);
     QString ContentStateKey() const;
     void OnFinishDownload();

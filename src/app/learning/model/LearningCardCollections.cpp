@@ -107,11 +107,11 @@ LearningCardCollections::CreateLearningCardsDefinitionCollectionByMode(const Def
         switch (choice.contentSelectionMode) {
         case ContentSelectionMode::UserDefined:
             collection->SetTitle("Eigene Begriffe");
-            collection->AddDefinitionViewModels(section->GetAllUserDefined());
+            collection->AddDefinitionViewModels(section->GetAll(DefinitionsFilterMode::UserDefined));
             break;
         case ContentSelectionMode::Favorites:
             collection->SetTitle("Favoriten");
-            for (const DefinitionViewModelPtr& term : section->GetAllFavorites()) {
+            for (const DefinitionViewModelPtr& term : section->GetAll(DefinitionsFilterMode::Favorites)) {
                 if (!ids.contains(term->Definition()->id)) {
                     ids.insert(term->Definition()->id);
                     terms.push_back(term);

@@ -27,7 +27,7 @@ void LearningCardController::SetCardMode(LearningCardMode mode, bool animated)
 
 void LearningCardController::OnClickLearningCard()
 {
-    if (_interactable && !AwaitsNextTerm())
+    if (Interactable())
         SetCardMode(_cardMode == LearningCardMode::ShowDefinition ? LearningCardMode::ShowDescription
                                                                   : LearningCardMode::ShowDefinition,
                     true);
@@ -79,6 +79,7 @@ void LearningCardController::SetToNextViewModelIfAvailable()
     if (_descriptionScrollRect)
         _descriptionScrollRect->SetVerticalNormalizedPosition(1);
     emit contentChanged();
+    emit faceChanged();
 }
 
 QString LearningCardController::Title() const

@@ -41,7 +41,8 @@ public:
     double Angle() const { return _angle; }
     bool FrontShown() const { return _frontShown; }
     bool AnswerButtonsShown() const { return _answerButtonsShown; }
-    bool Interactable() const { return _interactable; }
+    /// Not while the card turns to its next term.
+    bool Interactable() const { return _interactable && !AwaitsNextTerm(); }
     QString Title() const;
     QString Description() const;
 

@@ -130,7 +130,7 @@ QString LearningCardsScreenController::GetResultFeedbackMessage() const
     const auto& pool = set.CompleteDefinitionCollectionsPool();
     auto collection = pool ? Meta::LearningCardCollections::CollectionOf(*pool, set.Choice()) : nullptr;
     // A choice that the book no longer has, since an update renamed its chapter, still has the cards just played.
-    if (!collection) {
+    if (!collection || collection->DefinitionViewModels().empty()) {
         ViewModels::DefinitionList played = set.DefinitionsChecked();
         played.insert(played.end(), set.DefinitionsToCheck().begin(), set.DefinitionsToCheck().end());
         collection = std::make_shared<Views::DefinitionCollectionViewModel>(QString(), std::move(played));

@@ -137,6 +137,7 @@ SceneObject {
                         fullScreenVideoPlayer: fullScreenVideo.controller
                     }
 
+                    DownloadsScreen { id: downloadInfo }
                     AboutAppScreen { id: aboutApp }
                     AboutUsScreen { id: aboutUs }
                     DataProtectionScreen {
@@ -156,6 +157,7 @@ SceneObject {
                     headerView: header.view
                     navigation: navigation
                     catalogueScreen: catalogue.screen
+                    downloadScreen: downloadInfo.screen
                     aboutAppScreen: aboutApp.screen
                     aboutUsScreen: aboutUs.screen
                     dataProtectionScreen: dataProtection.screen

@@ -12,6 +12,7 @@ SceneObject {
     property alias headerView: controller.mainHeaderView
     required property NavigationController navigation
     property NavigationScreen catalogueScreen
+    required property NavigationScreen downloadScreen
     required property NavigationScreen aboutAppScreen
     required property NavigationScreen aboutUsScreen
     required property NavigationScreen dataProtectionScreen
@@ -101,6 +102,7 @@ SceneObject {
                 Divider { x: Theme.margin; y: Theme.gap; width: parent.width - 2 * x }
             }
             Entry { objectName: "HelpEntry"; icon: "help-circle-outline"; text: Texts.shellHelp; onClicked: { root.helpClicked(); controller.CloseSideMenu() } }
+            ScreenEntry { objectName: "DownloadEntry"; icon: "download"; text: Texts.shellDownloads; screen: root.downloadScreen }
             ScreenEntry { objectName: "AboutAppEntry"; icon: "information-outline"; text: Texts.shellAboutApp; screen: root.aboutAppScreen }
             ScreenEntry { objectName: "AboutUsEntry"; icon: "account-multiple-outline"; text: Texts.shellAboutUs; screen: root.aboutUsScreen }
             ScreenEntry { objectName: "DataProtectionEntry"; icon: "shield-outline"; text: Texts.shellDataProtection; screen: root.dataProtectionScreen }

@@ -1,0 +1,10 @@
+import Ozel.Content
+import Ozel.Shell
+
+TextScreen {
+    objectName: "DownloadScreen"
+    title: Texts.shellDownloads
+    textFile: "downloads"
+
+    DownloadScreen {}
+}
