@@ -145,7 +145,7 @@ QImage Stage::Screenshot(const QString& name)
     QDir().mkpath(BuildPath("screenshots"));
     const QString path = BuildPath(QString("screenshots/%1-%2").arg(name, options.screen.name));
     EXPECT_TRUE(picture.save(path + ".png"));
-    if (options.turns && device.ScreenSize().height() > device.ScreenSize().width()) {
+    if (options.turns && device.ScreenSize().height() > device.ScreenSize().width() && !HoldsAPointer()) {
         // Long enough for the layout to follow, too short for a time-out or an animation to matter.
         constexpr int FRAMES_TO_SETTLE = 3;
         const QSize upright = device.ScreenSize();

@@ -100,6 +100,8 @@ public:
     Platform::SettableDevice device;
 
 protected:
+    /// A screen is not turned under a finger that is still down.
+    virtual bool HoldsAPointer() const { return false; }
     /// Ends the run; for a subclass whose own members the app uses.
     void Quit() { _runtime.reset(); }
 
