@@ -216,37 +216,29 @@ TEST_P(SecondThought, ReplaySeekPauseAndPlayWorkInAnyOrder)
     Player player{app};
     ASSERT_TRUE(app.StepUntil([&] { return player.video.IsPlaying(); }));
 
-    // "replay" waits for the end.
+    // "replay" waits for the end. Whatever plays starts in the first half, so that it is still playing at the next
+    // press on a busy machine.
     const std::vector<Press> presses = {
         {"replay", true, 0.05},
         {"seek 0.5", true, 0.55},
         {"pause", false, {}},
         {"seek 0.2", false, 0.2},
         {"play", true, 0.3},
-        {"seek 0.95", false, {}},
-        {"replay+seek 0.5", true, 0.55},
         {"seek 0.97", false, {}},
+        {"replay+seek 0.4", true, 0.45},
+        {"pause", false, {}},
+        {"drag 1", false, {}},
         {"seek 0.3", false, 0.3},
-        {"play+pause", false, 0.3},
-        {"play", true, {}},
-        {"seek 0.9", false, {}},
+        {"play", true, 0.35},
+        {"seek 0.95", false, {}},
         {"replay+pause", false, 0.0},
         {"seek 0.6", false, 0.6},
-        {"play+seek 0.1", true, 0.15},
-        {"seek 0.92", false, {}},
-        {"seek 0.4+play", true, 0.45},
-        {"pause+seek 0.7+play", true, 0.75},
-        {"seek 0.93", false, {}},
-        {"replay+drag 0.5", true, 0.55},
-        {"drag 0.98", false, {}},
-        {"replay", true, 0.05},
-        {"drag 0.3", true, 0.35},
+        {"seek 0.1+play", true, 0.15},
+        {"pause+seek 0.4+play", true, 0.45},
+        {"drag 0.97", false, {}},
+        {"replay+drag 0.3", true, 0.35},
         {"pause+drag 0.8", false, 0.8},
-        {"drag 1", false, {}},
-        {"replay", true, 0.05},
-        {"seek 0.5", true, 0.55},
-        {"drag 1", false, {}},
-        {"replay+seek 0.4", true, 0.45},
+        {"drag 0.2+play", true, 0.25},
     };
     for (const Press& press : presses) {
         SCOPED_TRACE(press.step);

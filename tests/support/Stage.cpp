@@ -149,11 +149,16 @@ QImage Stage::Screenshot(const QString& name)
         // Long enough for the layout to follow, too short for a time-out or an animation to matter.
         constexpr int FRAMES_TO_SETTLE = 3;
         const QSize upright = device.ScreenSize();
-        device.SetScreenSize(upright.transposed());
-        Step(FRAMES_TO_SETTLE);
+        const auto turnTo = [&](QSize size) {
+            device.SetScreenSize(size);
+            // The window system takes its time to follow.
+            EXPECT_TRUE(
+                StepUntil([&] { return (Window().width() > Window().height()) == (size.width() > size.height()); }, 5));
+            Step(FRAMES_TO_SETTLE);
+        };
+        turnTo(upright.transposed());
         EXPECT_TRUE(Window().grabWindow().save(path + "-landscape.png"));
-        device.SetScreenSize(upright);
-        Step(FRAMES_TO_SETTLE);
+        turnTo(upright);
     }
     return picture;
 }
