@@ -16,7 +16,7 @@ using namespace Platform;
 using namespace OZEL::ViewModels;
 using OZEL::IO::FileSyncWrapper;
 using OZEL::IO::IOConfig;
-using OZEL::Meta::AppValues;
+namespace AppValues = OZEL::Meta::AppValues;
 using VONK::Library::IoC::Container;
 using VONK::Library::Navigation::Panel;
 using VONK::Localization::Language;

@@ -11,7 +11,7 @@
 using namespace Platform;
 using namespace OZEL::ViewModels;
 using OZEL::IO::IOConfig;
-using OZEL::Meta::AppValues;
+namespace AppValues = OZEL::Meta::AppValues;
 using VONK::Library::Navigation::NavigationParameters;
 
 namespace OZEL::Controllers {

@@ -14,7 +14,7 @@ void MediaScreenHost::OnNavigatedTo(Navigation::NavigationParameters&)
     _shown = true;
     FrameLoop::Current().SetTargetFrameRate(FRAME_RATE);
     if (KeepsScreenAwake())
-        Device::Current().Requests().sleepTimeout = SleepTimeouts::NEVER_SLEEP;
+        Device::Current().SetSleepTimeout(SleepTimeouts::NEVER_SLEEP);
 }
 
 void MediaScreenHost::OnNavigatedFromComplete(Navigation::NavigationParameters&)
@@ -24,7 +24,7 @@ void MediaScreenHost::OnNavigatedFromComplete(Navigation::NavigationParameters&)
         return;
     Build::AppSettings::ResetToDefaultFrameRate();
     if (KeepsScreenAwake())
-        Device::Current().Requests().sleepTimeout = SleepTimeouts::SYSTEM_SETTING;
+        Device::Current().SetSleepTimeout(SleepTimeouts::SYSTEM_SETTING);
 }
 
 } // namespace OZEL::Views
