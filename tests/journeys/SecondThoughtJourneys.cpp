@@ -78,7 +78,7 @@ void NoContinueIsOffered(Journey& app)
 
     // The book that was open last opens again by itself.
     app.Start();
-    using OZEL::Meta::AppValues;
+    namespace AppValues = OZEL::Meta::AppValues;
     ASSERT_TRUE(app.StepUntil([] { return AppValues::CurrentAppMode() == AppValues::AppMode::BookContent; }, 60));
     app.WaitUntilGone("BookLoadingPanel");
     ChooseBookScreen(app, "LearningButton");
