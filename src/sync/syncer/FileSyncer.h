@@ -96,6 +96,8 @@ private:
 
     // FileSyncer.cpp
     bool IsRemoteNewer(const ResourceMetaData& remote) const;
+    /// A server may keep a node's id when it renames it, or turns it from a file into a folder.
+    static bool IsSameNode(const ResourceMetaData& remote, const Resource& local);
     static void CheckRecursionDepth(int currentDepth);
     QCoro::Task<ResourceMetaData> FetchMetaData(QString path, CancellationHandlerPtr handler, bool deep = true);
     QCoro::Task<Nodes> GetRemoteChildren(ResourceMetaData& remote, CancellationHandlerPtr handler);

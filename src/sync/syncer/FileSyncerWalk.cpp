@@ -123,12 +123,13 @@ void FileSyncer::CreateDirectory(const ResourceMetaData& remote)
 
 void FileSyncer::RemoveOrphans(const ResourceMetaData& remote, const Nodes& remoteChildren)
 {
-    QSet<int> remoteIds{remote.Id};
+    QHash<int, const ResourceMetaData*> remoteById{{remote.Id, &remote}};
     for (const ResourceMetaData* child : remoteChildren)
-        remoteIds.insert(child->Id);
+        remoteById.insert(child->Id, child);
 
     for (const Resource& row : _storageDb->GetChildren(Resource::CreateFromMetaData(remote))) {
-        if (remoteIds.contains(row.Id))
+        // A node that kept its id but changed its name or kind leaves its earlier copy behind like any orphan.
+        if (const ResourceMetaData* kept = remoteById.value(row.Id); kept && IsSameNode(*kept, row))
             continue;
         // A successor of the same path, synchronised on its own before, loses its files along with the orphan.
         for (const ResourceMetaData* child : remoteChildren) {
