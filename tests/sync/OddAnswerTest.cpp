@@ -79,6 +79,24 @@ TEST_F(OddAnswers, ANodeThatKeepsItsIdThroughAChangeOfKindOrName)
     EXPECT_FALSE(QFileInfo::exists(root + "/files/a/old"));
 }
 
+// The store knows a node by its id alone: two nodes under one id would take each other's place on every run.
+TEST_F(OddAnswers, TwoNodesUnderOneIdFailTheRun)
+{
+    Publish({{"a/same", "a"}, {"b/same", "b"}, {"c", "c"}});
+    Sync("/c");
+    client->alter = [](ResourceMetaData& node) {
+        if (node.Name == "same")
+            node.Id = 4100;
+    };
+
+    EXPECT_EQ(FailureOfSync(), "The server names /b/same and /a/same with one id, 4100");
+    EXPECT_EQ(Mirror(), (Tree{{"a/same", "a"}, {"c", "c"}}));
+
+    client->alter = {};
+    Sync();
+    EXPECT_EQ(Mirror(), Served());
+}
+
 // Cancelled while an answer comes in, a query or a run goes no further than its next step.
 TEST_F(OddAnswers, CancelledWhileAnAnswerComesInNothingFollows)
 {
