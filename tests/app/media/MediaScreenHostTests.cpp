@@ -18,8 +18,7 @@ struct HostScene : ScreenScene {
                          SceneObject)",
                       "SceneObject { AppSettings { useNativeFrameRate: false; targetFrameRate: "
                           + QByteArray::number(APP_FRAME_RATE) + " } }")
-    {
-    }
+    {}
 
     void NavigateTo(const QString& screen)
     {
@@ -90,8 +89,7 @@ struct TapHider : ScreenScene {
             }
             UiInteractionHideShowHandler { panels: [bar]; )"
                                          + settings + " }")
-    {
-    }
+    {}
 
     UiInteractionHideShowHandler& Hider() const { return *Get<UiInteractionHideShowHandler>(); }
     bool BarShown() const { return Get<Panel>("Bar")->IsOpen(); }
