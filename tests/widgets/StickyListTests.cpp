@@ -1,4 +1,5 @@
 #include "WidgetTest.h"
+#include "support/StickyHeaderCases.h"
 #include "widgets/lists/ComponentsBelow.h"
 #include "widgets/lists/ScrollRectStickyViewport.h"
 #include "widgets/lists/SimpleLayoutGroup.h"
@@ -8,8 +9,7 @@ using namespace Platform;
 
 namespace {
 
-// Headlines of 48 over sections whose headers are 32 high and whose ten rows are 48 each:
-// H0 0, S1 48, S2 560, H3 1072, S4 1120, S5 1632.
+// The sections of the shared cases, which the glossary's list follows as well.
 struct StickyListTest : WidgetTest {
     StickyListTest()
     {
@@ -49,21 +49,7 @@ struct StickyListTest : WidgetTest {
 
 TEST_F(StickyListTest, HoldsHeadersInTwoRanksAndPushesThemOut)
 {
-    struct Case {
-        qreal offset;
-        std::map<int, qreal> headerTops;
-    };
-    const std::vector<Case> cases{
-        {72, {{0, 0}, {1, 48}, {2, 488}}},   // the list header sticks under the headline
-        {432, {{0, 0}, {1, 48}, {2, 128}}},  // the next one is still far
-        {504, {{0, 0}, {1, 24}, {2, 56}}},   // and now pushes it out
-        {576, {{0, 0}, {1, -48}, {2, 48}}},  // and takes its place
-        {504, {{0, 0}, {1, 24}, {2, 56}}},   // scrolled back before it has left
-        {1008, {{0, 0}, {2, 32}, {3, 64}}},  // a headline pushes a list header
-        {1080, {{0, -56}, {3, 0}, {4, 48}}}, // and only a headline a headline
-        {0, {{0, 0}, {1, 48}, {3, 1072}}},   // all at home
-    };
-    for (const Case& tried : cases) {
+    for (const StickyHeaderCases::Case& tried : StickyHeaderCases::CASES) {
         SCOPED_TRACE(tried.offset);
         ScrollTo(tried.offset);
         for (const auto& [section, top] : tried.headerTops)

@@ -12,8 +12,7 @@ using namespace VONK::Library::Utils::RectTransformUtils;
 
 namespace {
 
-// Edges that meet in the layout may differ by a rounding error on the screen.
-constexpr qreal SAME_LINE = 0.01;
+using VONK::Library::UI::StickyHeaderRules;
 
 bool IsShownIn(const SceneObject* object, const SceneObject* content)
 {
@@ -31,7 +30,7 @@ bool ScrollRectStickyViewport::IsRectTopBorderOutSideMovementBorder(const SceneO
         Log::Info(QString("movementBorder : %1").arg(movementBorder));
         Log::Info(QString("topBorder.y : %1").arg(top));
     }
-    return top > movementBorder + SAME_LINE;
+    return top > movementBorder + StickyHeaderRules::SAME_LINE;
 }
 
 QPointF ScrollRectStickyViewport::GetTopLeftCornerWorldPosition(const SceneObject* rect)
@@ -73,23 +72,24 @@ void ScrollRectStickyViewport::PlaceHeaders()
     if (!IsActiveAndEnabled() || !_scrollRect || !_tempParentInContent)
         return;
 
+    // The rules count downwards; the screen counts upwards.
     const Headers headers = ShownHeaders();
-    const auto stuckBefore = std::exchange(_contentsSticked, {});
-    int freeInARow = 0;
-    for (std::size_t i = 0; i < headers.size() && freeInARow < 2; ++i) {
-        ScrollRectStickyContent& header = *headers[i];
-        header.StickBorderOnScreen = StickLine(headers, i);
-        if (!IsRectTopBorderOutSideMovementBorder(header.SourceParent(), header.StickBorderOnScreen.y())) {
-            header.Release();
-            ++freeInARow;
-            continue;
-        }
-        const auto pusher = std::find_if(headers.begin() + std::ptrdiff_t(i) + 1, headers.end(),
-                                         [&](const auto* next) { return next->Priority >= header.Priority; });
-        Stick(header, pusher != headers.end() ? *pusher : nullptr);
-        freeInARow = 0;
+    std::vector<StickyHeaderRules::Header> ruled;
+    ruled.reserve(headers.size());
+    for (const ScrollRectStickyContent* header : headers) {
+        const SceneObject* item = header->StickyContent();
+        ruled.push_back(
+            {.home = -GetTopLeftCornerScreenPosition(header->SourceParent()).y(),
+             .height = GetTopLeftCornerScreenPosition(item).y() - GetBottomLeftCornerScreenPosition(item).y(),
+             .priority = header->Priority});
     }
+    const auto places = StickyHeaderRules::Places(ruled, -GetTopLeftCornerScreenPosition(Viewport()).y());
 
+    const auto stuckBefore = std::exchange(_contentsSticked, {});
+    for (std::size_t i = 0; i < headers.size(); ++i) {
+        if (places[i].stuck)
+            Stick(*headers[i], places[i], ruled[i].height);
+    }
     const std::unordered_set<const ScrollRectStickyContent*> stuckNow(_contentsSticked.begin(), _contentsSticked.end());
     for (ScrollRectStickyContent* header : stuckBefore) {
         if (header && !stuckNow.contains(header))
@@ -111,34 +111,22 @@ ScrollRectStickyViewport::Headers ScrollRectStickyViewport::ShownHeaders()
     return {headers.begin(), headers.end()};
 }
 
-QPointF ScrollRectStickyViewport::StickLine(const Headers& headers, std::size_t index) const
-{
-    for (std::size_t i = index; i-- > 0;) {
-        if (headers[i]->Priority > headers[index]->Priority)
-            return GetBottomLeftCornerScreenPosition(headers[i]->StickyContent());
-    }
-    return GetTopLeftCornerScreenPosition(Viewport());
-}
-
-void ScrollRectStickyViewport::Stick(ScrollRectStickyContent& header, const ScrollRectStickyContent* pusher)
+void ScrollRectStickyViewport::Stick(ScrollRectStickyContent& header, const StickyHeaderRules::Place& place,
+                                     qreal height)
 {
     header.SetSticked();
     _contentsSticked.emplace_back(&header);
-
-    SceneObject* item = header.StickyContent();
-    const QPointF extent = GetTopLeftCornerScreenPosition(item) - GetBottomLeftCornerScreenPosition(item);
-    const QPointF restingBottom = header.StickBorderOnScreen - extent;
-    header.BottomBorderOnScreen = pusher ? GetTopLeftCornerScreenPosition(pusher->SourceParent()) : restingBottom;
-    const qreal push = std::max(0.0, header.BottomBorderOnScreen.y() - restingBottom.y());
+    header.StickBorderOnScreen = {GetTopLeftCornerScreenPosition(Viewport()).x(), -place.top};
+    header.BottomBorderOnScreen = {header.StickBorderOnScreen.x(), -place.Bottom(height)};
 
     // Only the parent item changes: the section goes on owning its header, and takes it along when it is destroyed.
-    const bool movingOut = push > SAME_LINE;
-    if (SceneObject* holder = movingOut ? TempParentInContent() : Viewport(); item->parentItem() != holder) {
+    SceneObject* item = header.StickyContent();
+    if (SceneObject* holder = place.movingOut ? TempParentInContent() : Viewport(); item->parentItem() != holder) {
         Log::Info(QString("Sticky Header Parent set to %1 : %2")
-                      .arg(movingOut ? "TempParentInContent" : "viewport", header.GetTopName()));
+                      .arg(place.movingOut ? "TempParentInContent" : "viewport", header.GetTopName()));
         item->setParentItem(holder);
     }
-    const QPointF offset = header.StickBorderOnScreen + QPointF(0, push) - GetTopLeftCornerScreenPosition(item);
-    if (offset.manhattanLength() > SAME_LINE)
+    const QPointF offset = header.StickBorderOnScreen - GetTopLeftCornerScreenPosition(item);
+    if (offset.manhattanLength() > StickyHeaderRules::SAME_LINE)
         item->SetScreenPosition(item->ScreenPosition() + offset);
 }

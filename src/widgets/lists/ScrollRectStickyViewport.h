@@ -2,12 +2,13 @@
 
 #include "platform/ui/ScrollRect.h"
 #include "widgets/lists/ScrollRectStickyContent.h"
+#include "widgets/lists/StickyHeaderRules.h"
 
 /// In a vertical scroll view: holds the header of each section at the top while the section scrolls past.
 ///
 /// A stuck header is a child of the viewport. While the next section pushes it out it is a child of a holder in the
-/// content, and scrolls away. Both are worked out afresh at the end of each frame, so jumps, new layouts and hidden
-/// sections need no reset. A section that is off only for being out of view still counts.
+/// content, and scrolls away. Both are worked out afresh by StickyHeaderRules at the end of each frame, so jumps, new
+/// layouts and hidden sections need no reset. A section that is off only for being out of view still counts.
 class ScrollRectStickyViewport : public Platform::Component {
     Q_OBJECT
     QML_ELEMENT
@@ -35,8 +36,7 @@ private:
     void PlaceHeaders();
     /// Those of the sections that are shown, from the top down.
     Headers ShownHeaders();
-    QPointF StickLine(const Headers& headers, std::size_t index) const;
-    void Stick(ScrollRectStickyContent& header, const ScrollRectStickyContent* pusher);
+    void Stick(ScrollRectStickyContent& header, const VONK::Library::UI::StickyHeaderRules::Place& place, qreal height);
 
     QPointer<Platform::ScrollRect> _scrollRect;
     QPointer<Platform::SceneObject> _tempParentInContent;

@@ -1,6 +1,8 @@
 #include "app/glossary/model/Favorites.h"
 #include "app/glossary/model/GlossaryCollections.h"
 #include "app/glossary/pages/DefinitionScreenView.h"
+#include "platform/Enums.h"
+#include "platform/storage/Preferences.h"
 #include "support/Stage.h"
 
 #include <gtest/gtest.h>
@@ -125,6 +127,65 @@ TEST_F(Collections, TermsWithoutTitleTextOrKnownChaptersAreKeptAndCrashNothing)
     EXPECT_EQ(TitlesOf(collections.Chapters()), (QStringList{"Wetter: Link"}));
     // Without a glossary to look it up in, an unknown id stays the text it is.
     EXPECT_EQ(OZEL::Views::DefinitionScreenView::LinkLine("nirgends"), "nirgends");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Collections, FavouritesAreStoredPerBookAsACompactArrayOfIds)
+{
+    AddBook("1", true, R"({"chapters": [{"title": "A"}], "definitions": [
+        {"id": "a", "title": "Ast", "chapters": [0]}, {"id": "b", "title": "Baum", "chapters": [0]}]})");
+    AddBook("2", true,
+            R"({"chapters": [{"title": "B"}], "definitions": [{"id": "c", "title": "Chlor", "chapters": [0]}]})");
+    Build();
+    const auto stored = [](const QString& book) {
+        return Platform::Preferences::Current().GetString(book + "_FAVORITES");
+    };
+    EXPECT_FALSE(Platform::Preferences::Current().HasKey("1_FAVORITES"));
+
+    Favorites::AddDefinition(*Find("b"));
+    Favorites::AddDefinition(*Find("a"));
+    Favorites::AddDefinition(*Find("b"));
+    Favorites::AddDefinition(*Find("c"));
+    EXPECT_EQ(stored("1"), R"(["b","a"])");
+    EXPECT_EQ(stored("2"), R"(["c"])");
+    EXPECT_TRUE(Favorites::ContainsDefinition("c"));
+
+    Favorites::RemoveDefinition(*Find("c"));
+    EXPECT_EQ(stored("2"), "[]");
+    EXPECT_FALSE(Favorites::ContainsDefinition("c"));
+
+    // As after a restart: the ids come back from the store.
+    Favorites::InitListForPublicationSeries(series);
+    EXPECT_TRUE(Favorites::ContainsDefinition("a"));
+    EXPECT_EQ(PublicationFavorites::GetDefinitionIds("1"), (QStringList{"b", "a"}));
+    EXPECT_EQ(Favorites::GetBookFavoritesPrefsKey("1"), "1_FAVORITES");
+}
+
+TEST_F(Collections, ASectionGivesAllItsTermsItsFavouritesOrTheReadersOwn)
+{
+    AddBook("1", false, R"({"chapters": [{"title": "A"}], "definitions": [
+        {"id": "a", "title": "Ast", "chapters": [0]}, {"id": "b", "title": "Baum", "chapters": [0]}]})");
+    Build();
+    auto own =
+        std::make_shared<Definition>(Definition{.id = "U1", .title = "Ahorn", .chapters = {0}, .publicationId = "1"});
+    collections.File(ViewModels::DefinitionViewModel::Create(own, false, true));
+    Favorites::AddDefinition(*Find("b"));
+    const auto& section = *collections.Chapters()->CollectionVMs()[0];
+
+    const std::pair<DefinitionsFilterMode, QStringList> cases[] = {
+        {DefinitionsFilterMode::ShowAll, {"Ahorn", "Ast", "Baum"}},
+        {DefinitionsFilterMode::Favorites, {"Baum"}},
+        {DefinitionsFilterMode::UserDefined, {"Ahorn"}},
+    };
+    for (const auto& [filter, titles] : cases) {
+        QStringList shown;
+        for (const auto& term : section.GetAll(filter))
+            shown << term->Definition()->title;
+        EXPECT_EQ(shown, titles) << Platform::EnumName(filter).toStdString();
+    }
 }
 
 } // namespace

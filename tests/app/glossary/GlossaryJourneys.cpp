@@ -1,5 +1,6 @@
 #include "GlossaryApp.h"
 #include "app/content/io/IOConfig.h"
+#include "platform/storage/Preferences.h"
 
 using namespace Testing;
 
@@ -189,6 +190,54 @@ TEST_P(Glossary, AnOwnTermThatCannotBeWrittenKeepsTheEditorOpenAndSaysSo)
     app.WaitUntilGone("AddDefinitionScreen");
     app.Advance(1);
     EXPECT_FALSE(ScrollToRow("Diffusion"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_P(Glossary, TheDummyPageIsThereForDevelopersOnly)
+{
+    StartWithBook();
+    EXPECT_TRUE(app.Items("DefinitionsScreen/DummyDefinitionButton").isEmpty());
+
+    app.options.settings["buildMode"] = "TEST";
+    StartWithBook();
+    app.Screenshot("glossary-developer-button");
+    app.Tap("DefinitionsScreen/DummyDefinitionButton");
+    app.WaitFor(Text("Das ist nur ein Dummy", "DefinitionPage"));
+    app.Advance(1);
+    const int number = app.WaitFor("DefinitionPage/PageTitle")->property("text").toInt();
+    EXPECT_GE(number, 1111);
+    EXPECT_LE(number, 9998);
+    EXPECT_FALSE(app.Sees("DefinitionPage/EditButton"));
+    app.PressBack();
+    app.WaitUntilGone("DefinitionPage");
+    app.Advance(1);
+    EXPECT_TRUE(app.Sees(Text("3D-Druck", "DefinitionsScreen/DefinitionRow")));
+}
+
+TEST_P(Glossary, EachScreenStoresItsChoiceOfListUnderItsOwnKey)
+{
+    StartWithBook();
+    const auto stored = [](const QString& screen) {
+        return Platform::Preferences::Current().GetInt(screen + "_LastSortingMode", 0);
+    };
+    EXPECT_EQ(stored("DefinitionsScreen"), 1);
+    app.Tap("DefinitionsScreen/ListSwitch");
+    app.WaitFor(Text("Buchübergreifende Vorkapitel", "DefinitionsScreen"));
+    EXPECT_EQ(stored("DefinitionsScreen"), 2);
+
+    ShowScreen("Favorites");
+    EXPECT_EQ(stored("FavoritesScreen"), 1);
+    app.Tap("FavoritesScreen/ListSwitch");
+    app.WaitFor(Text("Noch keine eigenen Begriffe", "FavoritesScreen"));
+    EXPECT_EQ(stored("FavoritesScreen"), 2);
+
+    StartWithBook();
+    EXPECT_TRUE(app.Sees(Text("Buchübergreifende Vorkapitel", "DefinitionsScreen")));
+    EXPECT_EQ(stored("DefinitionsScreen"), 2);
+    EXPECT_EQ(stored("FavoritesScreen"), 2);
 }
 
 } // namespace

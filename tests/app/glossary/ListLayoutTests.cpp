@@ -2,6 +2,7 @@
 #include "app/glossary/model/Favorites.h"
 #include "app/glossary/model/GlossaryCollections.h"
 #include "support/Stage.h"
+#include "support/StickyHeaderCases.h"
 
 #include <gtest/gtest.h>
 
@@ -82,30 +83,56 @@ TEST_F(ListLayout, OnlyTheLastRowShownOfEachSectionLacksItsLineExceptAtTheEnd)
     EXPECT_EQ(lines, (QList<bool>{true, false, true}));
 }
 
-TEST_F(ListLayout, TitlesStickInTwoRanksAndNoneOfAHiddenSectionStays)
+// The same sections and cases as the sticky list of the widgets.
+TEST_F(ListLayout, TitlesStickAsEveryStickyHeaderDoes)
+{
+    namespace Cases = Testing::StickyHeaderCases;
+    DefinitionsListLayout::Sections sections;
+    for (int section = 0; section < int(std::size(Cases::IS_HEADLINE)); ++section) {
+        ViewModels::DefinitionList terms;
+        for (int row = 0; !Cases::IS_HEADLINE[section] && row < Cases::ROWS; ++row)
+            terms.push_back(Term(QString("Begriff %1.%2").arg(section).arg(row)));
+        sections.push_back(Section(QString::number(section), std::move(terms), Cases::IS_HEADLINE[section]));
+    }
+    // Rows exactly as high as those of the widgets' list.
+    metrics = {
+        .padding = 0, .spacing = 0, .textWidth = 300, .headlineHeight = Cases::HEADLINE, .headerHeight = Cases::HEADER};
+    metrics.spacing = Cases::ROW - heights.Of(*sections[1]->DefinitionViewModels()[0], metrics);
+    Shown(sections, "");
+    layout.Measure(0, int(layout.Entries().size()), heights, metrics);
+
+    const auto& entries = layout.Entries();
+    for (const Cases::Case& tried : Cases::CASES) {
+        SCOPED_TRACE(tried.offset);
+        const auto [headline, title] = layout.StuckTitles(tried.offset);
+        for (const auto& [section, expected] : tried.headerTops) {
+            const int entry =
+                int(std::ranges::find_if(
+                        entries, [&](const auto& at) { return at.IsTitle() && at.section == sections[section].get(); })
+                    - entries.begin());
+            const qreal top = entry == headline.entry ? headline.top
+                              : entry == title.entry  ? title.top
+                                                      : entries[entry].y - tried.offset;
+            // What the widget has pushed out of view, the glossary need not draw at all.
+            if (expected + Cases::HeightOf(section) <= 0)
+                EXPECT_LE(top + Cases::HeightOf(section), 0) << "S" << section;
+            else
+                EXPECT_DOUBLE_EQ(top, expected) << "S" << section;
+        }
+    }
+}
+
+TEST_F(ListLayout, NoTitleOfASectionThatTheSearchHidesSticks)
 {
     const DefinitionsListLayout::Sections sections{Section("Band 1", {}, true),
                                                    Section("Zellen", {Term("Zelle"), Term("Kern")}),
-                                                   Section("Gewebe", {Term("Haut"), Term("Muskel")}),
                                                    Section("Band 2", {}, true), Section("Organe", {Term("Lunge")})};
-    Shown(sections, "");
-    const auto& entries = layout.Entries();
-    const auto titleAt = [&](int entry) { return entry < 0 ? QString() : entries[entry].section->Title(); };
-
-    const auto [headline, section] = layout.StuckTitles(entries[2].y, metrics);
-    EXPECT_EQ(titleAt(headline.entry), "Band 1");
-    EXPECT_EQ(titleAt(section.entry), "Zellen");
-    EXPECT_EQ(headline.offset, 0);
-
-    // The next headline pushes both out.
-    const auto [pushed, under] = layout.StuckTitles(entries[7].y - 20, metrics);
-    EXPECT_EQ(titleAt(pushed.entry), "Band 1");
-    EXPECT_EQ(pushed.offset, -28);
-
     Shown(sections, "lunge");
-    const auto [onlyHeadline, onlySection] = layout.StuckTitles(10, metrics);
-    EXPECT_EQ(titleAt(onlyHeadline.entry), "Band 2");
-    EXPECT_EQ(titleAt(onlySection.entry), "Organe");
+    const auto [headline, title] = layout.StuckTitles(10);
+    EXPECT_EQ(layout.Entries()[headline.entry].section->Title(), "Band 2");
+    EXPECT_EQ(layout.Entries()[title.entry].section->Title(), "Organe");
+    EXPECT_EQ(headline.top, 0);
+    EXPECT_EQ(title.top, metrics.headlineHeight);
 }
 
 TEST_F(ListLayout, ARowTallerThanTheViewportStaysInViewWhileItScrollsPast)

@@ -2,8 +2,13 @@
 
 #include "app/content/io/IOConfig.h"
 #include "framework/navigation/NavigationController.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
 #include "platform/ui/ScrollRect.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <gmock/gmock.h>
 
@@ -70,4 +75,70 @@ TEST(LearningCardsScreen, ALongDescriptionScrollsOnTheBackOfTheCard)
     app.Wheel(app.Reach("LearningCard/Description"), -5);
     app.Advance(0.5);
     EXPECT_LT(description->NormalizedPosition().y(), 1);
+}
+
+TEST(LearningCardsScreen, ATwinTermInAnotherChapterCountsAsLearnedAtOnce)
+{
+    LearningStage app;
+    // One id in both chapters, as when two books of a series explain the same term.
+    const QJsonArray terms{
+        QJsonObject{
+            {"id", "zwilling"}, {"title", "Zwilling"}, {"description", "Im ersten"}, {"chapters", QJsonArray{0}}},
+        QJsonObject{
+            {"id", "zwilling"}, {"title", "Zwilling"}, {"description", "Im zweiten"}, {"chapters", QJsonArray{1}}},
+        QJsonObject{{"id", "allein"}, {"title", "Allein"}, {"description", "Nur hier"}, {"chapters", QJsonArray{1}}}};
+    const QJsonObject glossary{
+        {"chapters", QJsonArray{QJsonObject{{"title", "Grundlagen"}}, QJsonObject{{"title", "Vertiefung"}}}},
+        {"definitions", terms}};
+    Platform::WriteFileAtomically(OZEL::IO::IOConfig::GetPublicationDefinitionsFilePath("buch"),
+                                  QJsonDocument(glossary).toJson());
+    app.Reopen();
+
+    app.StartLearningAllCards();
+    EXPECT_EQ(app.Answer(true), "Zwilling");
+    app.Tap(Text("Weiter"));
+    app.Tap(Text("Kapitel 2"));
+    app.WaitFor(Text("1-mal gewusst", "LearningMode"));
+    EXPECT_TRUE(app.Sees(Text("Noch nie gelernt", "LearningMode"))) << "Allein";
+}
+
+TEST(LearningCardsScreen, ASessionWhoseChapterIsGoneCountsItsResultOverTheCardsPlayed)
+{
+    LearningStage app;
+    app.StartLearningAllCards();
+    app.Answer(false);
+    app.Tap("QuitButton");
+    app.Tap(Text("Weiter"));
+    // As if an update had taken the chapter away, while its terms stayed.
+    Platform::Preferences::Current().SetInt("buch_LastSortingModeChapters", 7);
+    app.Reopen();
+
+    app.Tap("ContinueButton");
+    app.Answer(false);
+    app.Tap("QuitButton");
+    app.WaitFor("PopUp");
+    app.Advance(1);
+    EXPECT_FALSE(app.Sees(Text("Ausgezeichnet", "PopUp"))) << app.VisibleTexts().join(" | ").toStdString();
+    EXPECT_TRUE(app.Sees(Text("Einige Karten hast du noch nicht bearbeitet oder nicht gewusst.", "PopUp")))
+        << app.VisibleTexts().join(" | ").toStdString();
+}
+
+TEST(LearningCardsScreen, WithoutItsPopUpServiceASessionEndsAndResetsAskNothing)
+{
+    LearningStage app(15, false);
+    app.StartLearningAllCards();
+    app.Answer(true);
+    app.Tap("QuitButton");
+    app.WaitFor(Text("Weiterlernen?"));
+    EXPECT_TRUE(app.log.Contains("FeedbackPopUpsController"));
+
+    app.Tap("NewSessionButton");
+    app.Tap(Text("Kapitel 1"));
+    app.Tap("Reset");
+    app.Advance(1);
+    EXPECT_TRUE(app.Sees(Text("Karten jetzt zu repetieren : 15")));
+    app.PressBack();
+    app.Tap("ResetAll");
+    app.Advance(1);
+    EXPECT_TRUE(app.Sees(Text("Welche Karten möchtest du lernen?")));
 }

@@ -16,10 +16,11 @@ namespace Testing {
 
 namespace {
 
+// %1 lists the services.
 constexpr auto SCENE =
     R"(import Ozel.Content; import Ozel.Framework; import Ozel.Glossary; import Ozel.Learning; import Ozel.Shell
 SceneObject {
-    ServiceRegistry { instances: [nc, popUps.controller] }
+    ServiceRegistry { instances: [%1] }
     SceneObject { LanguageInitializer { languageXmlResourcesPath: "language" } }
     ContentController { id: content }
     GlossaryController { id: glossary; contentController: content }
@@ -52,7 +53,8 @@ QByteArray Glossary(int terms)
 
 } // namespace
 
-LearningStage::LearningStage(int terms) : Reader(static_cast<Stage&>(*this))
+LearningStage::LearningStage(int terms, bool registersPopUps)
+    : Reader(static_cast<Stage&>(*this)), _registersPopUps(registersPopUps)
 {
     auto publication = std::make_shared<Meta::Publication>();
     publication->directory = "buch";
@@ -66,7 +68,7 @@ LearningStage::LearningStage(int terms) : Reader(static_cast<Stage&>(*this))
 
 void LearningStage::Open()
 {
-    Load(SCENE);
+    Load(QString(SCENE).arg(_registersPopUps ? "nc, popUps.controller" : "nc").toUtf8());
     Meta::AppValues::PublicationViewModels() = {_book};
     Meta::AppValues::SetCurrentAppMode(Meta::AppValues::AppMode::BookContent);
     Meta::AppValues::SetSelectedPublicationViewModel(_book);

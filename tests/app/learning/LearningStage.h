@@ -9,7 +9,8 @@ namespace Testing {
 /// "term-1" and so on. The reader stands before the card pool.
 class LearningStage : public Stage, public Reader {
 public:
-    explicit LearningStage(int terms = 15);
+    /// Without `registersPopUps` the scene has its pop-ups, but the registry does not know them.
+    explicit LearningStage(int terms = 15, bool registersPopUps = true);
 
     /// Quits, starts again with the same data and opens the learning cards anew.
     void Reopen();
@@ -24,6 +25,7 @@ private:
     void Open();
 
     OZEL::ViewModels::PublicationViewModelPtr _book;
+    bool _registersPopUps;
 };
 
 } // namespace Testing

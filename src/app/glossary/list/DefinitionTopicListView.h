@@ -20,6 +20,8 @@ public:
     static QString TitleOf(const DefinitionCollectionViewModel& section);
     /// The colour of the section's book, unless it spans the series.
     static QColor HighlightColorOf(const DefinitionCollectionViewModel& section);
+    /// The rank of its sticky title: a headline holds the titles of its chapters under it.
+    static int StickyPriorityOf(const DefinitionCollectionViewModel& section) { return section.IsHeadline() ? 1 : 0; }
 
     const QString& Title() const { return _title; }
     bool IsHeadline() const { return _isHeadline; }

@@ -28,8 +28,16 @@ void DefinitionsListController::LateUpdate()
         UpdateLayout();
         return;
     }
+    if (!Object()->IsActiveInHierarchy())
+        return;
+    if (LayOutIfDirty())
+        return;
+    if (std::exchange(_placementPending, false)) {
+        PlaceVisible();
+        return;
+    }
     // Frames in which the list has work of its own are left alone.
-    if (std::exchange(_busyThisFrame, false) || !_layout.HasGuesses() || !Object()->IsActiveInHierarchy())
+    if (std::exchange(_busyThisFrame, false) || !_layout.HasGuesses())
         return;
     // A little of each quiet frame measures the rows that have not been seen yet. What stands above the top moves the
     // list by as much, so that nothing in view jumps.
@@ -77,12 +85,21 @@ void DefinitionsListController::UpdateLayout()
         emit hasRowsChanged();
 }
 
+bool DefinitionsListController::LayOutIfDirty()
+{
+    if (!_layoutIsDirty)
+        return false;
+    UpdateLayout();
+    return true;
+}
+
 void DefinitionsListController::OnScrollBarTopicSelected(int id)
 {
     if (id == 0) {
         ScrollToTop();
         return;
     }
+    LayOutIfDirty();
     const auto& entries = _layout.Entries();
     const auto title = std::ranges::find_if(entries, [&](const DefinitionsListLayout::Entry& entry) {
         return entry.IsTitle() && entry.sectionNumber == id;
@@ -131,7 +148,14 @@ void DefinitionsListController::ScrollTo(qreal top)
 
 void DefinitionsListController::PlaceVisible()
 {
+    // A hidden list is laid out when it is shown, since its sections may change meanwhile.
     if (!_rowPool || !_titlePool)
+        return;
+    if (!Object()->IsActiveInHierarchy()) {
+        _placementPending = true;
+        return;
+    }
+    if (LayOutIfDirty())
         return;
     _busyThisFrame = true;
     // Whatever overlaps the viewport is shown, also a row taller than all of it.
@@ -182,21 +206,18 @@ void DefinitionsListController::Show(const DefinitionsListLayout::Entry& entry, 
 
 void DefinitionsListController::PlaceStuckTitles(qreal top)
 {
-    const auto [headline, title] = _layout.StuckTitles(top, Metrics());
-    const auto place = [&](Views::DefinitionTopicListView* view, const DefinitionsListLayout::Stuck& stuck,
-                           qreal line) {
+    const auto [headline, title] = _layout.StuckTitles(top);
+    for (const auto& [view, stuck] : {std::pair{_stickyHeadline, headline}, std::pair{_stickyTitle, title}}) {
         if (!view)
-            return;
+            continue;
         view->Object()->SetActive(stuck.entry >= 0);
         if (stuck.entry < 0)
-            return;
+            continue;
         Views::DefinitionCollectionViewModel* section = _layout.Entries()[stuck.entry].section;
         if (view->ViewModel().get() != section)
             view->SetViewModel(section->shared_from_this());
-        view->Object()->SetAnchoredY(-(line + stuck.offset));
-    };
-    place(_stickyHeadline, headline, 0);
-    place(_stickyTitle, title, headline.entry >= 0 ? std::max(0.0, _headlineHeight + headline.offset) : 0);
+        view->Object()->SetAnchoredY(-stuck.top);
+    }
 }
 
 } // namespace OZEL::Controllers

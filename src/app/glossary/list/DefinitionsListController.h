@@ -38,6 +38,7 @@ class DefinitionsListController : public Platform::Component {
     Q_PROPERTY(bool hasRows READ HasRows NOTIFY hasRowsChanged)
 
 public:
+    /// The list is laid out anew at the latest when it is next shown or scrolled.
     void SetupButtonsList(const Meta::DefinitionCollectionViewModelsPtr& collections);
     /// Filters at once. The input is what the reader typed.
     void ShowButtonsForSearchInput(const QString& input);
@@ -68,6 +69,9 @@ protected:
 private:
     using Key = Views::KeyedItems::Key;
 
+    /// The entries point into the sections' term lists, which may have changed since they were made. True when it laid
+    /// the list out, which also placed what is in view.
+    bool LayOutIfDirty();
     Views::RowMetrics Metrics() const;
     qreal ViewportHeight() const { return _scrollRect->Viewport()->height(); }
     void ScrollTo(qreal top);
@@ -99,6 +103,7 @@ private:
     bool _layoutIsDirty = false;
     qreal _laidOutWidth = -1;
     bool _busyThisFrame = false;
+    bool _placementPending = false;
 
     Views::KeyedItems _rows;
     Views::KeyedItems _titles;

@@ -1,12 +1,15 @@
 #include "app/glossary/list/DefinitionsListLayout.h"
 
+#include "app/glossary/list/DefinitionTopicListView.h"
 #include "app/glossary/model/ChapterDefinitionsViewModel.h"
+#include "widgets/lists/StickyHeaderRules.h"
 
 #include <QElapsedTimer>
 
 namespace OZEL::Views {
 
 using ViewModels::ScrollBarTopicMetaData;
+using VONK::Library::UI::StickyHeaderRules;
 
 namespace {
 
@@ -27,14 +30,6 @@ QString TopicTitle(const DefinitionCollectionViewModel& section, int number)
     return chapter->ChapterIndex() < 0 ? chapter->Title().left(1) : chapter->ChapterNumber();
 }
 
-// The last of these entries that starts at or above the line.
-int LastAtOrAbove(const std::vector<int>& positions, const std::vector<DefinitionsListLayout::Entry>& entries,
-                  qreal line)
-{
-    const auto after = std::ranges::partition_point(positions, [&](int at) { return entries[at].y <= line; });
-    return after == positions.begin() ? -1 : *(after - 1);
-}
-
 } // namespace
 
 void DefinitionsListLayout::Build(const Sections& sections, const QStringList& words, SearchTexts& search,
@@ -43,7 +38,6 @@ void DefinitionsListLayout::Build(const Sections& sections, const QStringList& w
     _sections = sections;
     _entries.clear();
     _entries.reserve(std::max(_entries.capacity(), std::size_t(64)));
-    _headlines.clear();
     _titles.clear();
     _height = 0;
     _shownRows = 0;
@@ -87,9 +81,8 @@ void DefinitionsListLayout::Build(const Sections& sections, const QStringList& w
 
 void DefinitionsListLayout::AddTitle(DefinitionCollectionViewModel* section, int number, const RowMetrics& metrics)
 {
-    const bool headline = section->IsHeadline();
-    (headline ? _headlines : _titles).push_back(int(_entries.size()));
-    const qreal height = headline ? metrics.headlineHeight : metrics.headerHeight;
+    _titles.push_back(int(_entries.size()));
+    const qreal height = section->IsHeadline() ? metrics.headlineHeight : metrics.headerHeight;
     _entries.push_back({section, -1, _height, height, false, true, number});
     _height += height;
 }
@@ -146,36 +139,23 @@ std::pair<int, int> DefinitionsListLayout::EntriesBetween(qreal top, qreal botto
 }
 
 std::pair<DefinitionsListLayout::Stuck, DefinitionsListLayout::Stuck>
-DefinitionsListLayout::StuckTitles(qreal top, const RowMetrics& metrics) const
+DefinitionsListLayout::StuckTitles(qreal top) const
 {
-    const auto pushedBy = [&](int entry, qreal line, qreal height, const std::vector<int>& pushers) {
-        const auto next = std::ranges::upper_bound(pushers, entry);
-        return next == pushers.end() ? 0.0 : std::min(0.0, _entries[*next].y - top - line - height);
-    };
-
-    Stuck headline;
-    if (top > 0)
-        headline.entry = LastAtOrAbove(_headlines, _entries, top);
-    qreal line = 0;
-    if (headline.entry >= 0) {
-        headline.offset = pushedBy(headline.entry, 0, metrics.headlineHeight, _headlines);
-        line = std::max(0.0, metrics.headlineHeight + headline.offset);
+    std::vector<StickyHeaderRules::Header> headers;
+    headers.reserve(_titles.size());
+    for (const int at : _titles) {
+        const Entry& title = _entries[at];
+        headers.push_back({.home = title.y,
+                           .height = title.height,
+                           .priority = DefinitionTopicListView::StickyPriorityOf(*title.section)});
     }
-
+    // Of each rank the last one that sticks is in view; those before it have been pushed out above it.
+    Stuck headline;
     Stuck section;
-    if (top > 0)
-        section.entry = LastAtOrAbove(_titles, _entries, top + line);
-    if (section.entry >= 0 && section.entry < headline.entry)
-        section.entry = -1;
-    if (section.entry >= 0) {
-        // The next title of either rank pushes a section's title out.
-        std::vector<int> next;
-        if (const auto title = std::ranges::upper_bound(_titles, section.entry); title != _titles.end())
-            next.push_back(*title);
-        if (const auto title = std::ranges::upper_bound(_headlines, section.entry); title != _headlines.end())
-            next.push_back(*title);
-        std::ranges::sort(next);
-        section.offset = pushedBy(section.entry, line, metrics.headerHeight, next);
+    const auto places = StickyHeaderRules::Places(headers, top);
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        if (places[i].stuck)
+            (_entries[_titles[i]].section->IsHeadline() ? headline : section) = {_titles[i], places[i].top - top};
     }
     return {headline, section};
 }

@@ -32,10 +32,10 @@ public:
         qreal Bottom() const { return y + height; }
     };
 
-    /// A title held at the top while its section scrolls past. The offset pushes it up when the next one arrives.
+    /// A title held at the top while its section scrolls past, and where its top then stands in the viewport.
     struct Stuck {
         int entry = -1;
-        qreal offset = 0;
+        qreal top = 0;
     };
 
     void Build(const Sections& sections, const QStringList& words, SearchTexts& search, RowHeights& heights,
@@ -52,8 +52,9 @@ public:
 
     /// The entries that overlap this band, as a range of positions.
     std::pair<int, int> EntriesBetween(qreal top, qreal bottom) const;
-    /// The headline, then the section title under it, for the list scrolled by this much.
-    std::pair<Stuck, Stuck> StuckTitles(qreal top, const RowMetrics& metrics) const;
+    /// The headline, then the section title under it, for the list scrolled by this much. They follow the rules of
+    /// every sticky header, with a headline of a higher rank than a section's title.
+    std::pair<Stuck, Stuck> StuckTitles(qreal top) const;
     /// Where the section with that number begins; nothing when it is not shown.
     std::optional<qreal> TopOfSection(int sectionNumber) const;
 
@@ -69,7 +70,7 @@ private:
     // Held, since the entries point into them.
     Sections _sections;
     std::vector<Entry> _entries;
-    std::vector<int> _headlines;
+    /// Headlines and section titles, from the top down.
     std::vector<int> _titles;
     qreal _height = 0;
     int _shownRows = 0;

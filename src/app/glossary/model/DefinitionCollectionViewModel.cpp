@@ -36,6 +36,19 @@ DefinitionList DefinitionCollectionViewModel::GetAllUserDefined() const
     return terms;
 }
 
+DefinitionList DefinitionCollectionViewModel::GetAll(DefinitionsFilterMode filter) const
+{
+    switch (filter) {
+    case DefinitionsFilterMode::Favorites:
+        return GetAllFavorites();
+    case DefinitionsFilterMode::UserDefined:
+        return GetAllUserDefined();
+    case DefinitionsFilterMode::ShowAll:
+        break;
+    }
+    return _definitionViewModels;
+}
+
 void DefinitionCollectionViewModel::AddPublication(const Meta::PublicationPtr& publication)
 {
     if (publication && !IsPublicationPartOfCollection(publication))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/glossary/model/DefinitionViewModel.h"
+#include "app/glossary/model/DefinitionsFilterMode.h"
 
 class LearningDefinitionsMetaHelper;
 
@@ -38,6 +39,8 @@ public:
 
     ViewModels::DefinitionList GetAllFavorites() const;
     ViewModels::DefinitionList GetAllUserDefined() const;
+    /// A new list, in the section's order.
+    ViewModels::DefinitionList GetAll(DefinitionsFilterMode filter) const;
 
     /// The books whose terms the section holds. The first gives it its colour and identity.
     const std::vector<Meta::PublicationPtr>& Publications() const { return _publications; }

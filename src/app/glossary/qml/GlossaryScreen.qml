@@ -102,6 +102,21 @@ ScreenPage {
         }
     }
 
+    // For developers: a page of a made-up term. It is gone in RELEASE.
+    Pressable {
+        objectName: "DummyDefinitionButton"
+        // Beside the switch, where it covers no row.
+        anchors { right: parent.right; top: parent.top; rightMargin: Theme.gap; topMargin: (Theme.barHeight - height) / 2 }
+        width: Theme.touchTarget
+        height: Theme.touchTarget
+        radius: Theme.touchTarget / 2
+        tint: Theme.accent
+        onClicked: dummy.OpenDefintion()
+
+        OpenDummyDefinitionScreen { id: dummy; definitionScreenController: stack }
+        Icon { anchors.centerIn: parent; name: "flask-outline"; color: Theme.secondaryText }
+    }
+
     SceneObject {
         objectName: "DefinitionPages"
         placement: SceneObject.Fill

@@ -106,11 +106,11 @@ LearningCardCollections::CreateLearningCardsDefinitionCollectionByMode(const Def
         switch (choice.contentSelectionMode) {
         case ContentSelectionMode::UserDefined:
             collection->SetTitle("Eigene Begriffe");
-            collection->AddDefinitionViewModels(section->GetAllUserDefined());
+            collection->AddDefinitionViewModels(section->GetAll(DefinitionsFilterMode::UserDefined));
             break;
         case ContentSelectionMode::Favorites:
             collection->SetTitle("Favoriten");
-            for (const DefinitionViewModelPtr& term : section->GetAllFavorites()) {
+            for (const DefinitionViewModelPtr& term : section->GetAll(DefinitionsFilterMode::Favorites)) {
                 if (!ids.contains(term->Definition()->id)) {
                     ids.insert(term->Definition()->id);
                     terms.push_back(term);
@@ -170,6 +170,18 @@ LearningCardCollections::Collection LearningCardCollections::CollectionOf(const 
                ? CreateLearningCardsDefinitionCollectionForSharedChapter(pool, choice.chapterType, choice.chapterName)
                : CreateLearningCardsDefinitionCollectionForAllSharedChapters(pool, choice.chapterType,
                                                                              choice.chapterName);
+}
+
+void LearningCardCollections::ShareKnownCount(const DefinitionCollectionViewModels& pool,
+                                              const ViewModels::DefinitionViewModel& term)
+{
+    const Definition& answered = *term.Definition();
+    for (const auto& section : pool.CollectionVMs()) {
+        for (const DefinitionViewModelPtr& twin : section->DefinitionViewModels()) {
+            if (twin->Definition()->id == answered.id)
+                twin->Definition()->knownCount = answered.knownCount;
+        }
+    }
 }
 
 void LearningCardCollections::ResetKnownCount(const DefinitionCollectionViewModel& collection)

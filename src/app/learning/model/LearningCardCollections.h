@@ -33,6 +33,10 @@ public:
     static std::shared_ptr<Section> GetChapterDefinitionsFromPool(const DefinitionCollectionViewModels& pool,
                                                                   const LearningDefinitionsMetaHelper& choice);
 
+    /// Terms of one id share their stored count; this gives the term's count to its twins in the pool as well.
+    static void ShareKnownCount(const DefinitionCollectionViewModels& pool,
+                                const ViewModels::DefinitionViewModel& term);
+
     static void ResetKnownCount(const Views::DefinitionCollectionViewModel& collection);
     static void ResetKnownCountAllCards(const DefinitionCollectionViewModels& pool);
 };

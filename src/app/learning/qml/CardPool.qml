@@ -12,11 +12,13 @@ SceneObject {
     required property LearningCardsSelectionScreenController screen
     required property ChapterCollectionLearningModeSelection modeSelection
     readonly property alias controller: controller
-    readonly property alias panel: panel
+    readonly property alias view: view
 
     objectName: "CardPool"
     placement: SceneObject.Fill
-    PanelFadeAlpha { id: panel }
+    NavigationScreen { closePanelOnNavigateFrom: true }
+    PanelFadeAlpha {}
+    LearningCardsChapterSelectionScreen { id: view }
     LearningCardsChapterSelectionController { id: controller; learningModeSelection: root.modeSelection }
 
     SubScreenBar {

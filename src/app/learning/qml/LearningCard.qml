@@ -79,6 +79,7 @@ SceneObject {
         }
         PlainLabel {
             id: backTitle
+            objectName: "BackTitle"
             anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.margin }
             text: controller.title
             color: root.accent

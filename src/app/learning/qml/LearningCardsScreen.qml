@@ -21,9 +21,7 @@ ScreenPage {
         id: controller
         glossary: root.glossary
         panel: selection
-        preselectionPanel: preselection.panel
-        cardPoolPanel: cardPool.panel
-        learningModePanel: learningMode.panel
+        subNavigationController: subNavigation
         chapterSelection: cardPool.controller
         learningModeSelection: learningMode.controller
         learningCardsScreenController: session.controller
@@ -33,6 +31,11 @@ ScreenPage {
         objectName: "LearningSelection"
         placement: SceneObject.Fill
         PanelFadeAlpha { id: selection }
+        SubNavigationController {
+            id: subNavigation
+            navigationViews: [preselection.view, cardPool.view, learningMode.view]
+            canNavigateBackWithLastScreen: false
+        }
 
         Preselection { id: preselection; controller: root.controller }
         CardPool { id: cardPool; screen: root.controller; modeSelection: learningMode.controller }

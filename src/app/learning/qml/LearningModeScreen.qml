@@ -11,11 +11,13 @@ SceneObject {
 
     required property LearningCardsSelectionScreenController screen
     readonly property alias controller: controller
-    readonly property alias panel: panel
+    readonly property alias view: view
 
     objectName: "LearningMode"
     placement: SceneObject.Fill
-    PanelFadeAlpha { id: panel }
+    NavigationScreen { closePanelOnNavigateFrom: true }
+    PanelFadeAlpha {}
+    LearningModeSelectionScreen { id: view }
     ChapterCollectionLearningModeSelection { id: controller }
 
     SubScreenBar {

@@ -10,11 +10,13 @@ SceneObject {
     id: root
 
     required property LearningCardsSelectionScreenController controller
-    readonly property alias panel: panel
+    readonly property alias view: view
 
     objectName: "Preselection"
     placement: SceneObject.Fill
-    PanelFadeAlpha { id: panel }
+    NavigationScreen { closePanelOnNavigateFrom: true }
+    PanelFadeAlpha {}
+    LearningCardsPreselectionScreen { id: view }
 
     EmptyState {
         anchors.centerIn: parent

@@ -73,11 +73,19 @@ void ChapterCollectionLearningModeSelection::SetupCollectionToLearn(LearningMode
 void ChapterCollectionLearningModeSelection::ResetCards()
 {
     Platform::Guarded([this] {
-        auto* popUp = VONK::Library::IoC::Container::Resolve<FeedbackPopUpsController>()->ShowPopUp(
-            ViewModels::FeedbackPopUpViewModel::Question(VONK::Localization::Language::GetText("resetLearingCards"),
-                                                         UI::ColorBranding::HighlightColorOfAppMode()));
+        auto* popUps = VONK::Library::IoC::Container::Resolve<FeedbackPopUpsController>();
+        if (!popUps) {
+            Platform::Log::Error("No FeedbackPopUpsController to ask before a reset; nothing is reset");
+            return;
+        }
+        auto* popUp = popUps->ShowPopUp(ViewModels::FeedbackPopUpViewModel::Question(
+            VONK::Localization::Language::GetText("resetLearingCards"), UI::ColorBranding::HighlightColorOfAppMode()));
         connect(popUp, &FeedbackPopUpController::confirmClicked, this, [this] {
             LearningCardCollections::ResetKnownCount(*_definitionCollectionVM);
+            if (const auto& pool = _learningDefinitionSet->CompleteDefinitionCollectionsPool()) {
+                for (const auto& term : _definitionCollectionVM->DefinitionViewModels())
+                    LearningCardCollections::ShareKnownCount(*pool, *term);
+            }
             SetupScreen();
         });
     });

@@ -148,9 +148,13 @@ void LearningCardsChapterSelectionController::OpenLearningModeSelection(
 void LearningCardsChapterSelectionController::ResetAllCards()
 {
     Platform::Guarded([this] {
-        auto* popUp = VONK::Library::IoC::Container::Resolve<FeedbackPopUpsController>()->ShowPopUp(
-            ViewModels::FeedbackPopUpViewModel::Question(VONK::Localization::Language::GetText("resetLearingCardsAll"),
-                                                         ColorBranding::SelectedBookOrSeriesColor()));
+        auto* popUps = VONK::Library::IoC::Container::Resolve<FeedbackPopUpsController>();
+        if (!popUps) {
+            Platform::Log::Error("No FeedbackPopUpsController to ask before a reset; nothing is reset");
+            return;
+        }
+        auto* popUp = popUps->ShowPopUp(ViewModels::FeedbackPopUpViewModel::Question(
+            VONK::Localization::Language::GetText("resetLearingCardsAll"), ColorBranding::SelectedBookOrSeriesColor()));
         connect(popUp, &FeedbackPopUpController::confirmClicked, this, [this] {
             LearningCardCollections::ResetKnownCountAllCards(
                 *_learningDefinitionsSet->CompleteDefinitionCollectionsPool());

@@ -6,6 +6,7 @@
 #include "app/learning/model/LearningSessionState.h"
 #include "app/learning/model/LearningSetRestorer.h"
 #include "app/learning/model/LearningSettings.h"
+#include "app/learning/screens/LearningSubScreenViews.h"
 #include "framework/navigation/NavigationHelper.h"
 #include "platform/Log.h"
 
@@ -15,7 +16,6 @@ namespace OZEL::Controllers {
 
 using Meta::LearningSetRestorer;
 using VONK::Library::Navigation::NavigationParameters;
-using VONK::Library::Navigation::Panel;
 
 void LearningCardsSelectionScreenController::Awake()
 {
@@ -26,7 +26,7 @@ void LearningCardsSelectionScreenController::Awake()
     _learningModeSelection->SetOnDefinitionSetToLearnSelected(
         [this](const Meta::LearningDefinitionsSetPtr& set) { OnLearningDefinitionSetChanged(set); });
     connect(_chapterSelection, &LearningCardsChapterSelectionController::learningModeSelectionOpened, this,
-            [this] { NavigateTo(SubScreen::LearningMode, false, true); });
+            [this] { NavigateTo<Views::LearningModeSelectionScreen>(false, true); });
     connect(_learningCardsScreenController, &LearningCardsScreenController::learningFinished, this,
             &LearningCardsSelectionScreenController::learningFinished);
     connect(_learningCardsScreenController, &LearningCardsScreenController::sessionLeft, this, [this] {
@@ -75,49 +75,39 @@ void LearningCardsSelectionScreenController::ShowOpeningScreen()
                     && !continued->DefinitionsToCheck().empty();
     }
     if (available) {
-        NavigateTo(SubScreen::Preselection, true,
-                   _subScreens.isEmpty() || _subScreens.last() != SubScreen::Preselection);
+        const auto* preselection =
+            _subNavigationController->ResolveNavigationScreen<Views::LearningCardsPreselectionScreen>();
+        NavigateTo<Views::LearningCardsPreselectionScreen>(
+            true, !preselection || _subNavigationController->CurrentScreen() != preselection);
         return;
     }
-    _chapterSelection->SetupScreen(_learningDefinitionsSet);
-    NavigateTo(SubScreen::CardPool, true, false);
+    ShowChapterSelection(false, true);
 }
 
-void LearningCardsSelectionScreenController::NavigateTo(SubScreen screen, bool asRoot, bool animate)
+void LearningCardsSelectionScreenController::ShowChapterSelection(bool animate, bool isRootScreen)
 {
-    const auto panelOf = [this](SubScreen sub) -> Panel* {
-        switch (sub) {
-        case SubScreen::Preselection:
-            return _preselectionPanel;
-        case SubScreen::CardPool:
-            return _cardPoolPanel;
-        case SubScreen::LearningMode:
-            return _learningModePanel;
-        }
-        return nullptr;
-    };
-    if (asRoot)
-        _subScreens.clear();
-    _subScreens.append(screen);
-    for (SubScreen sub : {SubScreen::Preselection, SubScreen::CardPool, SubScreen::LearningMode}) {
-        if (sub == screen)
-            panelOf(sub)->Show(animate);
-        else if (panelOf(sub)->IsOpen())
-            panelOf(sub)->Hide(animate);
-    }
+    _chapterSelection->SetupScreen(_learningDefinitionsSet);
+    NavigateTo<Views::LearningCardsChapterSelectionScreen>(isRootScreen, animate);
+}
+
+template <class View>
+void LearningCardsSelectionScreenController::NavigateTo(bool asRoot, bool animate)
+{
+    // The set travels with every navigation of the stack, as the screens of the main navigation carry theirs.
+    _subNavigationController->NavigateTo<View>(
+        VONK::Library::Navigation::MakeParameters("CURRENT_SET", _learningDefinitionsSet), asRoot, animate);
     emit subScreenChanged();
 }
 
 void LearningCardsSelectionScreenController::OnBackPressed()
 {
     Platform::Guarded([this] {
-        if (!CanNavigateNack()) {
+        if (!CanNavigateBack()) {
             VONK::Library::Navigation::NavigationHelper::NavigateBack(true);
             return;
         }
-        _subScreens.removeLast();
-        const SubScreen below = _subScreens.takeLast();
-        NavigateTo(below, false, true);
+        _subNavigationController->NavigateBack(true);
+        emit subScreenChanged();
     });
 }
 
@@ -128,7 +118,7 @@ bool LearningCardsSelectionScreenController::TakeBackKey()
         _learningCardsScreenController->OnClickQuit();
         return true;
     }
-    if (!IsOpen() || !CanNavigateNack())
+    if (!IsOpen() || !CanNavigateBack())
         return false;
     OnBackPressed();
     return true;
@@ -146,10 +136,7 @@ void LearningCardsSelectionScreenController::OnClickContinueLastSession()
 
 void LearningCardsSelectionScreenController::OnClickStartNewSession()
 {
-    Platform::Guarded([this] {
-        _chapterSelection->SetupScreen(_learningDefinitionsSet);
-        NavigateTo(SubScreen::CardPool, false, true);
-    });
+    Platform::Guarded([this] { ShowChapterSelection(true, false); });
 }
 
 void LearningCardsSelectionScreenController::OnLearningDefinitionSetChanged(const Meta::LearningDefinitionsSetPtr& set)

@@ -4,7 +4,7 @@
 #include "app/learning/screens/LearningCardsChapterSelectionController.h"
 #include "app/learning/session/LearningCardsScreenController.h"
 #include "app/shell/IBackKeyTarget.h"
-#include "framework/navigation/NavigationScreen.h"
+#include "framework/navigation/SubNavigationController.h"
 
 namespace OZEL::Controllers {
 
@@ -18,24 +18,22 @@ class LearningCardsSelectionScreenController : public Platform::Component,
     /// Hands over the chapter pool whenever a book opens.
     Q_PROPERTY(OZEL::Controllers::GlossaryController* glossary MEMBER _glossary)
     Q_PROPERTY(VONK::Library::Navigation::Panel* panel MEMBER _panel)
-    Q_PROPERTY(VONK::Library::Navigation::Panel* preselectionPanel MEMBER _preselectionPanel)
-    Q_PROPERTY(VONK::Library::Navigation::Panel* cardPoolPanel MEMBER _cardPoolPanel)
-    Q_PROPERTY(VONK::Library::Navigation::Panel* learningModePanel MEMBER _learningModePanel)
+    /// Over the pre-selection, the card pool and the learning modes.
+    Q_PROPERTY(
+        VONK::Library::Navigation::SubNavigationController* subNavigationController MEMBER _subNavigationController)
     Q_PROPERTY(OZEL::Controllers::LearningCardsChapterSelectionController* chapterSelection MEMBER _chapterSelection)
     Q_PROPERTY(
         OZEL::Controllers::ChapterCollectionLearningModeSelection* learningModeSelection MEMBER _learningModeSelection)
     Q_PROPERTY(OZEL::Controllers::LearningCardsScreenController* learningCardsScreenController MEMBER
                    _learningCardsScreenController)
-    Q_PROPERTY(bool canNavigateBack READ CanNavigateNack NOTIFY subScreenChanged)
+    Q_PROPERTY(bool canNavigateBack READ CanNavigateBack NOTIFY subScreenChanged)
 
 public:
-    enum class SubScreen { Preselection, CardPool, LearningMode };
-
     /// The chapter pool of the opened book or series, which is refilled in place for every opening.
     void SetContent(Meta::DefinitionCollectionViewModelsPtr chapterCollections);
 
     bool IsOpen() const { return _panel && _panel->IsOpen(); }
-    bool CanNavigateNack() const { return _subScreens.size() > 1; }
+    bool CanNavigateBack() const { return _subNavigationController && _subNavigationController->CanNavigateBack(); }
     void OnBackPressed();
     bool TakeBackKey() override;
 
@@ -56,22 +54,21 @@ signals:
 private:
     void Awake() override;
     void ShowOpeningScreen();
-    void NavigateTo(SubScreen screen, bool asRoot, bool animate);
+    template <class View>
+    void NavigateTo(bool asRoot, bool animate);
+    void ShowChapterSelection(bool animate, bool isRootScreen);
     void OnLearningDefinitionSetChanged(const Meta::LearningDefinitionsSetPtr& set);
     void LearnCards();
 
     QPointer<GlossaryController> _glossary;
     QPointer<VONK::Library::Navigation::Panel> _panel;
-    QPointer<VONK::Library::Navigation::Panel> _preselectionPanel;
-    QPointer<VONK::Library::Navigation::Panel> _cardPoolPanel;
-    QPointer<VONK::Library::Navigation::Panel> _learningModePanel;
+    QPointer<VONK::Library::Navigation::SubNavigationController> _subNavigationController;
     QPointer<LearningCardsChapterSelectionController> _chapterSelection;
     QPointer<ChapterCollectionLearningModeSelection> _learningModeSelection;
     QPointer<LearningCardsScreenController> _learningCardsScreenController;
     Meta::DefinitionCollectionViewModelsPtr _chapterCollections =
         std::make_shared<Meta::DefinitionCollectionViewModels>();
     Meta::LearningDefinitionsSetPtr _learningDefinitionsSet;
-    QList<SubScreen> _subScreens;
 };
 
 } // namespace OZEL::Controllers

@@ -27,10 +27,17 @@ void LearningCardController::SetCardMode(LearningCardMode mode, bool animated)
 
 void LearningCardController::OnClickLearningCard()
 {
-    if (_interactable)
+    if (Interactable())
         SetCardMode(_cardMode == LearningCardMode::ShowDefinition ? LearningCardMode::ShowDescription
                                                                   : LearningCardMode::ShowDefinition,
                     true);
+}
+
+void LearningCardController::Answer(bool known)
+{
+    // The buttons go at once, but a second tap may already be on its way.
+    if (_answerButtonsShown && !AwaitsNextTerm())
+        emit cardKnownEvent(known);
 }
 
 void LearningCardController::SetCardRotation(LearningCardMode mode, bool animated)
@@ -72,6 +79,7 @@ void LearningCardController::SetToNextViewModelIfAvailable()
     if (_descriptionScrollRect)
         _descriptionScrollRect->SetVerticalNormalizedPosition(1);
     emit contentChanged();
+    emit faceChanged();
 }
 
 QString LearningCardController::Title() const

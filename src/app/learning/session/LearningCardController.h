@@ -31,14 +31,18 @@ public:
     void SetCardMode(LearningCardMode mode, bool animated);
     LearningCardMode CardMode() const { return _cardMode; }
 
+    /// Taps that come while the card turns to its next term change nothing: the reader has not seen that term yet.
     Q_INVOKABLE void OnClickLearningCard();
-    Q_INVOKABLE void OnClickButtonKnowIt() { emit cardKnownEvent(true); }
-    Q_INVOKABLE void OnClickButtonKnowItNot() { emit cardKnownEvent(false); }
+    Q_INVOKABLE void OnClickButtonKnowIt() { Answer(true); }
+    Q_INVOKABLE void OnClickButtonKnowItNot() { Answer(false); }
+    /// The term that the reader sees on the card.
+    const ViewModels::DefinitionViewModelPtr& ShownTerm() const { return _current; }
 
     double Angle() const { return _angle; }
     bool FrontShown() const { return _frontShown; }
     bool AnswerButtonsShown() const { return _answerButtonsShown; }
-    bool Interactable() const { return _interactable; }
+    /// Not while the card turns to its next term.
+    bool Interactable() const { return _interactable && !AwaitsNextTerm(); }
     QString Title() const;
     QString Description() const;
 
@@ -53,6 +57,8 @@ private:
     void SetToNextViewModelIfAvailable();
     void SetCardRotation(LearningCardMode mode, bool animated);
     void SetAngle(double angle);
+    void Answer(bool known);
+    bool AwaitsNextTerm() const { return _nextDefinitionViewModel != nullptr; }
 
     QPointer<Platform::ScrollRect> _descriptionScrollRect;
     LearningCardMode _cardMode = LearningCardMode::ShowDefinition;

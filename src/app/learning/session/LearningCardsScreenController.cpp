@@ -71,7 +71,8 @@ void LearningCardsScreenController::SelectNextCardOrShowAllCardsPlayed(bool anim
 
 void LearningCardsScreenController::OnCardKnownOrUnknownSelected(bool known)
 {
-    if (!_currentDefinitionVM)
+    // An answer counts for the term on the card, and for no other.
+    if (!_currentDefinitionVM || _currentDefinitionVM != _learningCardController->ShownTerm())
         return;
     ViewModels::DefinitionViewModel& term = *_currentDefinitionVM;
     if (known) {
@@ -82,6 +83,8 @@ void LearningCardsScreenController::OnCardKnownOrUnknownSelected(bool known)
         ++_countNotKnown;
         KnownDefinitions::SetKnownCount(term, 0);
     }
+    if (const auto& pool = _learningDefinitionsSet->CompleteDefinitionCollectionsPool())
+        Meta::LearningCardCollections::ShareKnownCount(*pool, term);
     _learningDefinitionsSet->SetChecked(_currentDefinitionVM);
     // In the same frame as the count, so that the preferences never store one without the other.
     Meta::LearningSessionState::Save(*_learningDefinitionsSet);
@@ -107,6 +110,11 @@ void LearningCardsScreenController::ShowResult(bool allCardsPlayed)
         return;
     }
     auto* popUps = VONK::Library::IoC::Container::Resolve<FeedbackPopUpsController>();
+    if (!popUps) {
+        Log::Error("No FeedbackPopUpsController for the result of the session");
+        ShowLearningCardSelection();
+        return;
+    }
     auto* popUp = popUps->ShowPopUp(ViewModels::FeedbackPopUpViewModel::Notice(
         GetResultFeedbackMessage(), UI::ColorBranding::SelectedBookOrSeriesColor(), "Weiter"));
     // The back key answers a pop-up with its cancel, which leaves as well.
@@ -120,9 +128,14 @@ QString LearningCardsScreenController::GetResultFeedbackMessage() const
 {
     const Meta::LearningDefinitionsSet& set = *_learningDefinitionsSet;
     const auto& pool = set.CompleteDefinitionCollectionsPool();
-    const auto collection = pool ? Meta::LearningCardCollections::CollectionOf(*pool, set.Choice()) : nullptr;
-    const LearningBoxesKnownCounts boxes =
-        collection ? Meta::KnownAndUnknownDefinitionsCountInfo(*collection).Boxes() : LearningBoxesKnownCounts();
+    auto collection = pool ? Meta::LearningCardCollections::CollectionOf(*pool, set.Choice()) : nullptr;
+    // A choice that the book no longer has, since an update renamed its chapter, still has the cards just played.
+    if (!collection || collection->DefinitionViewModels().empty()) {
+        ViewModels::DefinitionList played = set.DefinitionsChecked();
+        played.insert(played.end(), set.DefinitionsToCheck().begin(), set.DefinitionsToCheck().end());
+        collection = std::make_shared<Views::DefinitionCollectionViewModel>(QString(), std::move(played));
+    }
+    const LearningBoxesKnownCounts boxes = Meta::KnownAndUnknownDefinitionsCountInfo(*collection).Boxes();
     return LearningTexts::GetResultMessage(_countNotKnown, _countKnown, set.DefinitionsToCheck().empty(), boxes);
 }
 

@@ -1,0 +1,146 @@
+#include "GlossaryApp.h"
+#include "app/glossary/GlossaryController.h"
+#include "platform/storage/Preferences.h"
+
+using namespace Testing;
+
+namespace {
+
+struct GlossaryFingers : GlossaryApp {
+    /// Opens the term's page, taps its star and goes back to the list.
+    void ToggleFavourite(const QString& row, const QString& screen = "DefinitionsScreen")
+    {
+        TapRow(row, screen);
+        app.Tap("DefinitionPage/FavoriteToggle");
+        app.Advance(0.5);
+        app.PressBack();
+        app.WaitUntilGone("DefinitionPage");
+    }
+
+    /// Wheels from the top of the list to its end, and back up. Every row on the way is drawn.
+    void ScrollThrough(const QString& screen)
+    {
+        const QPointF list = app.Reach(screen + "/DefinitionsList");
+        for (int notch = 0; notch < 120; ++notch) {
+            app.Wheel(list, -2);
+            app.Step(3);
+        }
+        for (int notch = 0; notch < 120; ++notch) {
+            app.Wheel(list, 4);
+            app.Step();
+        }
+        app.Advance(0.5);
+    }
+
+    QString StoredFavourites(const QString& directory) const
+    {
+        return Platform::Preferences::Current().GetString(directory + "_FAVORITES");
+    }
+};
+
+OZEL_RUN_ON_PHONE_AND_TABLET(GlossaryFingers);
+
+} // namespace
+
+TEST_P(GlossaryFingers, ASecondTapOnARowWhileItsPageOpensOpensOnePage)
+{
+    StartWithBook();
+    int shown = 0;
+    QObject::connect(app.Get<OZEL::Controllers::GlossaryController>(),
+                     &OZEL::Controllers::GlossaryController::definitionShown, [&] { ++shown; });
+    ScrollToRow("Kleinste lebende Einheit");
+    const QPointF row = app.Reach(Text("Kleinste lebende Einheit", "DefinitionsScreen/DefinitionRow"));
+    app.TapAt(row);
+    app.Advance(0.1);
+    app.TapAt(row);
+    app.Advance(1);
+    EXPECT_EQ(shown, 1);
+
+    // One more through a link; going back reports nothing.
+    app.TapAt(StartOf(Text("Gewebe", "FurtherLinks")));
+    app.WaitFor(Text("Verband gleichartiger", "DefinitionPage"));
+    app.Advance(1);
+    EXPECT_EQ(shown, 2);
+    app.PressBack();
+    app.WaitFor(Text("Kleinste lebende Einheit", "DefinitionPage"));
+    app.PressBack();
+    app.WaitUntilGone("DefinitionPage");
+    app.Advance(1);
+    EXPECT_EQ(shown, 2);
+    EXPECT_TRUE(app.Sees(Text("Kleinste lebende Einheit", "DefinitionsScreen/DefinitionRow")));
+}
+
+TEST_P(GlossaryFingers, TwoQuickTapsOnTheStarLeaveItAndTheStoreAsTheyWere)
+{
+    StartWithBook();
+    ToggleFavourite("Gerät, das mit Linsen");
+    EXPECT_EQ(StoredFavourites("bio1"), R"(["mikroskop"])");
+
+    TapRow("Kleinste lebende Einheit");
+    const QPointF star = app.Reach("DefinitionPage/FavoriteToggle");
+    app.TapAt(star);
+    app.TapAt(star);
+    app.Advance(0.5);
+    EXPECT_EQ(StoredFavourites("bio1"), R"(["mikroskop"])");
+    app.TapAt(star);
+    app.Advance(0.5);
+    EXPECT_EQ(StoredFavourites("bio1"), R"(["mikroskop","zelle"])");
+    app.TapAt(star);
+    app.Advance(0.5);
+    EXPECT_EQ(StoredFavourites("bio1"), R"(["mikroskop"])");
+    app.PressBack();
+    app.WaitUntilGone("DefinitionPage");
+
+    ShowScreen("Favorites");
+    app.WaitFor(Text("Gerät, das mit Linsen", "FavoritesScreen/DefinitionRow"));
+    EXPECT_FALSE(app.Sees(Text("Kleinste lebende Einheit", "FavoritesScreen/DefinitionRow")));
+}
+
+TEST_P(GlossaryFingers, ScreensChangedWhileHiddenShowWhatIsThereNow)
+{
+    StartWithBook();
+    for (const char* row : {"Kleinste lebende Einheit", "Steuerzentrale der", "Feste Hülle aus Zellulose"})
+        ToggleFavourite(row);
+    ShowScreen("Favorites");
+    app.WaitFor(Text("Feste Hülle aus Zellulose", "FavoritesScreen/DefinitionRow"));
+    app.Tap("FavoritesScreen/ListSwitch");
+    app.WaitFor(Text("Noch keine eigenen Begriffe", "FavoritesScreen"));
+
+    // The favourites screen is hidden while two of its terms go and an own term comes.
+    ShowScreen("Glossary");
+    ToggleFavourite("Steuerzentrale der");
+    ToggleFavourite("Feste Hülle aus Zellulose");
+    app.Tap("DefinitionsScreen/AddDefinitionButton");
+    app.Tap("AddDefinitionScreen/TitleField");
+    app.Type("Osmose");
+    app.Tap("AddDefinitionScreen/SaveButton");
+    app.WaitUntilGone("AddDefinitionScreen");
+    app.Advance(1);
+
+    ShowScreen("Favorites");
+    app.WaitFor(Text("Osmose", "FavoritesScreen/DefinitionRow"));
+    ScrollThrough("FavoritesScreen");
+    app.Tap("FavoritesScreen/ListSwitch");
+    app.WaitFor(Text("Kleinste lebende Einheit", "FavoritesScreen/DefinitionRow"));
+    EXPECT_FALSE(app.Sees(Text("Steuerzentrale der", "FavoritesScreen/DefinitionRow")));
+    EXPECT_FALSE(app.Sees(Text("Feste Hülle aus Zellulose", "FavoritesScreen/DefinitionRow")));
+    ScrollThrough("FavoritesScreen");
+    app.Screenshot("glossary-favourites-after-changes");
+
+    // Now the glossary is hidden while the own term goes again, from the favourites screen.
+    app.Tap("FavoritesScreen/ListSwitch");
+    TapRow("Osmose", "FavoritesScreen");
+    app.Tap("DefinitionPage/EditButton");
+    app.Tap("AddDefinitionScreen/DeleteButton");
+    app.Tap(Text("Ja", "PopUp"));
+    app.WaitUntilGone("DefinitionPage");
+    app.WaitFor(Text("Noch keine eigenen Begriffe", "FavoritesScreen"));
+
+    ShowScreen("Glossary");
+    ScrollThrough("DefinitionsScreen");
+    EXPECT_FALSE(ScrollToRow("Osmose"));
+    app.Tap("DefinitionsScreen/ListSwitch");
+    app.WaitFor(Text("Buchübergreifende Vorkapitel", "DefinitionsScreen"));
+    ScrollThrough("DefinitionsScreen");
+    EXPECT_TRUE(ScrollToRow("Kleinste lebende Einheit"));
+}

@@ -1,0 +1,108 @@
+#include "LearningStage.h"
+
+#include "platform/storage/Preferences.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gmock/gmock.h>
+
+using namespace Testing;
+
+namespace {
+
+/// A pupil who taps again before the card has settled, and keeps count of what they answered to the term they saw.
+struct QuickFingers {
+    explicit QuickFingers(LearningStage& app) : app(app)
+    {
+        app.StartLearningAllCards();
+        app.Advance(1);
+        card = app.Reach("LearningCard");
+        app.TapAt(card);
+        app.Advance(0.5);
+        known = app.Reach("KnownButton");
+        notKnown = app.Reach("NotKnownButton");
+        app.TapAt(card);
+        app.Advance(0.5);
+    }
+
+    /// The term on the side of the card that faces the reader.
+    QString TermSeen() const
+    {
+        const char* label = app.Sees("LearningCard/Front") ? "LearningCard/Term" : "LearningCard/BackTitle";
+        return app.Items(label).value(0)->property("text").toString();
+    }
+
+    void Answer(bool isKnown)
+    {
+        answers[TermSeen()].push_back(isKnown);
+        app.TapAt(isKnown ? known : notKnown);
+    }
+
+    /// What the reader said to each term, as its count must now read: 1, 2 ... for known in a row, 0 after a miss.
+    std::map<QString, int> ExpectedCounts() const
+    {
+        std::map<QString, int> counts;
+        for (const auto& [title, given] : answers) {
+            int count = -1;
+            for (const bool isKnown : given)
+                count = isKnown ? std::max(count, 0) + 1 : 0;
+            counts[QString(title).replace("Begriff ", "term-")] = count;
+        }
+        return counts;
+    }
+
+    static std::map<QString, int> StoredCounts()
+    {
+        std::map<QString, int> counts;
+        const QJsonObject stored =
+            QJsonDocument::fromJson(Platform::Preferences::Current().GetString("DEFINITIONS_KNOWN_KEY").toUtf8())
+                .object();
+        for (auto entry = stored.begin(); entry != stored.end(); ++entry)
+            counts[entry.key()] = entry->toInt();
+        return counts;
+    }
+
+    LearningStage& app;
+    QPointF card;
+    QPointF known;
+    QPointF notKnown;
+    std::map<QString, std::vector<bool>> answers;
+};
+
+} // namespace
+
+TEST(LearningQuickFingers, ATapWhileTheCardTurnsAwayCannotAnswerForTheNextTerm)
+{
+    LearningStage app;
+    QuickFingers pupil(app);
+    for (int round = 0; round < 4; ++round) {
+        app.TapAt(pupil.card);
+        app.Advance(0.5);
+        pupil.Answer(round % 2 == 0);
+        // Within a fifth of a second, while the card still turns back.
+        app.Advance(0.1);
+        app.TapAt(pupil.card);
+        app.Advance(0.6);
+        if (app.Sees("KnownButton"))
+            pupil.Answer(true);
+        app.Advance(0.6);
+    }
+    EXPECT_EQ(QuickFingers::StoredCounts(), pupil.ExpectedCounts());
+    EXPECT_FALSE(app.Items("LearningCard/Term").value(0)->property("text").toString().isEmpty());
+}
+
+TEST(LearningQuickFingers, TwoTapsOnGewusstAnswerOnce)
+{
+    LearningStage app;
+    QuickFingers pupil(app);
+    for (int round = 0; round < 3; ++round) {
+        app.TapAt(pupil.card);
+        app.Advance(0.5);
+        pupil.Answer(true);
+        app.TapAt(pupil.known);
+        app.Advance(0.6);
+    }
+    EXPECT_EQ(QuickFingers::StoredCounts(), pupil.ExpectedCounts());
+    EXPECT_TRUE(app.Sees(Text("noch 12 Karten")));
+}
