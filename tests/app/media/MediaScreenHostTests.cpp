@@ -11,10 +11,12 @@ namespace {
 
 constexpr int APP_FRAME_RATE = 45;
 
-/// A media screen with the host under test, between the app's settings and an empty "List" to come back to.
+/// A media screen with the host under test and a photo screen, between the app's settings and an empty "List" to come
+/// back to.
 struct HostScene : ScreenScene {
     explicit HostScene(const QByteArray& host)
         : ScreenScene(R"(ScreenPage { objectName: "MediaScreen"; )" + host + R"( {} }
+                         ScreenPage { objectName: "PhotoScreen"; PhotoViewerScreenView {} }
                          SceneObject)",
                       "SceneObject { AppSettings { useNativeFrameRate: false; targetFrameRate: "
                           + QByteArray::number(APP_FRAME_RATE) + " } }")
@@ -74,6 +76,31 @@ INSTANTIATE_TEST_SUITE_P(, MediaScreenHosts,
                          testing::Values(Host{"VideoPlayerSreenView", true}, Host{"AudioPlayerSreenView", true},
                                          Host{"PhotoViewerScreenView", false}),
                          [](const auto& info) { return std::string(info.param.type); });
+
+namespace {
+
+struct FromMediaToMedia : HostScene {
+    FromMediaToMedia() : HostScene("VideoPlayerSreenView") {}
+};
+
+} // namespace
+
+TEST_F(FromMediaToMedia, TheScreenInFrontKeepsItsSettingsWhileTheOneBehindFinishesLeaving)
+{
+    NavigateTo("MediaScreen");
+    NavigateTo("PhotoScreen");
+    EXPECT_EQ(FrameRate(), 30);
+    EXPECT_EQ(SleepTimeout(), SleepTimeouts::SYSTEM_SETTING) << "the photos let the screen sleep";
+
+    NavigateBack();
+    EXPECT_EQ(CurrentScreen(), "MediaScreen");
+    EXPECT_EQ(FrameRate(), 30);
+    EXPECT_EQ(SleepTimeout(), SleepTimeouts::NEVER_SLEEP);
+
+    NavigateBack();
+    EXPECT_EQ(FrameRate(), APP_FRAME_RATE);
+    EXPECT_EQ(SleepTimeout(), SleepTimeouts::SYSTEM_SETTING);
+}
 
 namespace {
 
