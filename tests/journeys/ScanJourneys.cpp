@@ -41,6 +41,13 @@ bool CameraRuns(Journey& app, const Desk& desk)
     return app.StepUntil([&] { return desk.PicturesTaken() > before + 1; }, 4);
 }
 
+/// The camera stops once the full-screen player has finished sliding in, not while it slides.
+void WaitForFullScreen(Journey& app)
+{
+    app.WaitFor("FullScreenVideoPlayer");
+    app.Advance(1);
+}
+
 bool Plays(const Journey& app)
 {
     return app.Get<VONK::Library::Media::VideoObject>("ArVideoSurface")->IsPlaying();
@@ -148,7 +155,7 @@ TEST_P(Scanning, TheFullScreenVideoStopsCameraAndRecognitionUntilItAndTheListAre
     DownloadAndOpenLast(app, {"bio1"});
     desk.HoldUp("bio1", "seite-40");
     app.Tap(Text("So arbeitet ein Blatt", "MediaList"));
-    app.WaitFor("FullScreenVideoPlayer");
+    WaitForFullScreen(app);
     EXPECT_FALSE(CameraRuns(app, desk));
     desk.HoldUp("bio1", "seite-24");
     app.Advance(1);
@@ -173,7 +180,7 @@ TEST_P(Scanning, TheFullScreenVideoStopsCameraAndRecognitionUntilItAndTheListAre
     const QPointF video = app.Reach("ArVideoSurface");
     app.TapAt(video);
     app.TapAt(video);
-    app.WaitFor("FullScreenVideoPlayer");
+    WaitForFullScreen(app);
     EXPECT_FALSE(CameraRuns(app, desk));
     app.PressBack();
     app.WaitUntilGone("FullScreenVideoPlayer");
