@@ -80,11 +80,12 @@ TEST_P(Scanning, TwoBooksWithTheSameTargetIdsEachOpenTheirOwnList)
     app.WaitFor(Text("Zucker aus Licht und Luft", "MediaList"));
     EXPECT_FALSE(app.Sees(Text("Ein Gang durch den Mischwald")));
 
-    // The book's other screens are a tap away, and the camera is back on return.
+    // The book's other screens are a tap away, and the camera is back on return. The other page is held up before, or
+    // the first could be seen again while the scan screen slides in.
     ChooseBookScreen(app, "MediaButton");
     app.WaitUntilGone("ScanScreen");
-    ChooseBookScreen(app, "ScanButton");
     desk.HoldUp("bio2", "seite-40");
+    ChooseBookScreen(app, "ScanButton");
     app.WaitFor(Text("Ein Gang durch den Mischwald", "MediaList"));
 }
 
