@@ -96,12 +96,17 @@ TEST_F(BuildModes, ScreensBorrowTheFrameRateAndGiveItBack)
     Start("");
     EXPECT_FALSE(Input::Current().MultiTouchEnabled());
 
+    VONK::Utils::CustomDeviceSettings untouched;
+    untouched.ResetToFormerValues();
+    EXPECT_EQ(stage.device.sleepTimeoutWrites, 0);
+
     VONK::Utils::CustomDeviceSettings screen;
     screen.SetFrameRate(30);
     screen.SetSleepTimeout(SleepTimeouts::NEVER_SLEEP);
     screen.ResetToFormerValues();
     EXPECT_EQ(FrameLoop::Current().TargetFrameRate(), 120);
     EXPECT_EQ(stage.device.Requests().sleepTimeout, SleepTimeouts::SYSTEM_SETTING);
+    EXPECT_EQ(stage.device.sleepTimeoutWrites, 2);
 
     screen.SetFrameRate(30);
     AppSettings::ResetToDefaultFrameRate();

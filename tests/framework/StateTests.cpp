@@ -77,10 +77,35 @@ TEST_F(States, AStateThatDiesWithItsSceneIsDroppedAndNeverCalled)
     machine.ChangeState("A");
     EXPECT_THROW(stack.PushState("Doomed"), std::out_of_range);
     stack.PopState();
+    EXPECT_EQ(stack.GetCurrentStateName(), "");
+    stack.PopState();
     EXPECT_EQ(stack.GetCurrentStateName(), "A");
     stack.PopState();
     EXPECT_EQ(TakeCalls(), "+a -a +a -a");
     EXPECT_EQ(stack.GetCurrentStateName(), "");
+}
+
+TEST_F(States, ADeadStateOnTopOfAStackIsWhatAPopTakesAway)
+{
+    Testing::Stage stage;
+    stage.Load(R"(import Ozel.Framework
+        SceneObject { SceneObject { objectName: "Doomed"; StateMB {} } })");
+    StateMachineStack stack;
+    stack.Add("A", a);
+    stack.Add("Doomed", *stage.Get<StateMB>("Doomed"));
+    stack.PushState("A");
+    stack.PushState("Doomed");
+    stage.Object("Doomed")->Destroy();
+    stage.Step();
+    stack.Update(1);
+    EXPECT_EQ(stack.GetCurrentStateName(), "");
+
+    stack.PopState(&info);
+    EXPECT_EQ(TakeCalls(), "+a -a +a!");
+    EXPECT_EQ(stack.GetCurrentStateName(), "A");
+    stack.PopState();
+    EXPECT_EQ(TakeCalls(), "-a");
+    EXPECT_THROW(stack.PopState(), std::logic_error);
 }
 
 TEST_F(States, AStackReturnsToTheStateBelow)

@@ -89,6 +89,9 @@ TEST_P(BackKey, ClosesWhatIsInFrontFromTheOnBoardingToTheQuitQuestion)
     ChooseFromSideMenu(app, "AboutAppEntry");
     app.WaitFor(Text("Über die App", "Header"));
     BackCloses(app, "AboutAppScreen", "ScanScreen");
+    ChooseFromSideMenu(app, "DownloadEntry");
+    app.WaitFor(Text("Downloads", "Header"));
+    BackCloses(app, "DownloadScreen", "ScanScreen");
 
     app.PressBack();
     app.WaitFor(Text(QUIT_QUESTION, "PopUp"));

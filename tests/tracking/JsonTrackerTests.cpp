@@ -163,6 +163,32 @@ TEST_F(JsonTracking, APauseDuringABatchKeepsTheQueueAndASilentEndpointGivesUpAft
     EXPECT_EQ(NextBatch(), "e");
 }
 
+TEST_F(JsonTracking, AnAppEndedWhilePausedDuringABatchDropsOnlyThatBatchAtTheNextStart)
+{
+    server.Answer({.body = "late", .holdAfter = 0});
+    host->SetTrackingEnabled(true);
+    host->Track(Payload("a"));
+    while (!plugIn->QueueIsProcessing() && Time::Unscaled() < 100)
+        stage.Step(1, 1);
+    host->Track(Payload("b"));
+
+    // A phone ends a paused app without a word, so the next start finds what the pause stored.
+    stage.device.SetPaused(true);
+    QFile preferences(stage.DataDir() + "/preferences.json");
+    ASSERT_TRUE(preferences.open(QIODevice::ReadOnly));
+    const QByteArray stored = preferences.readAll();
+    preferences.close();
+    stage.Restart();
+    ASSERT_TRUE(preferences.open(QIODevice::WriteOnly | QIODevice::Truncate) && preferences.write(stored) > 0);
+    preferences.close();
+    server.Answer({});
+    server.Release();
+    Start();
+
+    host->Track(Payload("c"));
+    EXPECT_EQ(NextBatch(), "bc");
+}
+
 TEST_F(JsonTracking, ALongPauseRenewsTheSession)
 {
     for (const int seconds : {1800, 1801}) {

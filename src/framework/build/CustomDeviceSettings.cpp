@@ -20,7 +20,7 @@ void CustomDeviceSettings::SetFrameRate(int framesPerSecond)
 
 void CustomDeviceSettings::SetSleepTimeout(int timeout)
 {
-    Device::Current().Requests().sleepTimeout = timeout;
+    Device::Current().SetSleepTimeout(timeout);
 }
 
 void CustomDeviceSettings::ResetToFormerValues()

@@ -57,7 +57,7 @@ void StateMachine::ResetStates(const IStateChangeInfo* parameters)
 
 StateMachineBase::NamedState StateMachineStack::Top()
 {
-    std::erase_if(_stack, [](const NamedState& entry) { return !entry.IsAlive(); });
+    // A dead state keeps its place, so that the pop meant for it does not take the one below.
     return _stack.empty() ? Idle() : _stack.back();
 }
 
@@ -71,9 +71,9 @@ void StateMachineStack::PushState(const StateName& name, const IStateChangeInfo*
 
 void StateMachineStack::PopState(const IStateChangeInfo* parameters)
 {
-    Top().Exit(parameters);
     if (_stack.empty())
         throw std::logic_error("There is no state to pop.");
+    Top().Exit(parameters);
     _stack.pop_back();
     Top().Enter(parameters);
     _current = Top();

@@ -75,6 +75,7 @@ public:
 };
 
 /// The current state is the top of a stack. A state is left when it is covered, and entered again when it is uncovered.
+/// A state that died keeps its place until it is popped, and is idle while it is on top.
 class StateMachineStack : public StateMachineBase {
 public:
     void PushState(const StateName& name, const IStateChangeInfo* parameters = nullptr);

@@ -75,6 +75,8 @@ public:
     ScreenOrientation Orientation() const;
     /// Turns the screen, or leaves that to the reader within the auto-rotation switches.
     virtual void RequestOrientation(ScreenOrientation orientation) { _requests.orientation = orientation; }
+    /// In seconds, or one of SleepTimeouts. A phone hands it to its window, which may redraw for it.
+    virtual void SetSleepTimeout(int timeout) { _requests.sleepTimeout = timeout; }
 
     bool IsPaused() const { return _paused; }
     void SetPaused(bool paused);

@@ -29,6 +29,12 @@ public:
             SetScreenSize(ScreenSize().transposed());
     }
 
+    void SetSleepTimeout(int timeout) override
+    {
+        Device::SetSleepTimeout(timeout);
+        ++sleepTimeoutWrites;
+    }
+
     Reachability NetworkReachability() const override { return reachability; }
     bool HasPermission(const QString& permission) const override { return grantedPermissions.contains(permission); }
     std::optional<WindowInsets> QueryWindowInsets() const override { return windowInsets(); }
@@ -50,6 +56,7 @@ public:
     QStringList requestedPermissions;
     QList<QUrl> openedUrls;
     bool quitRequested = false;
+    int sleepTimeoutWrites = 0;
 
 private:
     bool Launch(const QUrl& url) override

@@ -57,10 +57,10 @@ void BriskoJsonTracker::OnInitialized()
     Override(_values.trackerEndpoint, _trackerEndpointOverride);
     Override(_values.apiKey, _apiKeyOverride);
 
-    DropCutOffSend();
     _queuedRequests.clear();
     if (_loadQueueOnInit)
         LoadQueue();
+    DropCutOffSend();
 }
 
 void BriskoJsonTracker::Track(TrackerPayloadPtr payload)
@@ -180,8 +180,22 @@ void BriskoJsonTracker::LoadQueue()
 
 void BriskoJsonTracker::StoreQueue() const
 {
-    Preferences::Current().SetString(
-        QUEUE_KEY, _queuedRequests.empty() ? "" : QString::fromUtf8(PrintJson(ToJson(_queuedRequests))));
+    Preferences& preferences = Preferences::Current();
+    preferences.SetString(QUEUE_KEY,
+                          _queuedRequests.empty() ? "" : QString::fromUtf8(PrintJson(ToJson(_queuedRequests))));
+    // The batch on its way is the front of the queue. Should the app end before its answer, the next start knows it.
+    if (_batchInFlight) {
+        preferences.SetInt(BatchSizeKey(), int(std::ranges::count_if(_queuedRequests, [&](const Payload& payload) {
+                               return std::ranges::count(*_batchInFlight, payload) > 0;
+                           })));
+    } else {
+        preferences.DeleteKey(BatchSizeKey());
+    }
+}
+
+QString BriskoJsonTracker::BatchSizeKey() const
+{
+    return _processingKey + "_Batch_Size";
 }
 
 void BriskoJsonTracker::SetQueueIsProcessing(bool processing) const
@@ -193,8 +207,18 @@ void BriskoJsonTracker::SetQueueIsProcessing(bool processing) const
 void BriskoJsonTracker::DropCutOffSend()
 {
     // A batch of this run that is still on its way settles by its answer: only what arrived leaves the queue.
-    if (QueueIsProcessing() && !_batchInFlight)
-        ClearTrackingRequestsQueue(true);
+    if (!QueueIsProcessing() || _batchInFlight)
+        return;
+
+    // The server may have the batch that was cut off, so it is not sent again; what was queued after it stays. A
+    // store that does not tell the batch's size loses the whole queue.
+    const int carried = Preferences::Current().GetInt(BatchSizeKey(), -1);
+    if (carried < 0)
+        return ClearTrackingRequestsQueue(true);
+    _queuedRequests.erase(_queuedRequests.begin(),
+                          _queuedRequests.begin() + std::min<qsizetype>(carried, std::ssize(_queuedRequests)));
+    StoreQueue();
+    SetQueueIsProcessing(false);
 }
 
 void BriskoJsonTracker::GiveUpBatchInFlight()

@@ -55,6 +55,7 @@ private:
     void AddRequestToQueue(const Payload& payload);
     void LoadQueue();
     void StoreQueue() const;
+    QString BatchSizeKey() const;
     void SetQueueIsProcessing(bool processing) const;
     void DropCutOffSend();
     void GiveUpBatchInFlight();

@@ -69,15 +69,17 @@ QCoro::Task<> BriskoJsonTracker::ProcessQueue()
         co_return;
     }
 
-    SetQueueIsProcessing(true);
     const auto batch = _queuedRequests;
     _batchInFlight = batch;
+    StoreQueue();
+    SetQueueIsProcessing(true);
     const bool delivered = co_await TrySendBatchRequest(batch);
     _batchInFlight.reset();
-    if (delivered) {
-        // What was queued during the send stays.
+    // What was queued during the send stays.
+    if (delivered)
         std::erase_if(_queuedRequests, [&](const Payload& payload) { return std::ranges::count(batch, payload) > 0; });
-        StoreQueue();
+    StoreQueue();
+    if (delivered) {
         Inform("ALL FINE --> Queue sent at timestamp : " + GetDateTimeNowString());
     } else {
         Inform("ERROR ERROR ERROR --> Queue not sent this time!!! timestamp : " + GetDateTimeNowString());

@@ -27,6 +27,9 @@ constexpr int COVER_WIDTH = 300;
 // The covers of a run are read on threads of their own, which touch nothing but the file. The run waits for them when
 // it quits; an answer that comes after that is dropped with the object it was sent to.
 struct CoverReaders {
+    // A quit waits only for the reads that have begun.
+    ~CoverReaders() { pool.clear(); }
+
     QObject answers;
     QThreadPool pool;
 };

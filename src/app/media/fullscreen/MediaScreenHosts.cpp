@@ -25,7 +25,7 @@ void MediaScreenHost::OnNavigatedTo(Navigation::NavigationParameters&)
     Shown().insert(this);
     FrameLoop::Current().SetTargetFrameRate(FRAME_RATE);
     if (KeepsScreenAwake())
-        Device::Current().Requests().sleepTimeout = SleepTimeouts::NEVER_SLEEP;
+        Device::Current().SetSleepTimeout(SleepTimeouts::NEVER_SLEEP);
 }
 
 void MediaScreenHost::OnNavigatedFromComplete(Navigation::NavigationParameters&)
@@ -36,7 +36,7 @@ void MediaScreenHost::OnNavigatedFromComplete(Navigation::NavigationParameters&)
     if (Shown().empty())
         Build::AppSettings::ResetToDefaultFrameRate();
     if (KeepsScreenAwake() && std::ranges::none_of(Shown(), &MediaScreenHost::KeepsScreenAwake))
-        Device::Current().Requests().sleepTimeout = SleepTimeouts::SYSTEM_SETTING;
+        Device::Current().SetSleepTimeout(SleepTimeouts::SYSTEM_SETTING);
 }
 
 } // namespace OZEL::Views
