@@ -179,12 +179,14 @@ TEST_P(Shell, OnANotchedAndroid15PhoneWithABottomBarNoTextLiesUnderEither)
     EXPECT_THAT(TextsIn(app, notch, bar), testing::IsEmpty()) << "the full-screen video";
     app.Screenshot("android15-video");
 
-    // Turned to the left, the notch lies at the left border.
+    // Turned to the left, the notch lies at the left border. The video plays in real time and may be over by now, and
+    // its controls may have hidden: a tap brings them back.
     app.device.SetScreenSize(app.device.ScreenSize().transposed());
     app.device.SetUnsafeBorders({double(notch), 0, 0, 0});
-    app.WaitUntilGone("FullScreenVideoPlayer/PauseButton", 6);
-    app.TapAt({app.device.ScreenSize().width() / 2.0, app.device.ScreenSize().height() / 2.0});
-    app.WaitFor("FullScreenVideoPlayer/PauseButton");
+    app.Advance(0.5);
+    if (!app.Sees("FullScreenVideoPlayer/CloseButton"))
+        app.TapAt({app.device.ScreenSize().width() / 2.0, app.device.ScreenSize().height() / 2.0});
+    app.WaitFor("FullScreenVideoPlayer/CloseButton");
     app.Advance(0.5);
     EXPECT_THAT(TextsIn(app, QMarginsF(notch, 0, 0, bar)), testing::IsEmpty()) << "the video turned to the left";
     app.Screenshot("android15-video-landscape");
