@@ -5,11 +5,21 @@
 #include <QElapsedTimer>
 #include <QtConcurrentMap>
 
+#include <ctime>
 #include <iostream>
 
 using namespace Vision;
 
 namespace {
+
+/// The time this thread has run, which, unlike the time on the clock, does not grow while other programs have the
+/// processor.
+double ThreadMilliseconds()
+{
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
+}
 
 QFileInfoList Pictures(const QString& folder)
 {
@@ -52,11 +62,13 @@ int main(int argc, char** argv)
         const QImage picture(file.filePath());
         QElapsedTimer timer;
         timer.start();
+        const double started = ThreadMilliseconds();
         const std::vector<Sighting> sightings = finder.Search(Frame(picture));
         nlohmann::ordered_json answer{{"frame", file.fileName().toStdString()},
                                       {"target", nullptr},
                                       {"corners", nlohmann::json::array()},
-                                      {"ms", double(timer.nsecsElapsed()) / 1e6}};
+                                      {"ms", double(timer.nsecsElapsed()) / 1e6},
+                                      {"cpu_ms", ThreadMilliseconds() - started}};
         if (!sightings.empty()) {
             answer["target"] = targets[sightings.front().Page()].completeBaseName().toStdString();
             // The scorer puts the centres of pixels at whole numbers.

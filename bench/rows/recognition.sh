@@ -1,9 +1,12 @@
-# Recognition among 1,000 pages of three manuals, in simulated phone views. Making those takes a few minutes, once.
+# Recognition among 1,000 pages of three manuals, in simulated phone views; then of small pages among the same, and
+# among 1,000 pages of other manuals that the engine was not tuned on. Making the views takes a few minutes, once.
 views=$cache/recognition/views
+small=$cache/recognition/small-views
+others=$cache/recognition/other-views
 book=$cache/recognition/first-300
+manuals=$cache/recognition/manuals
 
 if [[ ! -f $views/truth.json ]]; then
-    manuals=$cache/recognition/manuals
     rm -rf "$cache/recognition"
     mkdir -p "$manuals" "$book"
     (
@@ -16,17 +19,45 @@ if [[ ! -f $views/truth.json ]]; then
         --pdf "$manuals"/usr/share/doc/{ngspice-doc/manual,pyxplot/pyxplot,asymptote/asymptote}.pdf -- "$views"
     cp "$views"/targets/page_0{001..300}.jpg "$book"
 fi
+if [[ ! -f $small/truth.json ]]; then
+    rm -rf "$small"
+    bench/page-views make --pages 1000 --views 250 --seed 2 --small \
+        --pdf "$manuals"/usr/share/doc/{ngspice-doc/manual,pyxplot/pyxplot,asymptote/asymptote}.pdf -- "$small"
+fi
+if [[ ! -f $others/truth.json ]]; then
+    rm -rf "$others"
+    bench/page-views make --pages 1000 --views 500 --seed 3 \
+        --pdf /usr/share/doc/octave/{octave,liboctave}.pdf /usr/share/doc/gnuplot/gnuplot.pdf -- "$others"
+fi
 
 # figure NAME TEXT: the value of NAME=VALUE in a program's output.
 figure() { grep -oP "\b$1=\K\S+" <<<"$2"; }
 
-"$bin/bench-recognition" "$views/targets" "$views/frames" >"$cache/recognition/answers.jsonl"
-score=$(bench/page-views score "$views" "$cache/recognition/answers.jsonl")
-row "Recognition among 1,000 pages: recall" "$(figure recall "$score")" "at least 0.95"
-row "Recognition: wrong pages in 400" "$(figure wrong_pages "$score")" "at most 2"
-row "Recognition: false finds" "$(figure false_finds "$score")" "at most 2/100"
+# search TARGETS FRAMES TRUTH: the scorer's figures for one set of views.
+search() {
+    "$bin/bench-recognition" "$1" "$2" >"$cache/recognition/answers.jsonl"
+    bench/page-views score "$3" "$cache/recognition/answers.jsonl"
+}
+recall() { echo "$(figure recall "$1"), flat $(figure flat_recall "$1"), bulging $(figure bulging_recall "$1")"; }
+
+score=$(search "$views/targets" "$views/frames" "$views")
+row "Recognition among 1,000 pages: recall, of flat and of bulging pages" "$(recall "$score")" "at least 0.99 each"
+row "Recognition: wrong pages in 400" "$(figure wrong_pages "$score")" "none"
+row "Recognition: false finds" "$(figure false_finds "$score")" "none"
 row "Recognition: corner error" "$(figure corner_px "$score") px" "at most 1.5 px"
-row "Recognition: one search, median" "$(figure median_ms "$score") ms" "at most 70 ms"
+row "Recognition: one search, median and 95th percentile (the searching thread's own time)" \
+    "$(figure median_ms "$score") ms, $(figure p95_ms "$score") ms ($(figure median_cpu_ms "$score") ms, $(figure p95_cpu_ms "$score") ms)" \
+    "at most 40 ms, 80 ms"
+score=$(search "$views/targets" "$small/frames" "$small")
+row "Recognition of small pages (a tenth to a quarter of the picture): recall" "$(figure recall "$score")" \
+    "at least 0.95"
+row "Recognition of small pages: wrong pages in 200, false finds" \
+    "$(figure wrong_pages "$score"), $(figure false_finds "$score")" "none"
+score=$(search "$others/targets" "$others/frames" "$others")
+row "Recognition among 1,000 pages of other manuals: recall, of flat and of bulging pages" "$(recall "$score")" \
+    "at least 0.99 each"
+row "Recognition of other manuals: wrong pages in 400, false finds" \
+    "$(figure wrong_pages "$score"), $(figure false_finds "$score")" "none"
 
 tracking=$("$bin/bench-page-tracking" "$views"/targets/page_{0100..1000..100}.jpg)
 row "Tracking: one frame, median and 95th percentile" \

@@ -30,6 +30,18 @@ QImage CurledPhotograph(const QImage& page)
     return Photograph(sheets);
 }
 
+/// What a camera that moves sideways while its shutter is open makes of the picture: a streak `length` pixels long.
+QImage Shaken(const QImage& picture, int length)
+{
+    QImage shaken(picture.size(), QImage::Format_RGB32);
+    QPainter painter(&shaken);
+    for (int step = 0; step < length; ++step) {
+        painter.setOpacity(1.0 / (step + 1));
+        painter.drawImage(step - length / 2, 0, picture);
+    }
+    return shaken;
+}
+
 QImage Painted(QImage picture, const std::function<void(QPainter&)>& paint)
 {
     QPainter painter(&picture);
@@ -94,6 +106,16 @@ TEST_F(Recognition, KnowsAPageThatIsCurledCoveredOrWrittenOn)
             painter.drawText(330, y, "Hausaufgabe bis Montag");
     };
     EXPECT_THAT(PagesIn(View(Painted(PrintedPage(6), notes))), ElementsAre(6));
+}
+
+TEST_F(Recognition, KnowsASmallPageThatLeansBackInAShakyView)
+{
+    // A tenth of the picture; its top is further away than its bottom.
+    const QPolygonF far({{270, 470}, {490, 480}, {530, 820}, {230, 810}});
+    for (const int streak : {1, 7}) {
+        SCOPED_TRACE(streak);
+        EXPECT_THAT(PagesIn(WithSensorNoise(Shaken(Photograph({{PrintedPage(9), far}}), streak), 2)), ElementsAre(9));
+    }
 }
 
 TEST_F(Recognition, IsNotFooledByWhatPagesShare)

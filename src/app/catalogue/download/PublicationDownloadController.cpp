@@ -16,7 +16,7 @@ using namespace Platform;
 using namespace OZEL::ViewModels;
 using OZEL::IO::FileSyncWrapper;
 using OZEL::IO::IOConfig;
-using OZEL::Meta::AppValues;
+namespace AppValues = OZEL::Meta::AppValues;
 using VONK::Library::IoC::Container;
 using VONK::Library::Navigation::Panel;
 using VONK::Localization::Language;
@@ -274,12 +274,7 @@ void PublicationDownloadController::DeleteContent(const Book& book)
 {
     book->SetContentState(DownloadState::NOTHING_LOADED);
     FileSyncWrapper& wrapper = _updateController->Wrapper();
-    const QString& directory = book->Publication()->directory;
-    for (const QString& folder :
-         {IOConfig::GetPublicationPath(directory), IOConfig::GetPublicationPathUnzipped(directory)}) {
-        if (QFileInfo(folder).isDir())
-            wrapper.DeleteLocalPathWithoutFileSync(folder);
-    }
+    wrapper.DeleteLocalBook(book->Publication()->directory);
     StartTask([](QPointer<FileSyncWrapper> sync) -> Routine {
         try {
             if (sync)

@@ -15,15 +15,6 @@ constexpr size_t FEWEST_SEEDS = 3;
 constexpr size_t MOST_SEED_GROUPS = 8;
 constexpr float SEED_GROUP_RADIUS = 90;
 
-struct Vote {
-    Anchor anchor;
-    /// Rotation and magnification from page to frame, as a complex number.
-    cv::Point2f turn;
-    float weight;
-    /// The weight of the votes that agree with it.
-    float support = 0;
-};
-
 bool Agree(const Vote& a, const Vote& b)
 {
     const cv::Point2f turns = a.turn - b.turn, turn = (a.turn + b.turn) / 2;
@@ -42,10 +33,11 @@ bool Agree(const Vote& a, const Vote& b)
     return miss.dot(miss) < squaredScale * (0.08f * squaredStep + 9);
 }
 
-std::unordered_map<int, std::vector<Vote>> CollectVotes(const FeatureIndex& index, const std::vector<Feature>& features,
-                                                        const FeatureIndex::PageFilter& accept)
+} // namespace
+
+void Ballot::Count(const FeatureIndex& index, const std::vector<Feature>& features,
+                   const FeatureIndex::PageFilter& accept)
 {
-    std::unordered_map<int, std::vector<Vote>> votes;
     for (const auto& [seen, descriptor] : features) {
         const auto neighbours = index.Nearest(descriptor, NEIGHBOUR_COUNT, accept);
         for (const auto& [entry, distance] : neighbours) {
@@ -54,11 +46,12 @@ std::unordered_map<int, std::vector<Vote>> CollectVotes(const FeatureIndex& inde
             if (weight < LIGHTEST_VOTE)
                 break;
             const auto turn = std::polar(seen.size / entry->size, seen.angle - entry->angle);
-            votes[entry->page].push_back({{{entry->x, entry->y}, seen.position}, {turn.real(), turn.imag()}, weight});
+            _votes[entry->page].push_back({{{entry->x, entry->y}, seen.position}, {turn.real(), turn.imag()}, weight});
         }
     }
-    return votes;
 }
+
+namespace {
 
 /// Works out each vote's support, and answers how strong the page's case is.
 float Tally(std::vector<Vote>& votes)
@@ -120,10 +113,9 @@ std::vector<Anchors> SeedGroups(const std::vector<Vote>& votes)
 
 } // namespace
 
-std::vector<Candidate> FindCandidates(const FeatureIndex& index, const std::vector<Feature>& features,
-                                      const FeatureIndex::PageFilter& accept, size_t limit)
+std::vector<Candidate> Ballot::Leaders(size_t limit) const
 {
-    auto votes = CollectVotes(index, features, accept);
+    auto votes = _votes;
     std::vector<Candidate> candidates;
     for (auto& [page, votesForPage] : votes)
         candidates.push_back({page, Tally(votesForPage)});

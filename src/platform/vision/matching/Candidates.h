@@ -13,9 +13,27 @@ struct Candidate {
     std::vector<Anchors> seeds;
 };
 
-/// Lets the frame's features vote for pages. A vote counts as far as the votes next to it agree on rotation, size and
-/// position, which they do on a curled page as well as on a flat one. The likeliest page comes first.
-std::vector<Candidate> FindCandidates(const FeatureIndex& index, const std::vector<Feature>& features,
-                                      const FeatureIndex::PageFilter& accept, size_t limit);
+/// What one match says about where a page lies in the frame.
+struct Vote {
+    Anchor anchor;
+    /// Rotation and magnification from page to frame, as a complex number.
+    cv::Point2f turn;
+    float weight;
+    /// The weight of the votes that agree with it.
+    float support = 0;
+};
+
+/// Lets the frame's features vote for pages, a few at a time. A vote counts as far as the votes next to it agree on
+/// rotation, size and position, which they do on a curled page as well as on a flat one.
+class Ballot {
+public:
+    void Count(const FeatureIndex& index, const std::vector<Feature>& features, const FeatureIndex::PageFilter& accept);
+
+    /// Up to `limit` pages that the votes so far favour, the likeliest first.
+    std::vector<Candidate> Leaders(size_t limit) const;
+
+private:
+    std::unordered_map<int, std::vector<Vote>> _votes;
+};
 
 } // namespace Vision

@@ -7,6 +7,8 @@ namespace {
 constexpr float SCORE_OF_PROOF = 9;
 constexpr float STEEP_CURL = 0.2f;
 constexpr float OVEREXPOSED = Tile::Look::BLACK_LEVEL + 242;
+/// Blur and curl lower the likeness of the page's own print; they do not take it away.
+constexpr float UNRELATED_LIKENESS = 0.15f;
 
 /// How the page's print comes out in this frame, going by some of the matching tiles.
 struct Appearance {
@@ -89,7 +91,7 @@ Evidence Evidence::Weigh(const std::vector<Probe>& probes, const PageWarp& warp)
         else if (contrast < 0.4f * expected)
             ++evidence.missing;
         else
-            ++evidence.different;
+            ++evidence.different, evidence.unrelated += probe.seen->likeness < UNRELATED_LIKENESS;
     }
     return evidence;
 }
@@ -108,7 +110,9 @@ bool Evidence::LeavesNoDoubt() const
 
 bool Evidence::ProvesPage() const
 {
-    return Score() >= SCORE_OF_PROOF;
+    // A neighbouring page of the same book shares many paragraphs, but not what lies between them. Once a page is
+    // known, such tiles are as likely glare or a moving hand, and count only as different.
+    return Score() - 3.f * unrelated >= SCORE_OF_PROOF;
 }
 
 bool Evidence::SupportsPage() const

@@ -27,6 +27,8 @@ struct Evidence {
     // Beside a match.
     int missing = 0;
     int different = 0;
+    /// Of those, the ones whose print bears no likeness at all to the page's: another page's own words.
+    int unrelated = 0;
     /// Print on top of the page's own, which may well be the pupil's notes.
     int added = 0;
 

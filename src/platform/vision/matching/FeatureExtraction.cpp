@@ -133,8 +133,13 @@ std::vector<Feature> ExtractFeatures(const cv::Mat& grey, size_t blobLimit, Faci
 {
     thread_local ScaleSpace space;
     space.Build(grey);
+    return ExtractFeatures(space, 0, blobLimit, facing);
+}
+
+std::vector<Feature> ExtractFeatures(const ScaleSpace& space, size_t skipped, size_t limit, Facing facing)
+{
     std::vector<Feature> features;
-    for (const Blob& blob : space.Blobs(blobLimit)) {
+    for (const Blob& blob : space.Blobs(skipped, limit)) {
         const auto scale = float(1 << blob.octave);
         for (const float angle : Angles(blob, facing))
             features.push_back({{blob.position * scale, blob.size * scale, angle},

@@ -197,7 +197,7 @@ std::optional<Tile::Comparison> Tile::Compare(const FramePyramid& frame, const c
     return search == Search::Wide ? CompareWithin<10>(*this, frame, toFrame) : CompareWithin<4>(*this, frame, toFrame);
 }
 
-PageTiles::PageTiles(const cv::Mat& grey) : size(grey.size())
+PageTiles::PageTiles(const cv::Mat& grey, float scale) : size(grey.size()), scale(scale)
 {
     cv::Mat soft;
     cv::GaussianBlur(grey, soft, {}, SOFTNESS);

@@ -51,9 +51,14 @@ struct Tile {
 
 /// A page cut into tiles.
 struct PageTiles {
-    explicit PageTiles(const cv::Mat& grey);
+    /// `scale` is the size of `grey` relative to the page's picture as it was learned.
+    explicit PageTiles(const cv::Mat& grey, float scale = 1);
+
+    /// How much of the learned picture one tile covers, in tiles of that picture. Counts of tiles are weighed by it.
+    float TileArea() const { return 1 / (scale * scale); }
 
     cv::Size size;
+    float scale;
     std::vector<Tile> tiles;
 };
 

@@ -32,8 +32,14 @@ cv::Mat ToGrey(const QImage& picture)
     if (picture.format() == QImage::Format_Grayscale8)
         return View(picture, CV_8UC1).clone();
 
-    const QImage colours = picture.hasAlphaChannel() ? OnPaper(picture) : picture.convertedTo(QImage::Format_RGB32);
     cv::Mat grey;
+    // Decoded photographs come in three bytes a pixel; converting them to four first would cost as much again.
+    if (picture.format() == QImage::Format_RGB888) {
+        cv::cvtColor(View(picture, CV_8UC3), grey, cv::COLOR_RGB2GRAY);
+        return grey;
+    }
+
+    const QImage colours = picture.hasAlphaChannel() ? OnPaper(picture) : picture.convertedTo(QImage::Format_RGB32);
     cv::cvtColor(View(colours, CV_8UC4), grey, cv::COLOR_BGRA2GRAY);
     return grey;
 }

@@ -91,11 +91,12 @@ void ScaleSpace::Build(const cv::Mat& grey)
         for (int layer = 1; layer < LAYERS_PER_OCTAVE; ++layer)
             Blur(layers[layer - 1], layers[layer], BlurOf(layer - 1), BlurOf(layer));
     }
+    Rank();
 }
 
-std::vector<Blob> ScaleSpace::Blobs(size_t limit) const
+void ScaleSpace::Rank()
 {
-    std::vector<std::pair<float, Blob>> ranked;
+    _ranked.clear();
     for (int octave = 0; octave < int(_octaves.size()); ++octave) {
         for (int index = 0; index < LAYERS_PER_OCTAVE; ++index) {
             const cv::Mat& layer = _octaves[octave][index];
@@ -108,24 +109,29 @@ std::vector<Blob> ScaleSpace::Blobs(size_t limit) const
             cv::Mat1f taken(int(layer.rows / side) + 1, int(layer.cols / side) + 1, 0.f);
             for (const Blob& blob : blobs) {
                 const float rank = ++taken(int(blob.position.y / side), int(blob.position.x / side));
-                ranked.emplace_back(rank / std::sqrt(blob.strength * blob.size * float(1 << octave)), blob);
+                _ranked.emplace_back(rank / std::sqrt(blob.strength * blob.size * float(1 << octave)), blob);
             }
         }
     }
+    _ranks.clear();
+    std::ranges::copy(_ranked | std::views::keys, std::back_inserter(_ranks));
+}
 
-    // The blobs stay in the order of their layers, which keeps each layer in the cache while it is described.
-    std::vector<float> ranks;
-    std::ranges::copy(ranked | std::views::keys, std::back_inserter(ranks));
-    float cut = std::numeric_limits<float>::max();
-    if (ranks.size() > limit) {
-        std::ranges::nth_element(ranks, ranks.begin() + limit);
-        cut = ranks[limit];
-    }
-    std::vector<Blob> best;
-    for (const auto& [rank, blob] : ranked)
-        if (rank < cut)
-            best.push_back(blob);
-    return best;
+std::vector<Blob> ScaleSpace::Blobs(size_t skipped, size_t limit) const
+{
+    std::vector<float> ranks = _ranks;
+    const auto cut = [&](size_t count) {
+        if (count >= ranks.size())
+            return std::numeric_limits<float>::max();
+        std::ranges::nth_element(ranks, ranks.begin() + ptrdiff_t(count));
+        return ranks[count];
+    };
+    const float least = skipped == 0 ? std::numeric_limits<float>::lowest() : cut(skipped), most = cut(limit);
+    std::vector<Blob> chosen;
+    for (const auto& [rank, blob] : _ranked)
+        if (rank >= least && rank < most)
+            chosen.push_back(blob);
+    return chosen;
 }
 
 } // namespace Vision

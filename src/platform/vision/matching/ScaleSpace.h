@@ -23,13 +23,19 @@ public:
     /// Reuses the memory of the last picture, which saves as much time as the blurring takes.
     void Build(const cv::Mat& grey);
 
-    /// The blobs that stand out most within their own neighbourhood, so that a busy desk cannot crowd out pale print.
-    std::vector<Blob> Blobs(size_t limit) const;
+    /// The blobs that stand out most within their own neighbourhood, so that a busy desk cannot crowd out pale print:
+    /// those ranked from `skipped` up to `limit`.
+    std::vector<Blob> Blobs(size_t skipped, size_t limit) const;
 
 private:
+    void Rank();
+
     std::vector<std::vector<cv::Mat>> _octaves;
     std::vector<cv::Mat> _sources;
     float _faintest = 0;
+    /// In the order of their layers, which keeps each layer in the cache while its blobs are described.
+    std::vector<std::pair<float, Blob>> _ranked;
+    std::vector<float> _ranks;
 };
 
 } // namespace Vision

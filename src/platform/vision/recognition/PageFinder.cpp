@@ -1,21 +1,30 @@
 #include "platform/vision/recognition/PageFinder.h"
 
-#include "platform/vision/matching/Alignment.h"
 #include "platform/vision/matching/Candidates.h"
 #include "platform/vision/matching/FeatureExtraction.h"
 #include "platform/vision/matching/PageModel.h"
 #include "platform/vision/matching/Pictures.h"
+#include "platform/vision/matching/ScaleSpace.h"
+#include "platform/vision/matching/ScaledAlignment.h"
 
 namespace Vision {
 
 namespace {
 
-constexpr size_t BLOBS_PER_FRAME = 1500;
-constexpr size_t CANDIDATES_TO_CHECK = 6;
+/// How many of the frame's blobs have voted, and how many of the pages they favour are then checked.
+struct Round {
+    size_t blobs;
+    size_t candidates;
+};
 
-std::vector<Feature> FeaturesOutside(const std::vector<Sighting>& known, const Frame& frame)
+/// The strongest blobs vote first. With them, most pages in view are beyond doubt among the first few candidates; the
+/// rest of the blobs are needed only for pages that are small, blurred or mostly hidden, and for frames without one.
+constexpr std::array ROUNDS{Round{600, 3}, Round{1500, 6}};
+
+std::vector<Feature> FeaturesOutside(const std::vector<Sighting>& known, const Frame& frame, const ScaleSpace& space,
+                                     size_t skipped, size_t limit)
 {
-    auto features = ExtractFeatures(frame.pyramid->grey, BLOBS_PER_FRAME, Facing::EveryLikely);
+    auto features = ExtractFeatures(space, skipped, limit, Facing::EveryLikely);
     for (const Sighting& sighting : known) {
         std::erase_if(features, [&, outline = sighting.Corners()](const Feature& feature) {
             return outline.containsPoint(frame.pyramid->ToPicture(feature.keypoint.position), Qt::OddEvenFill);
@@ -87,7 +96,18 @@ std::vector<Sighting> PageFinder::Search(const Frame& frame, const std::vector<S
         return {};
 
     const auto wanted = [&](PageId id) { return !skipped.contains(id); };
-    return Winners(Check(FindCandidates(*_index, FeaturesOutside(known, frame), wanted, CANDIDATES_TO_CHECK), frame));
+    thread_local ScaleSpace space;
+    space.Build(frame.pyramid->grey);
+    Ballot ballot;
+    std::vector<Sighting> winners;
+    size_t described = 0;
+    for (const auto [blobs, candidates] : ROUNDS) {
+        ballot.Count(*_index, FeaturesOutside(known, frame, space, std::exchange(described, blobs), blobs), wanted);
+        winners = Winners(Check(ballot.Leaders(candidates), frame));
+        if (!winners.empty() && winners.front().IsCertain())
+            break;
+    }
+    return winners;
 }
 
 std::vector<Sighting> PageFinder::Check(const std::vector<Candidate>& candidates, const Frame& frame) const
@@ -102,7 +122,7 @@ std::vector<Sighting> PageFinder::Check(const std::vector<Candidate>& candidates
             continue;
 
         const QImage picture = QImage::fromData(_pages.at(candidate.page).picture, "JPEG");
-        std::optional alignment = Align(std::make_shared<PageTiles>(ToGrey(picture)), frame.pyramid, candidate.seeds);
+        std::optional alignment = AlignPicture(ToGrey(picture), frame.pyramid, candidate.seeds);
         if (!alignment)
             continue;
         const Sighting& sighting = sightings.emplace_back(candidate.page, std::move(*alignment));

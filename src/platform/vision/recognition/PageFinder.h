@@ -24,7 +24,8 @@ public:
     void Remove(PageId id);
     void SetEnabled(PageId id, bool enabled);
 
-    /// The best sighting comes first. `known` pages are not searched for, nor is the paper that they cover.
+    /// The best sighting comes first. `known` pages are not searched for, nor is the paper that they cover. A page that
+    /// is beyond doubt may end the search before another in view is found: that one is found once it is known.
     std::vector<Sighting> Search(const Frame& frame, const std::vector<Sighting>& known = {});
 
 private:

@@ -78,12 +78,12 @@ bool Sighting::Overlaps(const Sighting& other) const
 
 float Sighting::Score() const
 {
-    return _alignment->evidence.Score();
+    return _alignment->evidence.Score() * _alignment->page->TileArea();
 }
 
 int Sighting::MatchingTiles() const
 {
-    return _alignment->evidence.matching;
+    return int(float(_alignment->evidence.matching) * _alignment->page->TileArea());
 }
 
 bool Sighting::IsProven() const
