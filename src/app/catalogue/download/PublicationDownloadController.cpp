@@ -84,7 +84,7 @@ void PublicationDownloadController::MakeUpdate(const Book& book, const std::func
     _currentDownloadIsBookUpdate = isBookUpdate;
     _cancellationRequested = false;
     _progressReceived = false;
-    _downloadStarted = false;
+    setProperty("downloadStarted", false);
     _publicationViewModel = book;
     _onFinished = onFinished;
 
@@ -144,7 +144,7 @@ void PublicationDownloadController::OnDownloadInfosReceived(const FileSyncWrappe
 void PublicationDownloadController::StartDownload()
 {
     _progressReceived = false;
-    _downloadStarted = true;
+    setProperty("downloadStarted", true);
     try {
         _updateController->MakeUpdate(
             BookFolder(), [this](const FileSyncWrapper::ProgressInfo& info) { OnUpdateProgress(info); },

@@ -87,6 +87,7 @@ void ChapterCollectionLearningModeSelection::ResetCards()
                     LearningCardCollections::ShareKnownCount(*pool, *term);
             }
             SetupScreen();
+            emit cardsReset();
         });
     });
 }

@@ -49,6 +49,8 @@ public:
 
 signals:
     void changed();
+    /// Known counts were reset: an unfinished session of those cards is gone.
+    void cardsReset();
 
 private:
     void SetupScreen();

@@ -158,6 +158,7 @@ void LearningCardsChapterSelectionController::ResetAllCards()
         connect(popUp, &FeedbackPopUpController::confirmClicked, this, [this] {
             LearningCardCollections::ResetKnownCountAllCards(
                 *_learningDefinitionsSet->CompleteDefinitionCollectionsPool());
+            emit cardsReset();
         });
     });
 }

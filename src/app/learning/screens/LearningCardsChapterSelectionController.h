@@ -31,6 +31,8 @@ signals:
     void rowsChanged();
     /// The learning-mode screen has its collection and is to open.
     void learningModeSelectionOpened();
+    /// Known counts were reset: an unfinished session of those cards is gone.
+    void cardsReset();
 
 private:
     struct Row {
