@@ -33,13 +33,17 @@ best_ms() {
 
 ours() { "$bin/bench-sync" "$uri" "$key" "$1" "$out"; }
 
-# The requests are signed beforehand, so that only curl and sync are timed.
-requests=()
-for file in "$served"/large/*; do
-    body='{"method":"getFile","path":"/large/'${file##*/}'","ids":null,"filter":{"deep":false}}'
-    signature=$(printf %s "$body" | openssl dgst -sha256 -mac hmac -macopt "hexkey:$key" -r)
-    requests+=(--next -sSf -H "X-Auth-Hash: ${signature%% *}" -d "$body" --create-dirs -o "$out/${file##*/}" "$uri")
-done
+# signed_requests FOLDER: curl's arguments to fetch each file of a served folder, one after another over one
+# connection. They are signed beforehand, so that only curl and sync are timed.
+signed_requests() {
+    local file body signature
+    requests=()
+    for file in "$served/$1"/*; do
+        body='{"method":"getFile","path":"/'$1/${file##*/}'","ids":null,"filter":{"deep":false}}'
+        signature=$(printf %s "$body" | openssl dgst -sha256 -mac hmac -macopt "hexkey:$key" -r)
+        requests+=(--next -sSf -H "X-Auth-Hash: ${signature%% *}" -d "$body" --create-dirs -o "$out/${file##*/}" "$uri")
+    done
+}
 curl_and_sync() { curl "${requests[@]:1}" && sync; }
 
 peak_mib() {
@@ -50,11 +54,14 @@ peak_mib() {
 ratio() { awk "BEGIN { printf \"%.2f\", $1 / $2 }"; }
 
 large=$(best_ms ours /large)
+signed_requests large
 plain=$(best_ms curl_and_sync)
 row "Sync of 512 MiB" "$large ms, $(ratio "$large" "$plain") times curl and sync" "at most 1.5 times"
 
 small=$(best_ms ours /small)
-row "Sync of 2,000 files of 4 KB at 30 frames a second" "$small ms" "under 10,000 ms"
+signed_requests small
+plain=$(best_ms curl_and_sync)
+row "Sync of 2,000 files of 4 KB at 30 frames a second" "$small ms, $(ratio "$small" "$plain") times curl over one connection and sync ($plain ms)" "at most 2 times"
 
 zip=$(best_ms ours /zip)
 plain=$(best_ms unzip -q "$served/zip/entries.zip" -d "$out")

@@ -15,6 +15,7 @@ constexpr char LOOPBACK[] = "127.0.0.1";
 constexpr qsizetype KEY_SIZE = 20;
 constexpr size_t CHUNK_SIZE = 256 * 1024;
 constexpr size_t LARGEST_REQUEST = 16 * 1024 * 1024;
+constexpr size_t KEPT_ALIVE_REQUESTS = 100'000;
 
 int Bind(httplib::Server& http, quint16 port)
 {
@@ -31,7 +32,7 @@ int Bind(httplib::Server& http, quint16 port)
 
 } // namespace
 
-FileSyncServer::FileSyncServer(const QString& folder, QByteArray apiKey, quint16 port)
+FileSyncServer::FileSyncServer(const QString& folder, QByteArray apiKey, quint16 port, bool keepsConnectionsAlive)
     : _tree(folder), _apiKey(std::move(apiKey)), _http(std::make_unique<httplib::Server>())
 {
     if (_apiKey.size() != KEY_SIZE)
@@ -52,8 +53,10 @@ FileSyncServer::FileSyncServer(const QString& folder, QByteArray apiKey, quint16
                    Serve({.method = "GET", .path = _tree.PathOf(id).value_or("")}, response);
                });
 
-    // A connection that is kept alive would hold up the destructor until it times out.
-    _http->set_keep_alive_max_count(1).set_keep_alive_timeout(1);
+    if (keepsConnectionsAlive)
+        _http->set_keep_alive_max_count(KEPT_ALIVE_REQUESTS).set_keep_alive_timeout(5);
+    else
+        _http->set_keep_alive_max_count(1).set_keep_alive_timeout(1);
     _http->set_tcp_nodelay(true).set_write_timeout(60s).set_payload_max_length(LARGEST_REQUEST);
     _port = Bind(*_http, port);
 

@@ -27,7 +27,9 @@ struct Answer;
 class FileSyncServer {
 public:
     /// Port 0 takes a free one. Throws when the folder is missing, the key is not 20 bytes or the port is taken.
-    explicit FileSyncServer(const QString& folder, QByteArray apiKey = NewKey(), quint16 port = 0);
+    /// Connections kept alive serve many requests, but hold up the destructor until they time out.
+    explicit FileSyncServer(const QString& folder, QByteArray apiKey = NewKey(), quint16 port = 0,
+                            bool keepsConnectionsAlive = false);
     ~FileSyncServer();
 
     static QByteArray NewKey();

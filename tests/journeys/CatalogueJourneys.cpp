@@ -7,6 +7,7 @@
 #include "support/app/ShellSteps.h"
 #include <QCryptographicHash>
 #include <QtEndian>
+#include <nlohmann/json.hpp>
 
 using namespace Testing;
 
@@ -227,6 +228,51 @@ TEST_P(Catalogue, ANewListOfBooksIsOfferedInTheHeaderAndLoadedInItsPanel)
     app.Screenshot("catalogue-update");
     app.WaitFor(Text("Planet Erde – Neue Ausgabe", Cover("geo")), 60);
     EXPECT_FALSE(app.Sees("Header/UpdateButton"));
+}
+
+namespace {
+
+/// Lets a new list of books be found, as when the reader comes back to the app, and loads it from the header.
+void LoadNewListOfBooks(Journey& app)
+{
+    app.device.SetPaused(true);
+    app.Step();
+    app.device.SetPaused(false);
+    app.WaitFor("Header/UpdateButton", 10);
+    app.Tap("Header/UpdateButton");
+    app.Tap(Text("Ja", "PopUp"));
+    app.WaitFor(Text("Neue Publikationen werden geladen", "UpdateBooks"));
+    app.WaitUntilGone(Text("Neue Publikationen werden geladen", "UpdateBooks"), 60);
+}
+
+} // namespace
+
+TEST(CatalogueChanges, ABookThatLeavesTheCatalogueAndComesBackDownloadsWholeAndOpens)
+{
+    Journey app;
+    app.Start();
+    WaitForCatalogue(app, "geo");
+    DownloadAndOpen(app, "geo");
+    ChooseFromSideMenu(app, "CatalogueEntry");
+    const QString catalogue = app.ServedPath("meta/meta.json");
+    const QByteArray withBook = *Platform::ReadFile(catalogue);
+
+    auto withoutBook = nlohmann::ordered_json::parse(withBook.toStdString());
+    auto& books = withoutBook["publications"];
+    books.erase(std::ranges::find(books, "geo", [](const auto& book) { return book["directory"]; }));
+    Platform::WriteFileAtomically(catalogue, QByteArray::fromStdString(withoutBook.dump()));
+    LoadNewListOfBooks(app);
+    app.WaitUntilGone(Cover("geo"));
+    EXPECT_FALSE(QFileInfo::exists(OZEL::IO::IOConfig::GetPublicationPath("geo")));
+
+    Platform::WriteFileAtomically(catalogue, withBook);
+    LoadNewListOfBooks(app);
+    WaitForCatalogue(app, "geo");
+    app.Screenshot("catalogue-book-back");
+    app.server.ClearCalls();
+    DownloadAndOpen(app, "geo");
+    EXPECT_EQ(HeaderTitle(app), "Planet Erde");
+    EXPECT_TRUE(app.server.DownloadedPaths().contains("/publications/geo/content/required/content.json"));
 }
 
 TEST_P(Catalogue, ABookIsDeletedFromItsMenuAndTheReadersOwnTermsStay)

@@ -42,7 +42,7 @@ Json WeatherGlossary()
 /// After a restart the catalogue opens the book that was open last.
 void WaitForTheLastBook(Journey& app)
 {
-    using OZEL::Meta::AppValues;
+    namespace AppValues = OZEL::Meta::AppValues;
     if (!app.StepUntil([] { return AppValues::CurrentAppMode() == AppValues::AppMode::BookContent; }, 60))
         throw std::runtime_error("The last book did not open");
     app.WaitUntilGone("BookLoadingPanel");

@@ -11,7 +11,7 @@
 #include <fstream>
 
 using namespace Testing;
-using OZEL::Meta::AppValues;
+namespace AppValues = OZEL::Meta::AppValues;
 
 namespace {
 

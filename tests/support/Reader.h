@@ -56,6 +56,9 @@ public:
     void Touch(const std::map<int, QPointF>& fingers);
     void CancelTouches();
 
+    /// A mouse button or a finger is down.
+    bool IsHolding() const { return _buttons != Qt::NoButton || !_fingers.empty(); }
+
 private:
     QList<QQuickItem*> Candidates(const Target& target) const;
     QQuickItem* FindVisible(const Target& target) const;

@@ -143,7 +143,23 @@ QImage Stage::Screenshot(const QString& name)
 {
     const QImage picture = Window().grabWindow();
     QDir().mkpath(BuildPath("screenshots"));
-    EXPECT_TRUE(picture.save(BuildPath(QString("screenshots/%1-%2.png").arg(name, options.screen.name))));
+    const QString path = BuildPath(QString("screenshots/%1-%2").arg(name, options.screen.name));
+    EXPECT_TRUE(picture.save(path + ".png"));
+    if (options.turns && device.ScreenSize().height() > device.ScreenSize().width() && !HoldsAPointer()) {
+        // Long enough for the layout to follow, too short for a time-out or an animation to matter.
+        constexpr int FRAMES_TO_SETTLE = 3;
+        const QSize upright = device.ScreenSize();
+        const auto turnTo = [&](QSize size) {
+            device.SetScreenSize(size);
+            // The window system takes its time to follow.
+            EXPECT_TRUE(
+                StepUntil([&] { return (Window().width() > Window().height()) == (size.width() > size.height()); }, 5));
+            Step(FRAMES_TO_SETTLE);
+        };
+        turnTo(upright.transposed());
+        EXPECT_TRUE(Window().grabWindow().save(path + "-landscape.png"));
+        turnTo(upright);
+    }
     return picture;
 }
 

@@ -29,6 +29,8 @@ struct StageOptions {
     ScreenFormat screen = PHONE;
     Platform::Json settings = Platform::Json::object();
     QString camera;
+    /// Each screenshot is taken in landscape too.
+    bool turns = true;
 };
 
 /// A run of the real platform on a settable device and a stepped clock, with an empty data folder. Any QML warning
@@ -83,7 +85,8 @@ public:
     /// All items that a path of objectNames matches, in the order of drawing.
     QList<QQuickItem*> Items(const QString& path) const;
 
-    /// Draws the screen and saves it as screenshots/<name>-<screen>.png in the build folder.
+    /// Draws the screen and saves it as screenshots/<name>-<screen>.png in the build folder. With `options.turns`,
+    /// the screen is then turned for a moment, and screenshots/<name>-<screen>-landscape.png shows what it shows there.
     QImage Screenshot(const QString& name);
 
     Platform::Window& Window() const { return _runtime->MainWindow(); }
@@ -97,6 +100,8 @@ public:
     Platform::SettableDevice device;
 
 protected:
+    /// A screen is not turned under a finger that is still down.
+    virtual bool HoldsAPointer() const { return false; }
     /// Ends the run; for a subclass whose own members the app uses.
     void Quit() { _runtime.reset(); }
 

@@ -65,7 +65,7 @@ TEST_F(Synchronising, FoldersAboveThePathGetPlaceholdersOnly)
     EXPECT_THAT(Sync("/x/single"), ElementsAre("/x/single"));
 
     const auto placeholder = syncer->StorageDb().GetResourceByPath("/a").value();
-    EXPECT_EQ(std::pair(placeholder.Hash, placeholder.LastModified), std::pair(QString(), qint64(-1)));
+    EXPECT_EQ(std::pair(placeholder.Hash, placeholder.LastModified), std::pair(std::optional<QString>(), qint64(-1)));
     EXPECT_TRUE(IsOutdated("/a"));
     EXPECT_FALSE(IsOutdated("/a/b"));
     EXPECT_THAT(Sync("/a"), ElementsAre("/a/other"));

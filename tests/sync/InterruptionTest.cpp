@@ -175,9 +175,14 @@ TEST_F(Killing, AtAnyMomentLeavesWholeFilesAndTheNextRunFetchesOnlyTheRest)
             EXPECT_TRUE(isWhole || name.endsWith(".zip")) << name.toStdString();
         }
 
-        // Each download but the last was finished before the next one began.
+        // A download whose row says that it is whole is not fetched again. Rows follow their files in groups, so the
+        // files of the group that the kill interrupted may be.
         Reopen();
-        const QStringList finished = server.DownloadedPaths().mid(0, server.DownloadedPaths().size() - 1);
+        QStringList finished;
+        for (const QString& path : server.DownloadedPaths()) {
+            if (const auto row = syncer->StorageDb().GetResourceByPath(path); row && row->Hash)
+                finished.append(path);
+        }
         for (const QString& path : Sync())
             EXPECT_FALSE(finished.contains(path)) << path.toStdString();
 

@@ -3,6 +3,7 @@
 #include "platform/storage/Files.h"
 #include "sync/store/SQLiteConnectionAdapter.h"
 #include "sync/store/SQLiteFileStorageDb.h"
+#include "sync/syncer/FileSyncContentVersion.h"
 
 #include <QDir>
 
@@ -40,7 +41,10 @@ protected:
         return texts;
     }
 
-    std::vector<std::string> States() const { return Sql("select Path || ' ' || Hash || LastModified from Resource"); }
+    std::vector<std::string> States() const
+    {
+        return Sql("select Path || ' ' || ifnull(Hash, '?') || LastModified from Resource");
+    }
 
     QTemporaryDir folder;
     const QString file = folder.filePath("filestorage.db3");
@@ -62,7 +66,7 @@ TEST_F(Store, KeepsTheFormatThatIsOnReadersDevices)
                 ElementsAre("Resource_Id", "Resource_Path", "Resource_ParentId"));
     EXPECT_THAT(Sql("select json_array(Id, Name, Extension, Path, ParentId, IsDirectory, Platform, Version, "
                     "LastModified, Hash, Size) from Resource"),
-                ElementsAre(R"([1,"/","","/",0,1,1,0,0,"",0])"));
+                ElementsAre(R"([1,"/","","/",0,1,1,0,0,null,0])"));
     EXPECT_THAT(Sql("select json_array(Id, DataVersion) from DatabaseInfo"), ElementsAre("[0,0]"));
 }
 
@@ -129,7 +133,7 @@ TEST_F(Store, RemovingTakesTheSubtreeAndMarksTheAncestors)
     Add(5, 2, "/a/kept", false);
 
     store->Remove(removed);
-    EXPECT_THAT(States(), ElementsAre("/ -1", "/a -1", "/a/kept h5"));
+    EXPECT_THAT(States(), ElementsAre("/ ?-1", "/a ?-1", "/a/kept h5"));
 
     Add(7, 6, "/ring/ring", true);
     store->Remove(Add(6, 7, "/ring", true));
@@ -143,11 +147,11 @@ TEST_F(Store, ANewDataVersionMarksEveryFolder)
     Add(3, 2, "/a/file", false);
 
     store->CheckAndUpdateDataVersion(0);
-    EXPECT_THAT(States(), ElementsAre("/ 0", "/a h5", "/a/file h5"));
+    EXPECT_THAT(States(), ElementsAre("/ ?0", "/a h5", "/a/file h5"));
 
-    store->CheckAndUpdateDataVersion(4);
-    EXPECT_THAT(States(), ElementsAre("/ 0", "/a 5", "/a/file h5"));
-    EXPECT_EQ(store->GetDataVersion(), 4);
+    store->CheckAndUpdateDataVersion(VONK::FileSyncer::FileSyncContentVersion().ContentVersion());
+    EXPECT_THAT(States(), ElementsAre("/ ?0", "/a ?5", "/a/file h5"));
+    EXPECT_EQ(store->GetDataVersion(), 1);
 }
 
 TEST_F(Store, RefusesAWrongConnectionAndUseAfterItsEnd)

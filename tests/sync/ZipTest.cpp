@@ -82,6 +82,7 @@ TEST_F(Zips, RemovalTakesWhatTheZipProducedAndNothingElse)
         {"p.zip", "x\n\nmissing\nnamed/y", {"a/x", "a/named/y"}},
         {"named.zip", "x", {"a/named/y", "a/named/z"}},
         {"p.zip", "PK\x03\x04\nx", {}},
+        {"p.zip", ZipOf({{"x", "1"}, {"named/y", "2"}, {"z_p-ios", "3"}}), {"a/x", "a/named/y"}},
         {"p.zip", "../b\n/b\n..\\b\nnamed", {}},
         {"p.zip", "", {}},
         {"...zip", "x", {"a/x"}},
@@ -100,7 +101,10 @@ TEST_F(Zips, RemovalTakesWhatTheZipProducedAndNothingElse)
             expected.erase(name);
         EXPECT_EQ(ReadTree(unzipped), expected) << zipName.toStdString() << ' ' << content.toStdString();
     }
-    EXPECT_THAT(log.Messages(), ElementsAre("File size was 0, this should never happen."));
+    EXPECT_THAT(log.Messages(), ElementsAre(testing::Truly([](const QString& message) {
+                                                return message.startsWith("The content of a zip that cannot be read");
+                                            }),
+                                            "File size was 0, this should never happen."));
 }
 
 TEST_F(Zips, AFolderIsPackedFilesFirstAndUnderItsPassword)

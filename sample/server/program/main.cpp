@@ -29,7 +29,8 @@ int main(int argc, char** argv)
 
         const QByteArray key = parser.isSet(keyOption) ? QByteArray::fromHex(parser.value(keyOption).toLatin1())
                                                        : Sample::FileSyncServer::NewKey();
-        const Sample::FileSyncServer server(parser.positionalArguments().first(), key, port);
+        // It lives until the process ends, so its connections may stay open for the next request.
+        const Sample::FileSyncServer server(parser.positionalArguments().first(), key, port, true);
         std::cout << server.Uri().toString().toStdString() << ' ' << server.ApiKeyHex().toStdString() << std::endl;
         return application.exec();
     } catch (const std::exception& error) {

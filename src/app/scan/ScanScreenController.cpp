@@ -5,13 +5,14 @@
 #include "app/content/language/Language.h"
 #include "app/content/state/AppValues.h"
 #include "app/media/content/ContentPlayerController.h"
+#include "framework/build/AppSettings.h"
 #include "framework/navigation/NavigationHelper.h"
 #include "platform/Log.h"
 #include "platform/device/Device.h"
 
 using namespace Platform;
 using namespace VONK::Library::Navigation;
-using OZEL::Meta::AppValues;
+namespace AppValues = OZEL::Meta::AppValues;
 using VONK::AR::ARController;
 using VONK::Library::Native::Permissions;
 using VONK::Localization::Language;
@@ -27,6 +28,17 @@ constexpr double PERMISSION_GRACE_SECONDS = 0.2;
 
 void ScanScreenController::Awake()
 {
+    _targets.SetArController(_arController);
+    _recognition.SetArController(_arController);
+    _arContent.SetTemplates({_arContentRootTemplate, _arVideoObjectTemplate, _arWebLinkTemplate});
+    connect(&_targets, &ScanTargetLoader::loadingStarted, this, [this] {
+        if (VONK::Library::Build::AppSettings::RuntimeBuildMode()
+            == VONK::Library::Build::AppSettings::BuildMode::DEVELOPMENT)
+            _loadDataSetProgressGO->SetActive(true);
+    });
+    connect(&_targets, &ScanTargetLoader::progressed, this,
+            [this](const QString& text) { SetText(_textFieldLoadDataSetProgress, text); });
+    connect(&_targets, &ScanTargetLoader::allLoaded, this, &ScanScreenController::OnTargetsLoaded);
     connect(_arController, &ARController::errorEvent, this, &ScanScreenController::OnArError);
     connect(_arController, &ARController::arInitiated, this, [this] { Guarded([this] { OnArInitiated(); }); });
     connect(_arController, &ARController::arTargetFound, this,
@@ -72,8 +84,7 @@ void ScanScreenController::ResetForVisit()
 {
     _errorPanel->Hide(false);
     _submenuMediaListController->Close(false);
-    _currentlyTrackedTargets.clear();
-    _lastFoundTarget = "";
+    _recognition.Reset();
 }
 
 void ScanScreenController::OnNavigatedToComplete(NavigationParameters& parameters)
@@ -86,11 +97,11 @@ void ScanScreenController::OnNavigatedToComplete(NavigationParameters& parameter
         book && *book && *book != _currentPublicationVM) {
         Log::Info("_currentPublicationVM = vm");
         _currentPublicationVM = *book;
-        _dataSetLoaded = false;
+        _targets.Invalidate();
     }
     if (std::ranges::any_of(SeriesViewModels(),
                             &ViewModels::PublicationViewModel::PublicationNeedsNewSetupForContentMode))
-        _dataSetLoaded = false;
+        _targets.Invalidate();
     if (Permissions::HasUserAuthorizedPermission(Permissions::Permission::Camera))
         ActivateAr();
     else
@@ -135,7 +146,7 @@ void ScanScreenController::ActivateAr()
     if (!_arObjects->IsActive()) {
         _loadingPanel->Show(false);
         _arObjects->SetActive(true);
-        SetHolderActive(true);
+        _recognition.SetPagesShown(true);
     }
     ShowScanHelp();
     if (!_arController->IsInitialized())
@@ -164,66 +175,6 @@ void ScanScreenController::OnArError(const QString& message)
     ShowError(Language::GetText(CAMERA_MISSING_TEXT_ID));
 }
 
-void ScanScreenController::StartScanningFor(const ViewModels::PublicationViewModelPtr& publicationViewModel)
-{
-    if (!_dataSetLoaded) {
-        publicationViewModel->SetPublicationNeedsNewSetupForContentMode(false);
-        for (const ViewModels::PublicationViewModelPtr& book : SeriesViewModels())
-            book->SetPublicationNeedsNewSetupForContentMode(false);
-        _publicationDataSetsToLoad.clear();
-        _publicationDataSetLoading = nullptr;
-        _dataSetPathLoading.clear();
-        _imageTargetMappings.reset();
-        _unrecognisableBooks.clear();
-        _arController->UnloadAllDataSets();
-        _dataSetIsLoading = false;
-    }
-
-    _arController->StartCamera();
-    _arController->EnableTracking();
-    SetHolderActive(true);
-    _targetRecoBlocked = false;
-    _arController->ActivateAllDataSets();
-
-    if (_dataSetLoaded) {
-        _loadDataSetProgressGO->SetActive(false);
-        if (CurrentBookIsUnrecognisable())
-            ShowPagesUnrecognisable();
-        return;
-    }
-    if (_dataSetIsLoading)
-        return;
-
-    if (const Meta::PublicationSeriesPtr series = AppValues::CurrentPublicationSeries()) {
-        for (const Meta::PublicationData& book : series->Publications)
-            _publicationDataSetsToLoad.push_back(book.publication);
-    } else {
-        _publicationDataSetsToLoad.push_back(publicationViewModel->Publication());
-    }
-    LoadNextDataSet();
-}
-
-// An update of any book of the series leaves the flag on that book.
-std::vector<ViewModels::PublicationViewModelPtr> ScanScreenController::SeriesViewModels() const
-{
-    std::vector<ViewModels::PublicationViewModelPtr> books;
-    if (_currentPublicationVM)
-        books.push_back(_currentPublicationVM);
-    if (const Meta::PublicationSeriesPtr series = AppValues::CurrentPublicationSeries()) {
-        for (const Meta::PublicationData& book : series->Publications) {
-            if (auto model = AppValues::GetPublicationViewModel(book.publication->directory))
-                books.push_back(std::move(model));
-        }
-    }
-    return books;
-}
-
-void ScanScreenController::SetHolderActive(bool active) const
-{
-    if (Holder())
-        Holder()->SetActive(active);
-}
-
 void ScanScreenController::OnNavigatedFrom(NavigationParameters& parameters)
 {
     if (_customDeviceSettings)
@@ -231,7 +182,7 @@ void ScanScreenController::OnNavigatedFrom(NavigationParameters& parameters)
     if (auto* player = ContentPlayerController::Instance())
         player->Pause();
     disconnect(std::exchange(_submenuHideCompleted, {}));
-    _targetRecoBlocked = true;
+    _recognition.Block();
     _delayedScanHelp.Stop();
     if (parameters.NavigatesForward() && _fullScreenVideoPlayerCtrl)
         disconnect(_fullScreenVideoPlayerCtrl, &FullScreenVideoPlayerController::openBegin, this, nullptr);
@@ -239,7 +190,7 @@ void ScanScreenController::OnNavigatedFrom(NavigationParameters& parameters)
 
 void ScanScreenController::OnNavigatedFromComplete(NavigationParameters&)
 {
-    if (AppValues::CurrentAppMode() == AppValues::AppMode::BookContent && !_dataSetLoaded)
+    if (AppValues::CurrentAppMode() == AppValues::AppMode::BookContent && !_targets.IsLoaded())
         return;
     _arController->StopCamera();
     _arObjects->SetActive(false);

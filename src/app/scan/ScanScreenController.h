@@ -2,21 +2,19 @@
 
 #include "app/content/state/PublicationViewModel.h"
 #include "app/media/fullscreen/FullScreenVideoPlayerController.h"
+#include "app/scan/ScanRecognition.h"
 #include "app/scan/SubmenuMediaListController.h"
-#include "app/scan/content/ArContent.h"
-#include "app/scan/mapping/ImageTargetMappings.h"
+#include "app/scan/content/ArContentBuilder.h"
+#include "app/scan/loading/ScanTargetLoader.h"
 #include "ar/ARController.h"
 #include "framework/build/CustomDeviceSettings.h"
 #include "framework/navigation/NavigationScreen.h"
 #include "framework/permissions/Permissions.h"
 
-#include <deque>
-
 namespace OZEL::Controllers {
 
-/// The camera screen of a book. It loads the pages of every book of the series, one book after the other, and gives
-/// each page an id that is unique in the series: the book's directory, "___", and the page's id in its book. A
-/// recognised page fills the media list, and places its AR objects on the page.
+/// The camera screen of a book. It has the pages of every book of the series loaded; a recognised page fills the media
+/// list, and has its AR objects placed on the page.
 ///
 /// The AR objects group (`arObjects`) lies outside the screen, so that loading goes on while another screen of the
 /// book is in front.
@@ -48,15 +46,13 @@ class ScanScreenController : public Platform::Component,
     Q_PROPERTY(bool pagesUnrecognisable READ CurrentBookIsUnrecognisable NOTIFY textsChanged)
 
 public:
-    static QString BuildPublicationTargetId(const Meta::Publication& publication, const QString& targetId);
-
     /// While the media list of a page is open.
     bool CanNavigateBack() const { return _submenuMediaListController && _submenuMediaListController->IsOpen(); }
     void NavigateBack();
     Q_INVOKABLE void OnBackPressed();
     bool TakeBackKey() override;
 
-    bool TracksTarget() const { return !_currentlyTrackedTargets.empty(); }
+    bool TracksTarget() const { return _recognition.TracksTarget(); }
 
     void OnNavigatedTo(VONK::Library::Navigation::NavigationParameters& parameters) override;
     void OnNavigatedToComplete(VONK::Library::Navigation::NavigationParameters& parameters) override;
@@ -65,17 +61,6 @@ public:
 
     void OnTargetFound(VONK::AR::TrackableEventHandler* handler);
     void OnTargetLost(VONK::AR::TrackableEventHandler* handler);
-    std::optional<QStringList> GetContentIdsByTargetId(const QString& targetId) const;
-    std::optional<QStringList> GetArAssetIdsByTargetId(const QString& targetId) const;
-
-    void CheckSetupArContent(VONK::AR::TrackableEventHandler& handler, const QStringList& assetIds,
-                             bool trackingWasFound);
-    bool DoesTrackableContainArContent(const VONK::AR::TrackableEventHandler& handler) const;
-    std::vector<VONK::AR::Meta::Asset> GetArAssetsForContentIds(const QStringList& assetIds) const;
-    void AddArContent(Platform::SceneObject& root, const QStringList& assetIds,
-                      VONK::AR::TrackableEventHandler& handler);
-    AR::ArContent* AddArObject(Platform::SceneObject& root, const VONK::AR::Meta::Asset& asset,
-                               VONK::AR::TrackableEventHandler& handler);
 
 signals:
     void textsChanged();
@@ -95,13 +80,7 @@ private:
     void OnArError(const QString& message);
     void StartScanningFor(const ViewModels::PublicationViewModelPtr& publicationViewModel);
     std::vector<ViewModels::PublicationViewModelPtr> SeriesViewModels() const;
-    void LoadNextDataSet();
-    void LoadDataSetFor(const Meta::PublicationPtr& publication);
-    void LoadMappingFor(const Meta::Publication& publication);
-    void OnDataSetLoadingProgress(const VONK::AR::Meta::ARDataSetLoadingInfo& info);
-    void OnDataSetLoaded(const VONK::AR::Meta::ARDataSetLoadingInfo& info);
-    /// Answers how many targets were new.
-    int PrefixNewTargets(const Meta::Publication& publication);
+    void OnTargetsLoaded();
     bool CurrentBookIsUnrecognisable() const;
     void ShowPagesUnrecognisable();
     void ShowError(const QString& text);
@@ -118,16 +97,6 @@ private:
     void OnFullScreenOpenBegin();
     void OnFullScreenOpenCompleted();
     void OnFullScreenCloseCompleted();
-
-    // The AR objects.
-    static void PlaceFromAsset(Platform::SceneObject& object, const VONK::AR::Meta::Asset& asset);
-    AR::ArContent* AddArVideo(Platform::SceneObject& root, const VONK::AR::Meta::Asset& asset,
-                              const Meta::Content& content);
-    AR::ArContent* AddArWebLink(Platform::SceneObject& root, const VONK::AR::Meta::Asset& asset,
-                                const Meta::Content& content);
-
-    Platform::SceneObject* Holder() const { return _arController->ImageTargetsHolder(); }
-    void SetHolderActive(bool active) const;
 
     QPointer<VONK::AR::ARController> _arController;
     QPointer<Platform::SceneObject> _arObjects;
@@ -146,23 +115,13 @@ private:
     QString _textFieldScanResult;
     QString _textFieldError;
 
+    ScanTargetLoader _targets;
+    AR::ArContentBuilder _arContent{_targets};
+    ScanRecognition _recognition;
     ViewModels::PublicationViewModelPtr _currentPublicationVM;
-    std::deque<Meta::PublicationPtr> _publicationDataSetsToLoad;
-    Meta::PublicationPtr _publicationDataSetLoading;
-    /// What the load of that book was started with; the completion of any other load is not ours.
-    QString _dataSetPathLoading;
-    std::optional<std::vector<VONK::AR::Meta::ImageTargetMappings>> _imageTargetMappings;
-    bool _dataSetIsLoading = false;
-    bool _dataSetLoaded = false;
-    bool _targetRecoBlocked = false;
     bool _cameraPermissionDenied = false;
     bool _cameraMissing = false;
-    /// The books of the series whose pages came only as a compiled database, which the engine cannot read.
-    QStringList _unrecognisableBooks;
-    QStringList _currentlyTrackedTargets;
-    QString _lastFoundTarget = "";
     std::optional<VONK::Utils::CustomDeviceSettings> _customDeviceSettings;
-    std::vector<QPointer<VONK::AR::TrackableEventHandler>> _seriesTrackableEventHandlers;
     bool _wasTrackingEnabledOnFullScreenVideoBegin = false;
 
     Platform::RoutineHandle _delayedScanHelp;

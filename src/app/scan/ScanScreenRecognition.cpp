@@ -6,7 +6,7 @@
 #include "platform/Log.h"
 
 using namespace Platform;
-using OZEL::Meta::AppValues;
+namespace AppValues = OZEL::Meta::AppValues;
 using VONK::AR::TrackableEventHandler;
 
 namespace OZEL::Controllers {
@@ -15,51 +15,26 @@ namespace {
 
 constexpr double SCAN_HELP_DELAY = 3;
 
-template <class Answer>
-std::optional<Answer> FirstAnswer(const auto& mappings, const auto& ask)
-{
-    if (!mappings)
-        return {};
-    for (const auto& mapping : *mappings) {
-        if (std::optional<Answer> answer = ask(mapping))
-            return answer;
-    }
-    return {};
-}
-
 } // namespace
-
-std::optional<QStringList> ScanScreenController::GetContentIdsByTargetId(const QString& targetId) const
-{
-    return FirstAnswer<QStringList>(
-        _imageTargetMappings, [&](const auto& mapping) { return mapping.GetTriggerContentIdsForTarget(targetId); });
-}
-
-std::optional<QStringList> ScanScreenController::GetArAssetIdsByTargetId(const QString& targetId) const
-{
-    return FirstAnswer<QStringList>(
-        _imageTargetMappings, [&](const auto& mapping) { return mapping.GetArTrackingAssetIdsForTarget(targetId); });
-}
 
 void ScanScreenController::OnTargetFound(TrackableEventHandler* handler)
 {
     const QString id = handler->TargetID();
     Log::Info("OnTargetFound TargetID : " + id);
     SetText(_textFieldScanResult, "Target Found : " + id);
-    if (_targetRecoBlocked)
+    if (_recognition.IsBlocked())
         return Log::Info("OnTargetFound TargetID RECO BLOCKED");
 
-    const std::optional contentIds = GetContentIdsByTargetId(id);
-    if (const std::optional assetIds = GetArAssetIdsByTargetId(id);
-        assetIds && !assetIds->isEmpty() && !_currentlyTrackedTargets.contains(id)) {
+    const std::optional contentIds = _targets.GetContentIdsByTargetId(id);
+    if (const std::optional assetIds = _targets.GetArAssetIdsByTargetId(id);
+        assetIds && !assetIds->isEmpty() && _recognition.Track(id)) {
         Log::Info("add target to tracked : " + id);
-        _currentlyTrackedTargets.append(id);
-        CheckSetupArContent(*handler, *assetIds, true);
-        if (DoesTrackableContainArContent(*handler))
+        _arContent.CheckSetupArContent(*handler, *assetIds, true);
+        if (_arContent.DoesTrackableContainArContent(*handler))
             HideScanHelp();
     }
 
-    const bool changed = std::exchange(_lastFoundTarget, id) != id;
+    const bool changed = _recognition.FoundAnother(id);
     const auto* info = handler->GetComponent<AR::ImageTargetInfo>();
     _submenuMediaListController->SetFoundItems(contentIds, changed && !TracksTarget(),
                                                info ? AppValues::GetPublication(info->publicationId) : nullptr);
@@ -70,7 +45,7 @@ void ScanScreenController::OnTargetFound(TrackableEventHandler* handler)
 void ScanScreenController::OnTargetLost(TrackableEventHandler* handler)
 {
     SetText(_textFieldScanResult, "Target Lost : " + handler->TargetID());
-    _currentlyTrackedTargets.removeAll(handler->TargetID());
+    _recognition.Lose(handler->TargetID());
     if (!TracksTarget())
         ScheduleScanHelp();
     if (SceneObject* root = handler->ContentRoot())
@@ -105,7 +80,7 @@ void ScanScreenController::HideScanHelp()
 void ScanScreenController::OnSubmenuShowStarted()
 {
     HideScanHelp();
-    _targetRecoBlocked = true;
+    _recognition.Block();
     disconnect(_submenuShowCompleted);
     disconnect(_submenuHideCompleted);
     _submenuShowCompleted = connect(_submenuMediaListController, &SubmenuMediaListController::showCompleted, this,
@@ -116,7 +91,7 @@ void ScanScreenController::OnSubmenuShowStarted()
 
 void ScanScreenController::OnSubmenuShowCompleted()
 {
-    SetHolderActive(false);
+    _recognition.SetPagesShown(false);
 }
 
 void ScanScreenController::OnSubmenuHideCompleted()
@@ -129,9 +104,7 @@ void ScanScreenController::OnSubmenuHideCompleted()
 void ScanScreenController::ResumeRecognition()
 {
     _arController->StartCamera();
-    SetHolderActive(true);
-    _targetRecoBlocked = false;
-    _arController->ActivateAllDataSets();
+    _recognition.Open();
 }
 
 void ScanScreenController::OnFullScreenOpenBegin()
@@ -148,14 +121,14 @@ void ScanScreenController::OnFullScreenOpenBegin()
                                         &ScanScreenController::OnFullScreenCloseCompleted, Qt::SingleShotConnection);
     _wasTrackingEnabledOnFullScreenVideoBegin = _arController->TrackingEnabled();
     if (_wasTrackingEnabledOnFullScreenVideoBegin)
-        _targetRecoBlocked = true;
+        _recognition.Block();
 }
 
 void ScanScreenController::OnFullScreenOpenCompleted()
 {
     if (!_arController->CameraEnabled())
         return;
-    SetHolderActive(false);
+    _recognition.SetPagesShown(false);
     _arController->StopCamera();
 }
 
@@ -165,9 +138,7 @@ void ScanScreenController::OnFullScreenCloseCompleted()
         return;
     if (!_arController->CameraEnabled())
         _arController->StartCamera();
-    SetHolderActive(true);
-    _targetRecoBlocked = false;
-    _arController->ActivateAllDataSets();
+    _recognition.Open();
 }
 
 } // namespace OZEL::Controllers

@@ -7,7 +7,7 @@
 #include "platform/ui/Layout.h"
 
 using namespace Platform;
-using OZEL::Meta::AppValues;
+namespace AppValues = OZEL::Meta::AppValues;
 using VONK::Library::Navigation::Panel;
 
 namespace OZEL::Controllers {

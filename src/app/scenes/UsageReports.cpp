@@ -4,7 +4,7 @@
 #include "app/content/state/AppValues.h"
 
 using OZEL::Analytics::OzelAnalytics;
-using OZEL::Meta::AppValues;
+namespace AppValues = OZEL::Meta::AppValues;
 
 namespace OZEL {
 

@@ -7,7 +7,7 @@
 using namespace Platform;
 using namespace OZEL::ViewModels;
 using namespace VONK::Library::Navigation;
-using OZEL::Meta::AppValues;
+namespace AppValues = OZEL::Meta::AppValues;
 
 namespace OZEL::Controllers {
 

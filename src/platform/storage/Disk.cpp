@@ -25,8 +25,8 @@ std::string Native(const QString& path)
 [[noreturn]] void Fail(const char* action, int error = errno)
 {
     if (error == ENOSPC || error == EDQUOT)
-        throw FileError("Disk full");
-    throw FileError(QString("Cannot %1: %2").arg(action, qt_error_string(error)));
+        throw FileError("Disk full", error);
+    throw FileError(QString("Cannot %1: %2").arg(action, qt_error_string(error)), error);
 }
 
 void FlushWith(int (*flush)(int), const QString& path)

@@ -3,7 +3,14 @@
 #include <QDir>
 #include <QSaveFile>
 
+#include <cerrno>
+
 namespace Platform {
+
+bool FileError::IsDiskFull() const
+{
+    return code == ENOSPC || code == EDQUOT;
+}
 
 std::optional<QByteArray> ReadFile(const QString& path)
 {

@@ -9,7 +9,12 @@
 namespace Platform {
 
 struct FileError : std::runtime_error {
-    explicit FileError(const QString& message) : std::runtime_error(message.toStdString()) {}
+    /// The code is the system's error number, or 0.
+    explicit FileError(const QString& message, int code = 0) : std::runtime_error(message.toStdString()), code(code) {}
+
+    bool IsDiskFull() const;
+
+    int code;
 };
 
 /// Nothing when the path is no regular file or cannot be read.

@@ -5,6 +5,7 @@
 #include "sync/requests/WwwAsync.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageAuthenticationCode>
 
 namespace VONK::FileSync {
@@ -112,6 +113,9 @@ QCoro::Task<QByteArray> FileSyncClient::Post(const Request& request, Cancellatio
 QCoro::Task<BodyLength> FileSyncClient::Download(WwwRequest request, QString savePath, qsizetype bufferSize)
 {
     const BodyLength length = co_await _www->DownloadBytesToPath(request, savePath, bufferSize);
+    // No error reply is that long, so the file needs no reading.
+    if (QFileInfo(savePath).size() > LONGEST_ERROR_REPLY)
+        co_return length;
 
     QFile file(savePath);
     if (!file.open(QIODevice::ReadOnly))

@@ -21,8 +21,8 @@ struct ResourceMetaData {
     qint64 Size = 0;
     PlatformType Platform = PlatformType::Unset;
     int Version = 0;
-    qint64 LastModified = 0; ///< Unix time in seconds
-    QString Hash;
+    qint64 LastModified = 0;                               ///< Unix time in seconds
+    std::optional<QString> Hash;                           ///< none when the server sent none
     std::optional<std::vector<ResourceMetaData>> Children; ///< none when the server did not list them
     QString Link;                                          ///< filled in by the synchroniser
 

@@ -90,7 +90,7 @@ void Response::ThrowUnlessSuccess() const
 {
     if (Status != ResponseStatus::Success)
         throw FileSyncClientException(
-            QString("Unexpected response status: %1: %2").arg(STATUS_NAMES[int(Status)], Details));
+            QString("Unexpected response status: %1: %2").arg(STATUS_NAMES[int(Status)], Details), Details);
 }
 
 ResourceMetaData Response::ContentAsMetaData() const

@@ -33,7 +33,7 @@ struct WwwRequest {
 };
 
 /// Web requests that can be awaited, watched and cancelled. They throw WwwAsyncException for an error of the request,
-/// std::runtime_error "Timeout", OperationCanceledException, or the failure of writing the file.
+/// RequestTimeout, OperationCanceledException, or the failure of writing the file.
 class IWwwAsync : public QObject {
     Q_OBJECT
 

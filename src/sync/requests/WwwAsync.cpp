@@ -74,7 +74,7 @@ void WwwAsync::Poll(WebRequest& running, Watch& watch)
             emit downloadedBytesChanged(bytes);
             emit progressChanged({running.DownloadProgress(), bytes});
         } else if ((watch.idleTime += Platform::Time::Delta()) > watch.timeOutTime) {
-            throw std::runtime_error("Timeout");
+            throw RequestTimeout();
         }
     } catch (const std::exception&) {
         watch.failure = std::current_exception();

@@ -23,4 +23,10 @@ private:
     int _errorCode = 0;
 };
 
+/// Nothing came for longer than the request's time-out.
+class RequestTimeout : public std::runtime_error {
+public:
+    RequestTimeout() : runtime_error("Timeout") {}
+};
+
 } // namespace VONK::AsyncWww

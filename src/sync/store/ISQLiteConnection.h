@@ -24,8 +24,8 @@ struct TableMapping {
 /// data can change a statement.
 class ISQLiteConnection {
 public:
-    /// NULL is read as 0 from a column of numbers and as the empty text from a column of texts.
-    using Value = std::variant<qint64, QString>;
+    /// Monostate is NULL.
+    using Value = std::variant<qint64, QString, std::monostate>;
     using Row = std::vector<Value>;
 
     struct Where {

@@ -25,7 +25,7 @@ Resource Resource::AsChanged() const
 {
     Resource changed = *this;
     changed.LastModified = -1;
-    changed.Hash.clear();
+    changed.Hash.reset();
     return changed;
 }
 

@@ -19,7 +19,8 @@ struct Resource {
     PlatformType Platform = PlatformType::Unset;
     int Version = 0;
     qint64 LastModified = 0;
-    QString Hash; ///< empty while the local copy is not known to be complete
+    /// None while the local copy is not known to be complete: no hash of a server equals that.
+    std::optional<QString> Hash;
     qint64 Size = 0;
 
     static Resource Root();
@@ -36,9 +37,19 @@ struct Resource {
     }
 
 private:
-    std::tuple<int, QString, QString, QString, int, bool, int, qint64, QString, qint64> Compared() const
+    std::tuple<int, QString, QString, QString, int, bool, int, qint64, bool, QString, qint64> Compared() const
     {
-        return {Id, Name, Extension, Path, ParentId, IsDirectory, int(Platform), LastModified, Hash, Size};
+        return {Id,
+                Name,
+                Extension,
+                Path,
+                ParentId,
+                IsDirectory,
+                int(Platform),
+                LastModified,
+                Hash.has_value(),
+                Hash.value_or(QString()),
+                Size};
     }
 };
 

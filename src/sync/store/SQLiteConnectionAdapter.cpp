@@ -17,18 +17,14 @@ QStringList ForEachColumn(const TableMapping& table, const QString& pattern)
     return parts;
 }
 
-QString InsertSql(const QString& verb, const TableMapping& table)
-{
-    return QString(R"(%1 into "%2" (%3) values (%4))")
-        .arg(verb, table.name, ForEachColumn(table, R"("{name}")").join(','), ForEachColumn(table, "?").join(','));
-}
-
 ISQLiteConnection::Row ReadRow(SQLite::Statement& query, const TableMapping& table)
 {
     ISQLiteConnection::Row row;
     for (int index = 0; const auto& column : table.columns) {
         const SQLite::Column value = query.getColumn(index++);
-        if (column.declaredType.startsWith("varchar"))
+        if (value.isNull())
+            row.emplace_back(std::monostate());
+        else if (column.declaredType.startsWith("varchar"))
             row.emplace_back(QString::fromStdString(value.getString()));
         else
             row.emplace_back(qint64(value.getInt64()));
@@ -73,8 +69,7 @@ void SQLiteConnectionAdapter::CreateTable(const TableMapping& table)
 std::vector<ISQLiteConnection::Row> SQLiteConnectionAdapter::Table(const TableMapping& table,
                                                                    const std::optional<Where>& where)
 {
-    const QString all =
-        QString(R"(select %1 from "%2")").arg(ForEachColumn(table, R"("{name}")").join(','), table.name);
+    const QString all = QString(R"(select %1 from "%2")").arg(ColumnList(table, R"("{name}")"), table.name);
     auto& query =
         where ? Prepare(QString(R"(%1 where "%2" = ?)").arg(all, where->column), {where->equals}) : Prepare(all, {});
     std::vector<Row> rows;
@@ -96,7 +91,7 @@ void SQLiteConnectionAdapter::InsertOrReplace(const TableMapping& table, const R
 void SQLiteConnectionAdapter::Update(const TableMapping& table, const Row& row)
 {
     const QString sql = QString(R"(update "%1" set %2 where "%3" = ?1)")
-                            .arg(table.name, ForEachColumn(table, R"("{name}" = ?)").join(','), table.columns[0].name);
+                            .arg(table.name, ColumnList(table, R"("{name}" = ?)"), table.columns[0].name);
     Prepare(sql, row).exec();
 }
 
@@ -129,6 +124,21 @@ void SQLiteConnectionAdapter::Close()
     _database.reset();
 }
 
+// Every statement of the store is built anew from these lists, many times a second during a synchronisation.
+const QString& SQLiteConnectionAdapter::ColumnList(const TableMapping& table, const QString& pattern)
+{
+    QString& list = _columnLists[table.name + '\n' + pattern];
+    if (list.isEmpty())
+        list = ForEachColumn(table, pattern).join(',');
+    return list;
+}
+
+QString SQLiteConnectionAdapter::InsertSql(const QString& verb, const TableMapping& table)
+{
+    return QString(R"(%1 into "%2" (%3) values (%4))")
+        .arg(verb, table.name, ColumnList(table, R"("{name}")"), ColumnList(table, "?"));
+}
+
 SQLite::Database& SQLiteConnectionAdapter::Database()
 {
     if (!_database)
@@ -146,8 +156,10 @@ SQLite::Statement& SQLiteConnectionAdapter::Prepare(const QString& sql, const Ro
     for (int index = 1; const Value& value : values) {
         if (const auto* number = std::get_if<qint64>(&value))
             statement->bind(index++, int64_t(*number));
+        else if (const auto* text = std::get_if<QString>(&value))
+            statement->bind(index++, text->toStdString());
         else
-            statement->bind(index++, std::get<QString>(value).toStdString());
+            statement->bind(index++);
     }
     return *statement;
 }

@@ -36,11 +36,14 @@ public:
 private:
     SQLite::Database& Database();
     SQLite::Statement& Prepare(const QString& sql, const Row& values);
+    const QString& ColumnList(const TableMapping& table, const QString& pattern);
+    QString InsertSql(const QString& verb, const TableMapping& table);
 
     QString _databasePath;
     bool _storeDateTimeAsTicks;
     std::unique_ptr<SQLite::Database> _database;
     std::map<QString, std::unique_ptr<SQLite::Statement>> _statements;
+    std::map<QString, QString> _columnLists;
 };
 
 } // namespace VONK::FileSync

@@ -161,7 +161,7 @@ void SQLiteFileStorageDb::CheckAndUpdateDataVersion(int version)
 
     std::vector<ISQLiteConnection::Row> folders;
     for (Resource& folder : Select(Where{"IsDirectory", 1})) {
-        folder.Hash.clear();
+        folder.Hash.reset();
         folders.push_back(ToRow(folder));
     }
     Connection().UpdateAll(RESOURCE, folders);

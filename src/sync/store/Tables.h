@@ -32,14 +32,36 @@ inline ISQLiteConnection::Row ToRow(const Resource& resource)
             qint64(resource.Platform),
             resource.Version,
             resource.LastModified,
-            resource.Hash,
+            resource.Hash ? ISQLiteConnection::Value(*resource.Hash) : std::monostate(),
             resource.Size};
+}
+
+/// NULL reads as 0 or as the empty text.
+inline qint64 NumberOf(const ISQLiteConnection::Value& value)
+{
+    const auto* number = std::get_if<qint64>(&value);
+    return number ? *number : 0;
+}
+
+inline QString TextOf(const ISQLiteConnection::Value& value)
+{
+    const auto* text = std::get_if<QString>(&value);
+    return text ? *text : QString();
+}
+
+/// Earlier versions marked an unfinished row with an empty hash and the time -1.
+inline std::optional<QString> HashOf(const ISQLiteConnection::Value& hash, qint64 lastModified)
+{
+    const auto* text = std::get_if<QString>(&hash);
+    if (!text || (text->isEmpty() && lastModified == -1))
+        return std::nullopt;
+    return *text;
 }
 
 inline Resource ToResource(const ISQLiteConnection::Row& row)
 {
-    const auto number = [&](size_t column) { return std::get<qint64>(row[column]); };
-    const auto text = [&](size_t column) { return std::get<QString>(row[column]); };
+    const auto number = [&](size_t column) { return NumberOf(row[column]); };
+    const auto text = [&](size_t column) { return TextOf(row[column]); };
     return {.Id = int(number(0)),
             .Name = text(1),
             .Extension = text(2),
@@ -49,7 +71,7 @@ inline Resource ToResource(const ISQLiteConnection::Row& row)
             .Platform = PlatformType(number(6)),
             .Version = int(number(7)),
             .LastModified = number(8),
-            .Hash = text(9),
+            .Hash = HashOf(row[9], number(8)),
             .Size = number(10)};
 }
 
@@ -66,7 +88,7 @@ inline ISQLiteConnection::Row ToRow(const DatabaseInfo& info)
 
 inline DatabaseInfo ToDatabaseInfo(const ISQLiteConnection::Row& row)
 {
-    return {int(std::get<qint64>(row[0])), int(std::get<qint64>(row[1]))};
+    return {int(NumberOf(row[0])), int(NumberOf(row[1]))};
 }
 
 } // namespace VONK::FileSync::Tables

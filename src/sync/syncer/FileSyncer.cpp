@@ -6,6 +6,7 @@
 #include "sync/store/SQLiteFileStorageDb.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
 
 namespace VONK::FileSync {
 
@@ -27,6 +28,7 @@ FileSyncer::~FileSyncer()
     if (const auto handler = _runningExtraction.lock())
         handler->Cancel();
     _workers.waitForDone();
+    Platform::Guarded([this] { FlushAndStoreNow(); });
 }
 
 std::unique_ptr<IFileStorageDb> FileSyncer::CreateDefaultDb(const QString& storageRoot)
@@ -48,9 +50,9 @@ std::unique_ptr<IFileSyncClient> FileSyncer::CreateDefaultClient(const QUrl& ser
 
 bool FileSyncer::IsRemoteNewer(const ResourceMetaData& remote) const
 {
-    // An empty hash marks a row as unfinished, also when the server has none to offer either.
+    // Compared as they stand: a hash that differs only in letter case is another one.
     const auto local = _storageDb->GetResourceById(remote.Id);
-    return !local || local->Hash.isEmpty() || local->Hash != remote.Hash;
+    return !local || !local->Hash || !remote.Hash || *local->Hash != *remote.Hash;
 }
 
 void FileSyncer::CheckRecursionDepth(int currentDepth)
@@ -63,9 +65,14 @@ QCoro::Task<ResourceMetaData> FileSyncer::FetchMetaData(QString path, Cancellati
 {
     ResourceMetaData remote = co_await _client->GetMetaDataAsync(path, handler, TimeOutTime, deep);
 
-    const QString asked = '/' + path.split('/', Qt::SkipEmptyParts).join('/');
-    if (_mirror.GetLocalPath(remote.Path).compare(_mirror.GetLocalPath(asked), Qt::CaseInsensitive) != 0)
+    // The store tells paths apart by every letter, and so must this check.
+    const auto normal = [](const QString& serverPath) {
+        return '/' + serverPath.split('/', Qt::SkipEmptyParts).join('/');
+    };
+    const QString asked = normal(path);
+    if (normal(remote.Path) != asked)
         throw FileSyncException(QString("Asked for %1, the server describes %2").arg(asked, remote.Path));
+    _mirror.GetLocalPath(asked); // throws for a path that leaves the root
     co_return remote;
 }
 
@@ -100,6 +107,7 @@ QCoro::Task<FileSyncer::Nodes> FileSyncer::CollectFiles(ResourceMetaData& remote
     }
 
     const Nodes children = co_await GetRemoteChildren(remote, handler);
+    handler->ThrowIfCancellationRequested();
     for (ResourceMetaData* child : children) {
         const Nodes below = co_await CollectFiles(*child, selection, handler);
         files.insert(files.end(), below.begin(), below.end());
@@ -118,6 +126,14 @@ QCoro::Task<std::vector<ResourceFileLink>> FileSyncer::FetchLinks(Nodes files, C
 QCoro::Task<> FileSyncer::OnWorker(std::function<void()> job)
 {
     return Platform::WhileAlive(this, Platform::RunOnWorker(std::move(job), _workers));
+}
+
+void FileSyncer::InOneTransaction(const std::function<void()>& writes)
+{
+    // Each row is right on its own, so what was written before a failure is kept.
+    _storageDb->BeginTransaction();
+    const auto commit = qScopeGuard([this] { _storageDb->CommitTransaction(); });
+    writes();
 }
 
 void FileSyncer::SetDownloadedBytes(qint64 bytes)

@@ -15,7 +15,8 @@ namespace VONK::FileSync {
 ///
 /// The store holds, for every folder and file, the hash that the server reported when the local copy was completed.
 /// What has the same hash now is skipped with all that lies below it. A hash is stored only once its file is on disk or
-/// its folder is done, so a run may end at any moment, and the next one goes on from there.
+/// its folder is done, so a run may end at any moment, and the next one goes on from there. Files reach the disk in
+/// groups, and their rows follow each group; a run that is killed fetches the files of its last group again.
 ///
 /// Destroying the synchroniser stops its work; its unfinished tasks end with Platform::OwnerGone.
 class FileSyncer : public IFileSyncer {
@@ -103,6 +104,7 @@ private:
                                                           bool includeServerUrl);
     QCoro::Task<> OnWorker(std::function<void()> job);
     void SetDownloadedBytes(qint64 bytes);
+    void InOneTransaction(const std::function<void()>& writes);
 
     // FileSyncerWalk.cpp
     QCoro::Task<> SynchronizeParents(QString path, CancellationHandlerPtr handler);
@@ -115,6 +117,19 @@ private:
     QCoro::Task<> DownloadFileAsync(const ResourceMetaData& remote, CancellationHandlerPtr handler);
     QCoro::Task<> FetchFile(const ResourceMetaData& remote, QString savePath, CancellationHandlerPtr handler);
     QCoro::Task<> Extract(QString localPath, CancellationHandlerPtr handler);
+    void MarkUnfinished(const std::vector<const ResourceMetaData*>& files);
+
+    // FileSyncerFlush.cpp
+    struct Unflushed {
+        std::vector<Resource> rows;
+        QStringList paths;
+        qint64 bytes = 0;
+    };
+    QCoro::Task<> StoreOnceFlushed(Resource row, QString localPath);
+    QCoro::Task<> FlushAndStore();
+    QCoro::Task<> AwaitRunningFlush();
+    QCoro::Task<> FlushAndStore(Unflushed group);
+    void FlushAndStoreNow();
 
     // FileSyncerQueries.cpp
     QCoro::Task<Meta::UpdateInfo> GetUpdateInfoRecursiveAsync(ResourceMetaData& remote, int currentDepth,
@@ -125,6 +140,9 @@ private:
     LocalMirror _mirror;
     qint64 _downloadedBytes = 0;
     std::weak_ptr<CancellationHandler> _runningExtraction;
+    /// Files in the mirror whose rows wait for them to reach the disk: one flush for many files.
+    Unflushed _unflushed;
+    std::optional<QCoro::Task<>> _runningFlush;
     QThreadPool _workers;
 };
 

@@ -17,20 +17,25 @@ QCoro::Task<> FileSyncer::DownloadFileAsync(const ResourceMetaData& remote, Canc
         emit downloadFileStarted();
         co_await FetchFile(remote, partialFile, handler);
 
-        // Up to here the earlier version was whole, and its row was right.
-        if (const auto earlier = _storageDb->GetResourceById(remote.Id))
-            _storageDb->Store(earlier->AsChanged());
-        const std::function<void()> replace = [=, this] { _mirror.Replace(localPath, partialFile); };
-        co_await OnWorker(replace);
+        const bool isZip = ZipPackages::FileIsZipFile(localPath);
+        if (isZip) { // its earlier content may be many files to delete
+            const std::function<void()> replace = [=, this] { _mirror.Replace(localPath, partialFile); };
+            co_await OnWorker(replace);
+        } else {
+            _mirror.Replace(localPath, partialFile);
+        }
         emit downloadFileCompleted();
         handler->ThrowIfCancellationRequested();
 
-        if (DecompressZipFilesAutomatically && ZipPackages::FileIsZipFile(localPath))
+        // The row is written last: a run that dies before it fetches the file again. An extraction is on disk when it
+        // returns; other files get there with their group.
+        if (DecompressZipFilesAutomatically && isZip) {
             co_await Extract(localPath, handler);
-        handler->ThrowIfCancellationRequested();
-
-        // The row is written last: a run that dies before this line fetches the file again.
-        _storageDb->Store(Resource::CreateFromMetaData(remote));
+            handler->ThrowIfCancellationRequested();
+            _storageDb->Store(Resource::CreateFromMetaData(remote));
+        } else {
+            co_await StoreOnceFlushed(Resource::CreateFromMetaData(remote), localPath);
+        }
         SetDownloadedBytes(bytesBefore + remote.Size);
     } catch (const std::exception& error) {
         QFile::remove(partialFile);
@@ -77,6 +82,23 @@ QCoro::Task<> FileSyncer::Extract(QString localPath, CancellationHandlerPtr hand
     co_await OnWorker(unzip);
     _runningExtraction.reset();
     emit unzipFileCompleted();
+}
+
+// Up to a file's download its earlier version was whole, and its row was right. From then on its row is unfinished:
+// named in the store before the file reaches the mirror, so that a run that dies then can still remove it. A folder's
+// changed files are so marked together, in one transaction.
+void FileSyncer::MarkUnfinished(const std::vector<const ResourceMetaData*>& files)
+{
+    InOneTransaction([&] {
+        for (const ResourceMetaData* file : files) {
+            const auto earlier = _storageDb->GetResourceById(file->Id);
+            if (earlier && !earlier->Hash && earlier->Path == file->Path)
+                continue;
+            if (earlier && earlier->Path != file->Path)
+                _mirror.Delete(*earlier);
+            _storageDb->Store(Resource::CreateFromMetaData(*file).AsChanged());
+        }
+    });
 }
 
 } // namespace VONK::FileSync

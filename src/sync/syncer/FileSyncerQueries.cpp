@@ -20,6 +20,7 @@ QCoro::Task<qint64> FileSyncer::GetFullSizeAsync(QString path, CancellationHandl
 
 QCoro::Task<qint64> FileSyncer::GetUpdateSizeAsync(QString path, CancellationHandlerPtr handler, bool deep)
 {
+    handler = CancellationHandler::BuildInstanceIfNull(handler);
     ResourceMetaData remote = co_await FetchMetaData(path, handler, deep);
     const Meta::UpdateInfo info = co_await GetUpdateInfoRecursiveAsync(remote, 0, handler);
     co_return info.DownloadSize;
@@ -27,6 +28,7 @@ QCoro::Task<qint64> FileSyncer::GetUpdateSizeAsync(QString path, CancellationHan
 
 QCoro::Task<Meta::UpdateInfo> FileSyncer::GetUpdateInfoAsync(QString path, CancellationHandlerPtr handler)
 {
+    handler = CancellationHandler::BuildInstanceIfNull(handler);
     ResourceMetaData remote = co_await FetchMetaData(path, handler);
     Meta::UpdateInfo info = co_await GetUpdateInfoRecursiveAsync(remote, 0, handler);
 
@@ -53,13 +55,16 @@ QCoro::Task<Meta::UpdateInfo> FileSyncer::GetUpdateInfoRecursiveAsync(ResourceMe
         const Meta::UpdateInfo below = co_await GetUpdateInfoRecursiveAsync(*child, currentDepth + 1, handler);
         info.DownloadSize += below.DownloadSize;
         info.FilesToLoad += below.FilesToLoad;
+        handler->ThrowIfCancellationRequested();
     }
     co_return info;
 }
 
 QCoro::Task<std::optional<ResourceFileLink>> FileSyncer::GetFileLinkAsync(QString path, CancellationHandlerPtr handler)
 {
+    handler = CancellationHandler::BuildInstanceIfNull(handler);
     ResourceMetaData remote = co_await FetchMetaData(path, handler);
+    handler->ThrowIfCancellationRequested();
     const Nodes file{&remote};
     const auto links = co_await FetchLinks(file, handler, true);
     if (links.empty())
@@ -70,11 +75,16 @@ QCoro::Task<std::optional<ResourceFileLink>> FileSyncer::GetFileLinkAsync(QStrin
 QCoro::Task<std::optional<std::vector<ResourceFileLink>>> FileSyncer::GetFileLinksAsync(QString path,
                                                                                         CancellationHandlerPtr handler)
 {
+    handler = CancellationHandler::BuildInstanceIfNull(handler);
     ResourceMetaData remote = co_await FetchMetaData(path, handler);
+    handler->ThrowIfCancellationRequested();
     const Nodes files = co_await CollectFiles(remote, Selection::All, handler);
+    handler->ThrowIfCancellationRequested();
     if (files.empty())
         co_return std::nullopt;
-    co_return co_await FetchLinks(files, handler, true);
+    auto links = co_await FetchLinks(files, handler, true);
+    handler->ThrowIfCancellationRequested();
+    co_return links;
 }
 
 } // namespace VONK::FileSync

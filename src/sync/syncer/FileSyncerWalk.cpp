@@ -1,5 +1,6 @@
 #include "sync/syncer/FileSyncer.h"
 
+#include "platform/scene/Tasks.h"
 #include "platform/storage/Disk.h"
 
 namespace VONK::FileSync {
@@ -34,7 +35,20 @@ QCoro::Task<> FileSyncer::SynchronizeAsync(QString path, CancellationHandlerPtr 
     ResourceMetaData remote = co_await FetchMetaData(path, handler, syncMode != SyncMode::LegacyRecursive);
     if (syncMode == SyncMode::SpeedOptimized && remote.IsDirectory)
         co_await AddFileLinksToUpdatedRemoteFiles(remote, handler);
-    co_await SynchronizeRecursiveAsync(remote, 0, handler);
+    handler->ThrowIfCancellationRequested();
+
+    // Whatever ends the walk, the files that are in the mirror keep their rows.
+    std::exception_ptr failure;
+    try {
+        co_await SynchronizeRecursiveAsync(remote, 0, handler);
+    } catch (const Platform::OwnerGone&) {
+        throw; // the synchroniser is being destroyed, and stores what is waiting itself
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    co_await FlushAndStore();
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 QCoro::Task<> FileSyncer::SynchronizeParents(QString path, CancellationHandlerPtr handler)
@@ -45,7 +59,9 @@ QCoro::Task<> FileSyncer::SynchronizeParents(QString path, CancellationHandlerPt
         if (handler->IsCancellationRequested())
             break;
         prefix += '/' + level;
+        handler->ThrowIfCancellationRequested();
         const ResourceMetaData remote = co_await FetchMetaData(prefix, handler);
+        handler->ThrowIfCancellationRequested();
         if (!remote.IsDirectory)
             break;
         CreateDirectory(remote);
@@ -54,10 +70,13 @@ QCoro::Task<> FileSyncer::SynchronizeParents(QString path, CancellationHandlerPt
 
 QCoro::Task<> FileSyncer::AddFileLinksToUpdatedRemoteFiles(ResourceMetaData& remote, CancellationHandlerPtr handler)
 {
+    handler->ThrowIfCancellationRequested();
     const Nodes updated = co_await CollectFiles(remote, Selection::Updated, handler);
+    handler->ThrowIfCancellationRequested();
     if (updated.size() < FEWEST_FILES_WORTH_LINKS)
         co_return;
     const auto links = co_await FetchLinks(updated, handler, false);
+    handler->ThrowIfCancellationRequested();
     AddFileLinksToRemoteFilesById(updated, links);
 }
 
@@ -69,24 +88,37 @@ QCoro::Task<> FileSyncer::SynchronizeRecursiveAsync(ResourceMetaData& remote, in
     if (!IsRemoteNewer(remote))
         co_return;
     if (!remote.IsDirectory) {
+        // A folder marks its changed files before it walks them; the synchronised file has no folder that does.
+        if (currentDepth == 0)
+            MarkUnfinished({&remote});
         co_await DownloadFileAsync(remote, handler);
         co_return;
     }
 
-    if (remote.Id != Resource::ROOT_ID)
-        CreateDirectory(remote);
+    CreateDirectory(remote);
     const Nodes children = co_await GetRemoteChildren(remote, handler);
     RemoveOrphans(remote, children);
+    std::vector<const ResourceMetaData*> changedFiles;
+    std::ranges::copy_if(children, std::back_inserter(changedFiles), [this](const ResourceMetaData* child) {
+        return !child->IsDirectory && IsRemoteNewer(*child);
+    });
+    MarkUnfinished(changedFiles);
     for (ResourceMetaData* child : children)
         co_await SynchronizeRecursiveAsync(*child, currentDepth + 1, handler);
+    // A folder is whole once the rows of all its files are.
+    co_await FlushAndStore();
     _storageDb->Store(Resource::CreateFromMetaData(remote));
 }
 
 void FileSyncer::CreateDirectory(const ResourceMetaData& remote)
 {
-    // The placeholder row lets a later run find a half-filled folder, and remove it if the server has dropped it.
-    Platform::Disk::CreateFolder(_mirror.GetLocalPath(remote.Path));
+    // The placeholder row lets a later run find a half-filled folder, and remove it if the server has dropped it. It
+    // comes first, so that no folder is ever on disk without a row.
+    // The root is no exception: a file below it that the run has not finished would otherwise hide behind its hash.
+    const QString localPath = _mirror.GetLocalPath(remote.Path);
     _storageDb->Store(Resource::CreateFromMetaData(remote).AsChanged());
+    if (remote.Id != Resource::ROOT_ID)
+        Platform::Disk::CreateFolder(localPath);
 }
 
 void FileSyncer::RemoveOrphans(const ResourceMetaData& remote, const Nodes& remoteChildren)

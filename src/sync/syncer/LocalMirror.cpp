@@ -16,7 +16,7 @@ LocalMirror::LocalMirror(const QString& storageRoot)
 {
     Disk::CreateFolder(_filesRoot);
     Disk::CreateFolder(_unzippedRoot);
-    for (const QFileInfo& partial : QDir(_storageRoot).entryInfoList({"download-*.part"}, QDir::Files))
+    for (const QFileInfo& partial : QDir(_storageRoot).entryInfoList({"*.part"}, QDir::Files))
         Disk::DeleteFile(partial.filePath());
 }
 
@@ -41,14 +41,21 @@ QString LocalMirror::PartialFilePath(int id) const
 
 void LocalMirror::Replace(const QString& localPath, const QString& partialFilePath) const
 {
-    Disk::Flush({partialFilePath});
     if (ZipPackages::FileIsZipFile(localPath))
         _zips.RemoveZipFileContent(localPath);
 
-    const QString folder = QFileInfo(localPath).path();
-    Disk::CreateFolder(folder);
+    Disk::CreateFolder(QFileInfo(localPath).path());
     Disk::Move(partialFilePath, localPath);
-    Disk::Flush({folder});
+}
+
+void LocalMirror::Flush(const QStringList& localPaths) const
+{
+    QStringList paths = localPaths;
+    for (const QString& path : localPaths) {
+        if (const QString folder = QFileInfo(path).path(); !paths.contains(folder))
+            paths.append(folder);
+    }
+    Disk::Flush(paths);
 }
 
 bool LocalMirror::Exists(const Resource& resource) const

@@ -29,8 +29,11 @@ public:
     /// Where a file grows until it is whole: outside the mirror, which so never holds half a file.
     QString PartialFilePath(int id) const;
 
-    /// Puts a whole download in the place of its earlier version, and returns once it is on disk.
+    /// Puts a whole download in the place of its earlier version. It reaches the disk with the next Flush.
     void Replace(const QString& localPath, const QString& partialFilePath) const;
+
+    /// Returns once these files of the mirror and their folders would survive a power cut.
+    void Flush(const QStringList& localPaths) const;
 
     /// A row whose path leaves the root has no local copy: it does not exist, and nothing is deleted for it.
     bool Exists(const Resource& resource) const;

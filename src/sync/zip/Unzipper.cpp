@@ -38,15 +38,15 @@ void Unzipper::UpdateUnzipProgress()
 {
     const qint64 number = _fileIndex++;
     const QString entryName = _zip.value().EntryName(number - 1);
-    if (entryName.endsWith('/') || entryName.endsWith('\\') || entryName.contains(IOS_MARKER))
+    const auto name = OutputNameOf(entryName);
+    if (!name)
         return;
 
-    const QString name = QString(entryName).remove(ANDROID_MARKER);
-    const auto destination = Platform::PathInside(_outPath, name);
+    const auto destination = Platform::PathInside(_outPath, *name);
     if (!destination)
         throw ZipException("A zip entry leads outside its folder: " + entryName);
 
-    fileList.append(name);
+    fileList.append(*name);
     WriteEntry(number - 1, *destination);
 
     const UnzipInfo progress{entryName, *destination, float(number) / float(_fileAmount)};
@@ -70,6 +70,24 @@ void Unzipper::WriteEntry(qint64 index, const QString& destination)
         file.Write(chunk);
     });
     file.Close();
+}
+
+std::optional<QString> Unzipper::OutputNameOf(const QString& entryName)
+{
+    if (entryName.endsWith('/') || entryName.endsWith('\\') || entryName.contains(IOS_MARKER))
+        return std::nullopt;
+    return QString(entryName).remove(ANDROID_MARKER);
+}
+
+QStringList Unzipper::OutputNamesOf(const QString& zipFilePath)
+{
+    const ZipReader zip = ZipReader::FromFile(zipFilePath);
+    QStringList names;
+    for (qint64 index = 0; index < zip.EntryCount(); ++index) {
+        if (const auto name = OutputNameOf(zip.EntryName(index)))
+            names.append(*name);
+    }
+    return names;
 }
 
 Unzipper::UnzipInfo Unzipper::ProgressInfo() const

@@ -33,6 +33,12 @@ public:
 
     UnzipInfo ProgressInfo() const;
 
+    /// The name an entry is written under, or none for a folder and for another platform's file.
+    static std::optional<QString> OutputNameOf(const QString& entryName);
+
+    /// The names that an extraction of the zip writes, whether it has run or not. Throws ZipException.
+    static QStringList OutputNamesOf(const QString& zipFilePath);
+
     /// The extraction stops before its next buffer.
     void Cancel();
 

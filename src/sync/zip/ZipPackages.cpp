@@ -3,6 +3,7 @@
 #include "platform/Log.h"
 #include "platform/storage/Disk.h"
 
+#include <QDir>
 #include <QDirIterator>
 
 namespace VONK::FileSync {
@@ -14,11 +15,27 @@ constexpr qint64 LONGEST_MANIFEST_LINE = 4096;
 void DeleteListedFile(const QString& folder, const QString& name)
 {
     try {
-        if (const auto path = Platform::PathInside(folder, name); path && QFileInfo(*path).isFile())
-            Platform::Disk::DeleteFile(*path);
+        const auto path = Platform::PathInside(folder, name);
+        if (!path || !QFileInfo(*path).isFile())
+            return;
+        Platform::Disk::DeleteFile(*path);
+        // The folders that the entry brought go with it once they are empty; the twin folder is left to the caller.
+        for (QDir above = QFileInfo(*path).dir(); above.path() != folder && above.rmdir(above.path());)
+            above.cdUp();
     } catch (const Platform::FileError& error) {
         Platform::Log::Warning(
             QString("Could not delete file in unzipped folder because Exception: %1 was thrown").arg(error.what()));
+    }
+}
+
+// An extraction that never finished has left the zip itself in place of its manifest: its entries tell what it wrote.
+QStringList NamesOfUnfinishedExtraction(const QString& zipPath)
+{
+    try {
+        return Unzipper::OutputNamesOf(zipPath);
+    } catch (const ZipException& error) {
+        Platform::Log::Warning(QString("The content of a zip that cannot be read stays : ") + error.what());
+        return {};
     }
 }
 
@@ -29,8 +46,11 @@ void DeleteListedFiles(const QString& manifestPath, const QString& folder)
         throw std::runtime_error("Cannot read a zip's list of files: " + manifest.errorString().toStdString());
     if (manifest.size() == 0)
         Platform::Log::Warning("File size was 0, this should never happen.");
-    if (ZipPackages::CheckIfFileTextIsStillZipFile(QString::fromLatin1(manifest.peek(4)).split('\n')))
+    if (ZipPackages::CheckIfFileTextIsStillZipFile(QString::fromLatin1(manifest.peek(4)).split('\n'))) {
+        for (const QString& name : NamesOfUnfinishedExtraction(manifestPath))
+            DeleteListedFile(folder, name);
         return;
+    }
 
     while (!manifest.atEnd()) {
         const QByteArray line = manifest.readLine(LONGEST_MANIFEST_LINE);
@@ -43,7 +63,8 @@ void DeleteListedFiles(const QString& manifestPath, const QString& folder)
 } // namespace
 
 ZipPackages::ZipPackages(const QString& filesRoot, const QString& unzippedRoot)
-    : _filesRoot(QDir::cleanPath(filesRoot)), _unzippedRoot(QDir::cleanPath(unzippedRoot))
+    : _filesRoot(QDir::cleanPath(filesRoot)), _unzippedRoot(QDir::cleanPath(unzippedRoot)),
+      _workFolder(QFileInfo(_filesRoot).path())
 {}
 
 bool ZipPackages::FileIsZipFile(const QString& filePath)
@@ -57,14 +78,18 @@ try {
     const QString twinFolder = TwinFolderOf(localPath);
     const QStringList names = unzipper.Unzip(localPath, twinFolder, cancellationHandler);
 
-    Platform::Disk::OutputFile manifest(localPath);
+    // Written beside and renamed, so that the file is the whole zip or the whole manifest, whenever the run dies.
+    const QString newManifest = QDir(_workFolder).filePath(QString("manifest-%1.part").arg(qHash(localPath)));
+    Platform::Disk::OutputFile manifest(newManifest);
     manifest.Write(names.join('\n').toUtf8());
     manifest.Close();
 
-    QStringList written{localPath};
+    QStringList written{newManifest};
     for (const QString& name : names)
         written.append(Platform::PathInside(twinFolder, name).value());
     Platform::Disk::Flush(written);
+    Platform::Disk::Move(newManifest, localPath);
+    Platform::Disk::Flush({QFileInfo(localPath).path()});
 } catch (...) {
     exceptionCollector.SetException(std::current_exception());
     throw;

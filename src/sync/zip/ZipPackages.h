@@ -7,14 +7,16 @@ namespace VONK::FileSync {
 
 /// The zips of a mirror and their content. A zip at <files>/dir/name.zip is extracted into the twin folder
 /// <unzipped>/dir and then overwritten with its manifest, the names it produced, one a line. So the content is stored
-/// only once, and can be found again when the zip changes or goes. Any thread may call.
+/// only once, and can be found again when the zip changes or goes. Any thread may call. Work files lie in the folder
+/// above the mirror's root, named "*.part".
 class ZipPackages {
 public:
     ZipPackages(const QString& filesRoot, const QString& unzippedRoot);
 
     static bool FileIsZipFile(const QString& filePath);
 
-    /// Returns once content and manifest are on disk. After a failure the file still holds the zip.
+    /// Returns once content and manifest are on disk. After a failure the file still holds the zip, whose entries then
+    /// tell what to remove.
     void UnzipFile(const QString& localPath, const CancellationHandlerPtr& cancellationHandler, Unzipper& unzipper,
                    AsyncExceptionCollector& exceptionCollector) const;
 
@@ -33,6 +35,7 @@ private:
 
     QString _filesRoot;
     QString _unzippedRoot;
+    QString _workFolder;
 };
 
 } // namespace VONK::FileSync

@@ -26,7 +26,7 @@ QString WithContent(Address address, const QString& name, const QString& piece, 
 
 QString PiwikAddressBuilder::GetUrlTrackPageView(const QString& documentTitle)
 {
-    return GetRequest().UnlessBlank("&action_name=", documentTitle);
+    return _visitor.GetRequest().UnlessBlank("&action_name=", documentTitle);
 }
 
 QString PiwikAddressBuilder::GetUrlTrackEvent(const QString& category, const QString& action, const QString& name,
@@ -34,7 +34,7 @@ QString PiwikAddressBuilder::GetUrlTrackEvent(const QString& category, const QSt
 {
     Require(!IsBlank(category), "You must specify an Event Category name (Music, Videos, Games...).");
     Require(!IsBlank(action), "You must specify an Event action (click, view, add...).");
-    return GetRequest()
+    return _visitor.GetRequest()
         .Escaped("&e_c=", category)
         .Escaped("&e_a=", action)
         .UnlessBlank("&e_n=", name)
@@ -45,7 +45,7 @@ QString PiwikAddressBuilder::GetUrlTrackContentImpression(const QString& content
                                                           const QString& contentTarget)
 {
     Require(!IsBlank(contentName), "You must specify a content name");
-    return WithContent(GetRequest(), contentName, contentPiece, contentTarget);
+    return WithContent(_visitor.GetRequest(), contentName, contentPiece, contentTarget);
 }
 
 QString PiwikAddressBuilder::GetUrlTrackContentInteraction(const QString& interaction, const QString& contentName,
@@ -53,13 +53,13 @@ QString PiwikAddressBuilder::GetUrlTrackContentInteraction(const QString& intera
 {
     Require(!IsBlank(interaction), "You must specify a name for the interaction");
     Require(!IsBlank(contentName), "You must specify a content name");
-    return WithContent(GetRequest().Escaped("&c_i=", interaction), contentName, contentPiece, contentTarget);
+    return WithContent(_visitor.GetRequest().Escaped("&c_i=", interaction), contentName, contentPiece, contentTarget);
 }
 
 QString PiwikAddressBuilder::GetUrlTrackSiteSearch(const QString& keyword, const QString& category,
                                                    std::optional<int> countResults)
 {
-    return GetRequest()
+    return _visitor.GetRequest()
         .Escaped("&search=", keyword)
         .UnlessBlank("&search_cat=", category)
         .AsIs("&search_count=", QString::number(countResults.value_or(0)), countResults.has_value());
@@ -67,12 +67,12 @@ QString PiwikAddressBuilder::GetUrlTrackSiteSearch(const QString& keyword, const
 
 QString PiwikAddressBuilder::GetUrlTrackGoal(int idGoal, float revenue)
 {
-    return GetRequest().AsIs("&idgoal=", QString::number(idGoal)).UnlessZero("&revenue=", revenue);
+    return _visitor.GetRequest().AsIs("&idgoal=", QString::number(idGoal)).UnlessZero("&revenue=", revenue);
 }
 
 QString PiwikAddressBuilder::GetUrlTrackAction(const QString& actionUrl, ActionType actionType)
 {
-    return GetRequest().Escaped(actionType == ActionType::Download ? "&download=" : "&link=", actionUrl);
+    return _visitor.GetRequest().Escaped(actionType == ActionType::Download ? "&download=" : "&link=", actionUrl);
 }
 
 void PiwikAddressBuilder::AddEcommerceItem(const QString& sku, const QString& name, const Categories& categories,
@@ -87,13 +87,13 @@ void PiwikAddressBuilder::SetEcommerceView(const QString& sku, const QString& na
                                            double price)
 {
     const QString categoryList = categories ? QString::fromUtf8(PrintJson(ToJson(categories))) : "";
-    SetCustomVariable(CvarIndexEcommerceItemCategory, "_pkc", categoryList, Scopes::Page);
+    _visitor.SetCustomVariable(CvarIndexEcommerceItemCategory, "_pkc", categoryList, Scopes::Page);
     if (price != 0)
-        SetCustomVariable(CvarIndexEcommerceItemPrice, "_pkp", FormatMonetaryValue(price), Scopes::Page);
+        _visitor.SetCustomVariable(CvarIndexEcommerceItemPrice, "_pkp", FormatMonetaryValue(price), Scopes::Page);
     if (!sku.isEmpty())
-        SetCustomVariable(CvarIndexEcommerceItemSku, "_pks", sku, Scopes::Page);
+        _visitor.SetCustomVariable(CvarIndexEcommerceItemSku, "_pks", sku, Scopes::Page);
     if (!sku.isEmpty() || !name.isEmpty())
-        SetCustomVariable(CvarIndexEcommerceItemName, "_pkn", name.isNull() ? "" : name, Scopes::Page);
+        _visitor.SetCustomVariable(CvarIndexEcommerceItemName, "_pkn", name.isNull() ? "" : name, Scopes::Page);
 }
 
 QString PiwikAddressBuilder::GetUrlTrackEcommerce(double grandTotal, double subTotal, double tax, double shipping,
@@ -103,7 +103,7 @@ QString PiwikAddressBuilder::GetUrlTrackEcommerce(double grandTotal, double subT
     for (const auto& [sku, item] : std::exchange(_ecommerceItems, {}))
         items.push_back(item);
 
-    return GetRequest()
+    return _visitor.GetRequest()
         .AsIs("&idgoal=0&revenue=", FormatMonetaryValue(grandTotal))
         .UnlessZero("&ec_st=", subTotal)
         .UnlessZero("&ec_tx=", tax)
@@ -117,7 +117,8 @@ QString PiwikAddressBuilder::GetUrlTrackEcommerceOrder(const QString& orderId, d
 {
     Require(!orderId.isEmpty(), "You must specifiy an orderId for the Ecommerce order");
     Address address(GetUrlTrackEcommerce(grandTotal, subTotal, tax, shipping, discount));
-    _ecommerceLastOrderTimestamp = _forcedDatetime.isValid() ? _forcedDatetime : Time::Now();
+    const QDateTime forced = _visitor.ForcedVisitDateTime();
+    _visitor.SetLastOrderTime(forced.isValid() ? forced : Time::Now());
     return address.Escaped("&ec_id=", orderId);
 }
 

@@ -5,15 +5,16 @@
 
 namespace VONK::Tracking::Piwik {
 
-/// Turns each kind of action into the complete address that reports it.
-class PiwikAddressBuilder : public PiwikVisitor {
+/// Turns each kind of action into the complete address that reports it, on the common part that the visitor gives.
+class PiwikAddressBuilder {
 public:
     static constexpr int CvarIndexEcommerceItemPrice = 2;
     static constexpr int CvarIndexEcommerceItemSku = 3;
     static constexpr int CvarIndexEcommerceItemName = 4;
     static constexpr int CvarIndexEcommerceItemCategory = 5;
 
-    using PiwikVisitor::PiwikVisitor;
+    explicit PiwikAddressBuilder(PiwikVisitor& visitor) : _visitor(visitor) {}
+
     using Categories = std::optional<QStringList>;
 
     QString GetUrlTrackPageView(const QString& documentTitle);
@@ -39,6 +40,7 @@ public:
                                       double shipping, double discount);
 
 private:
+    PiwikVisitor& _visitor;
     OrderedMap<QString, Platform::Json> _ecommerceItems;
 };
 

@@ -34,7 +34,6 @@ public:
     static QString GetCurrentScriptName() { return {}; }
     static QString GetCurrentQueryString() { return {}; }
 
-protected:
     QString CookieName(const QString& name, int idSite) const
     {
         const QString domain = TrackerHelpers::IsBlank(_configCookieDomain) ? "unknown" : _configCookieDomain;

@@ -1,5 +1,6 @@
 #include "tracking/piwik/PiwikTracker.h"
 
+#include "platform/device/Device.h"
 #include "platform/scene/Tasks.h"
 #include "platform/storage/JsonMapping.h"
 
@@ -32,6 +33,10 @@ Sending NothingSent()
 }
 
 } // namespace
+
+PiwikTracker::PiwikTracker(int idSite, const QString& apiUrl)
+    : _visitor(idSite, apiUrl), _userAgent(Device::Current().Traits().systemName)
+{}
 
 Sending PiwikTracker::DoTrackPageView(const QString& documentTitle, quint32 time)
 {
@@ -86,7 +91,7 @@ Sending PiwikTracker::DoTrackEcommerceOrder(const QString& orderId, double grand
 Sending PiwikTracker::DoPing()
 {
     const bool newVisit = std::exchange(_setNewSession, false);
-    return SendMarked(GetRequest().AsIs({}, newVisit ? "&new_visit=1" : "&ping=0"), newVisit);
+    return SendMarked(_visitor.GetRequest().AsIs({}, newVisit ? "&new_visit=1" : "&ping=0"), newVisit);
 }
 
 void PiwikTracker::DisableBulkTracking()

@@ -2,6 +2,7 @@
 
 #include "platform/web/Http.h"
 #include "tracking/piwik/PiwikAddressBuilder.h"
+#include "tracking/piwik/PiwikCookies.h"
 
 namespace VONK::Tracking::Piwik {
 
@@ -10,12 +11,135 @@ namespace VONK::Tracking::Piwik {
 ///
 /// A sender fixes its request before it returns, and throws at once for a bad argument. Its task fails with
 /// TrackingError, and yields nothing for an address that was kept. A time is seconds since 1970, or 0 for none.
-class PiwikTracker : public PiwikAddressBuilder {
+class PiwikTracker {
 public:
     using Sending = QCoro::Task<std::optional<TrackingResponse>>;
+    using Categories = PiwikAddressBuilder::Categories;
 
-    using PiwikAddressBuilder::PiwikAddressBuilder;
+    static constexpr int Version = PiwikVisitor::Version;
+    static constexpr int LengthVisitorId = PiwikVisitor::LengthVisitorId;
+    static constexpr auto DefaultCharsetParameterValues = PiwikVisitor::DefaultCharsetParameterValues;
+    static constexpr auto FirstPartyCookiesPrefix = PiwikCookies::FirstPartyCookiesPrefix;
+    static constexpr auto DefaultCookiePath = PiwikCookies::DefaultCookiePath;
 
+    PiwikTracker(int idSite, const QString& apiUrl);
+
+    // The visitor, who goes with every address.
+    int IdSite() const { return _visitor.IdSite(); }
+    const QString& PiwikBaseUrl() const { return _visitor.PiwikBaseUrl(); }
+    static QString UrlEncode(const QString& text) { return PiwikVisitor::UrlEncode(text); }
+    QString GetUserId() const { return _visitor.GetUserId(); }
+    void SetUserId(const QString& userId) { _visitor.SetUserId(userId); }
+    QString GetVisitorId() const { return _visitor.GetVisitorId(); }
+    void SetVisitorId(const QString& visitorId) { _visitor.SetVisitorId(visitorId); }
+    void SetNewVisitorId() { _visitor.SetNewVisitorId(); }
+    void SetIp(const QString& ip) { _visitor.SetIp(ip); }
+    void SetUrl(const QString& url) { _visitor.SetUrl(url); }
+    void SetUrlReferrer(const QString& url) { _visitor.SetUrlReferrer(url); }
+    void SetPageCharset(const QString& charset) { _visitor.SetPageCharset(charset); }
+    void SetCountry(const QString& country) { _visitor.SetCountry(country); }
+    void SetRegion(const QString& region) { _visitor.SetRegion(region); }
+    void SetCity(const QString& city) { _visitor.SetCity(city); }
+    void SetLatitude(float latitude) { _visitor.SetLatitude(latitude); }
+    void SetLongitude(float longitude) { _visitor.SetLongitude(longitude); }
+    void SetGenerationTime(int milliseconds) { _visitor.SetGenerationTime(milliseconds); }
+    void SetResolution(int width, int height) { _visitor.SetResolution(width, height); }
+    std::optional<AttributionInfo> GetAttributionInfo() const { return _visitor.GetAttributionInfo(); }
+    void SetAttributionInfo(const AttributionInfo& info) { _visitor.SetAttributionInfo(info); }
+    QDateTime LocalTime() const { return _visitor.LocalTime(); }
+    void SetLocalTime(const QDateTime& time) { _visitor.SetLocalTime(time); }
+    void SetForceVisitDateTime(const QDateTime& time) { _visitor.SetForceVisitDateTime(time); }
+    void SetForceNewVisit() { _visitor.SetForceNewVisit(); }
+    void SetBrowserHasCookies(bool hasCookies) { _visitor.SetBrowserHasCookies(hasCookies); }
+    void SetPlugins(const BrowserPlugins& plugins) { _visitor.SetPlugins(plugins); }
+    void SetDebugStringAppend(const QString& text) { _visitor.SetDebugStringAppend(text); }
+    void DisableSendImageResponse() { _visitor.DisableSendImageResponse(); }
+    void SetCustomVariable(int id, const QString& name, const QString& value, Scopes scope = Scopes::Visit)
+    {
+        _visitor.SetCustomVariable(id, name, value, scope);
+    }
+    std::optional<CustomVar> GetCustomVariable(int id, Scopes scope = Scopes::Visit) const
+    {
+        return _visitor.GetCustomVariable(id, scope);
+    }
+    void ClearCustomVariables() { _visitor.ClearCustomVariables(); }
+    void SetCustomTrackingParameter(const QString& key, const QString& value)
+    {
+        _visitor.SetCustomTrackingParameter(key, value);
+    }
+    QString GetCustomTrackingParameter(const QString& key) const { return _visitor.GetCustomTrackingParameter(key); }
+    void ClearCustomTrackingParameters() { _visitor.ClearCustomTrackingParameters(); }
+    Dimensions GetCustomDimensions() const { return _visitor.GetCustomDimensions(); }
+    void SetCustomDimensions(const Dimensions& dimensions) { _visitor.SetCustomDimensions(dimensions); }
+
+    // Cookies, which an app never keeps.
+    void EnableCookies(const QString& domain = {}, const QString& path = DefaultCookiePath)
+    {
+        _cookies.EnableCookies(domain, path);
+    }
+    void DisableCookieSupport() { _cookies.DisableCookieSupport(); }
+    bool CookiesDisabled() const { return _cookies.CookiesDisabled(); }
+    QString GetCookieName(const QString& name) const { return _cookies.CookieName(name, _visitor.IdSite()); }
+
+    // The address of each kind of action.
+    QString GetUrlTrackPageView(const QString& title) { return _addresses.GetUrlTrackPageView(title); }
+    QString GetUrlTrackEvent(const QString& category, const QString& action, const QString& name = {},
+                             const QString& value = {})
+    {
+        return _addresses.GetUrlTrackEvent(category, action, name, value);
+    }
+    QString GetUrlTrackContentImpression(const QString& contentName, const QString& contentPiece,
+                                         const QString& contentTarget)
+    {
+        return _addresses.GetUrlTrackContentImpression(contentName, contentPiece, contentTarget);
+    }
+    QString GetUrlTrackContentInteraction(const QString& interaction, const QString& contentName,
+                                          const QString& contentPiece, const QString& contentTarget)
+    {
+        return _addresses.GetUrlTrackContentInteraction(interaction, contentName, contentPiece, contentTarget);
+    }
+    QString GetUrlTrackSiteSearch(const QString& keyword, const QString& category, std::optional<int> countResults)
+    {
+        return _addresses.GetUrlTrackSiteSearch(keyword, category, countResults);
+    }
+    QString GetUrlTrackGoal(int idGoal, float revenue) { return _addresses.GetUrlTrackGoal(idGoal, revenue); }
+    QString GetUrlTrackAction(const QString& actionUrl, ActionType actionType)
+    {
+        return _addresses.GetUrlTrackAction(actionUrl, actionType);
+    }
+    void AddEcommerceItem(const QString& sku, const QString& name, const Categories& categories, double price,
+                          quint64 quantity)
+    {
+        _addresses.AddEcommerceItem(sku, name, categories, price, quantity);
+    }
+    void SetEcommerceView(const QString& sku, const QString& name, const Categories& categories, double price)
+    {
+        _addresses.SetEcommerceView(sku, name, categories, price);
+    }
+    QString GetUrlTrackEcommerce(double grandTotal, double subTotal, double tax, double shipping, double discount)
+    {
+        return _addresses.GetUrlTrackEcommerce(grandTotal, subTotal, tax, shipping, discount);
+    }
+    QString GetUrlTrackEcommerceCartUpdate(double grandTotal) { return GetUrlTrackEcommerce(grandTotal, 0, 0, 0, 0); }
+    QString GetUrlTrackEcommerceOrder(const QString& orderId, double grandTotal, double subTotal, double tax,
+                                      double shipping, double discount)
+    {
+        return _addresses.GetUrlTrackEcommerceOrder(orderId, grandTotal, subTotal, tax, shipping, discount);
+    }
+
+    // Sending.
+    void SetTokenAuth(const QString& token) { _tokenAuth = token; }
+    /// Both go with every request. In bulk mode only the first address kept after they were set names them.
+    void SetUserAgent(const QString& userAgent)
+    {
+        _userAgent = userAgent;
+        _userAgentKept = false;
+    }
+    void SetBrowserLanguage(const QString& language)
+    {
+        _acceptLanguage = language;
+        _languageKept = false;
+    }
     void SetRequestTimeout(std::chrono::milliseconds timeout) { _requestTimeout = timeout; }
     std::chrono::milliseconds RequestTimeout() const { return _requestTimeout; }
     void SetProxy(const std::optional<QNetworkProxy>& proxy) { _proxy = proxy; }
@@ -75,6 +199,15 @@ private:
     bool Keep(const QString& url, bool force);
     Platform::HttpRequest RequestFor(const QString& url, const QString& method, const QString& data) const;
 
+    PiwikVisitor _visitor;
+    PiwikCookies _cookies;
+    PiwikAddressBuilder _addresses{_visitor};
+    QString _tokenAuth;
+    QString _userAgent;
+    QString _acceptLanguage;
+    bool _userAgentKept = false;
+    bool _languageKept = false;
+    bool _doBulkRequests = false;
     QObject _lifetime;
     std::chrono::milliseconds _requestTimeout = std::chrono::seconds(600);
     std::optional<QNetworkProxy> _proxy;

@@ -66,9 +66,8 @@ QString FormatMonetaryValue(double value)
 }
 
 PiwikVisitor::PiwikVisitor(int idSite, const QString& apiUrl)
-    : _userAgent(Device::Current().Traits().systemName), _idSite(idSite), _piwikBaseUrl(FixPiwikBaseUrl(apiUrl)),
-      _createTs(Time::Now().toSecsSinceEpoch()), _pageUrl(QString("https://") + PRODUCT_NAME),
-      _resolution(Device::Current().ScreenSize())
+    : _idSite(idSite), _piwikBaseUrl(FixPiwikBaseUrl(apiUrl)), _createTs(Time::Now().toSecsSinceEpoch()),
+      _pageUrl(QString("https://") + PRODUCT_NAME), _resolution(Device::Current().ScreenSize())
 {
     SetNewVisitorId();
 }
@@ -128,7 +127,6 @@ std::optional<CustomVar> PiwikVisitor::GetCustomVariable(int id, Scopes scope) c
 
 Address PiwikVisitor::GetRequest()
 {
-    SetFirstPartyCookies();
     Address address(_piwikBaseUrl);
     address.AsIs("?idsite=", QString::number(_idSite))
         .AsIs("&rec=1&apiv=", QString::number(Version))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tracking/piwik/PiwikCookies.h"
+#include "tracking/TrackerHelpers.h"
 #include "tracking/piwik/PiwikTypes.h"
 
 #include <QSize>
@@ -34,7 +34,7 @@ QString FormatMonetaryValue(double value);
 
 /// All that is known of one tracked visitor, and the part of every address that says it. What it rejects, it rejects
 /// with std::invalid_argument.
-class PiwikVisitor : public PiwikCookies {
+class PiwikVisitor {
 public:
     static constexpr int Version = 1;
     static constexpr int LengthVisitorId = 16;
@@ -44,7 +44,6 @@ public:
 
     int IdSite() const { return _idSite; }
     const QString& PiwikBaseUrl() const { return _piwikBaseUrl; }
-    QString GetCookieName(const QString& name) const { return CookieName(name, _idSite); }
     static QString UrlEncode(const QString& text);
 
     QString GetUserId() const { return _userId; }
@@ -54,22 +53,10 @@ public:
     void SetVisitorId(const QString& visitorId);
     void SetNewVisitorId();
 
-    void SetTokenAuth(const QString& token) { _tokenAuth = token; }
     void SetIp(const QString& ip) { _ip = ip; }
     void SetUrl(const QString& url) { _pageUrl = url; }
     void SetUrlReferrer(const QString& url) { _referrerUrl = url; }
     void SetPageCharset(const QString& charset) { _pageCharset = charset; }
-    /// Both go with every request. In bulk mode only the first address kept after they were set names them.
-    void SetUserAgent(const QString& userAgent)
-    {
-        _userAgent = userAgent;
-        _userAgentKept = false;
-    }
-    void SetBrowserLanguage(const QString& language)
-    {
-        _acceptLanguage = language;
-        _languageKept = false;
-    }
     void SetCountry(const QString& country) { _country = country; }
     void SetRegion(const QString& region) { _region = region; }
     void SetCity(const QString& city) { _city = city; }
@@ -81,7 +68,9 @@ public:
     void SetAttributionInfo(const AttributionInfo& info) { _attributionInfo = info; }
     QDateTime LocalTime() const { return _localTime; }
     void SetLocalTime(const QDateTime& time) { _localTime = time; }
+    QDateTime ForcedVisitDateTime() const { return _forcedDatetime; }
     void SetForceVisitDateTime(const QDateTime& time) { _forcedDatetime = time; }
+    void SetLastOrderTime(const QDateTime& time) { _ecommerceLastOrderTimestamp = time; }
     void SetForceNewVisit() { _forcedNewVisit = true; }
     void SetBrowserHasCookies(bool hasCookies) { _hasCookies = hasCookies; }
     void SetPlugins(const BrowserPlugins& plugins);
@@ -100,18 +89,8 @@ public:
     Dimensions GetCustomDimensions() const { return _customParameters; }
     void SetCustomDimensions(const Dimensions& dimensions) { _customParameters = dimensions; }
 
-protected:
     /// The common part of an address. It uses up what was meant for one address only.
     Address GetRequest();
-
-    QString _tokenAuth;
-    QString _userAgent;
-    QString _acceptLanguage;
-    bool _userAgentKept = false;
-    bool _languageKept = false;
-    QDateTime _forcedDatetime;
-    QDateTime _ecommerceLastOrderTimestamp;
-    bool _doBulkRequests = false;
 
 private:
     void AddVisit(Address& address) const;
@@ -131,6 +110,8 @@ private:
     QString _country;
     QString _region;
     QString _city;
+    QDateTime _forcedDatetime;
+    QDateTime _ecommerceLastOrderTimestamp;
     std::optional<float> _latitude;
     std::optional<float> _longitude;
     std::optional<int> _generationTime;

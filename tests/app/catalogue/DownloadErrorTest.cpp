@@ -3,8 +3,11 @@
 #include "app/catalogue/errors/FeedbackMessageGetter.h"
 #include "app/content/language/Language.h"
 #include "platform/storage/Files.h"
+#include "platform/web/WebErrors.h"
 #include "support/Stage.h"
+#include "sync/client/FileSyncClientException.h"
 #include "sync/requests/WwwAsyncException.h"
+#include "sync/syncer/FileSyncException.h"
 
 #include <gtest/gtest.h>
 
@@ -35,15 +38,44 @@ TEST(DownloadError, TheWordsOfAFailureTellItsKindWhateverTheirCase)
     }
 }
 
+// Failures may carry server paths and server wording: a book folder named "full-color" is no full disk.
+TEST(DownloadError, AFailureIsToldByItsTypeAndCodeAndNotByTheWordsItCarries)
+{
+    using namespace VONK::FileSync;
+    using VONK::AsyncWww::WwwAsyncException;
+    const std::pair<std::exception_ptr, DownloadError::ErrorType> cases[] = {
+        {std::make_exception_ptr(FileSyncException("The server does not list the content of /full-color")), Unknown},
+        {std::make_exception_ptr(FileSyncException("Asked for /a, the server describes /Timeout")), Unknown},
+        {std::make_exception_ptr(FileSyncClientException("Unexpected response status: Error: full", "full")), Unknown},
+        {std::make_exception_ptr(
+             FileSyncClientException("Unexpected response status: Error: PathNotFound: /a", "PathNotFound: /a")),
+         UrlNotFound},
+        {std::make_exception_ptr(WwwAsyncException("404 not found")), UrlNotFound},
+        {std::make_exception_ptr(WwwAsyncException("504 gateway timeout")), Timeout},
+        {std::make_exception_ptr(WwwAsyncException("500 internal server error")), Unknown},
+        {std::make_exception_ptr(WwwAsyncException(Platform::WebErrors::CANNOT_RESOLVE)), NoNetworkConnection},
+        {std::make_exception_ptr(WwwAsyncException(Platform::WebErrors::TLS_FAILED)), NoNetworkConnection},
+        {std::make_exception_ptr(WwwAsyncException(Platform::WebErrors::CONNECTION_LOST)), NetworkConnectionLost},
+        {std::make_exception_ptr(WwwAsyncException(Platform::WebErrors::TIMED_OUT)), Timeout},
+        {std::make_exception_ptr(Platform::FileError("Cannot move a file: full-color", EXDEV)), Unknown},
+        {std::make_exception_ptr(42), Unknown},
+    };
+    for (const auto& [exception, type] : cases)
+        EXPECT_EQ(DownloadError::GetErrorTypeFromException(exception).Type(), type)
+            << DownloadError::MessageOf(exception).toStdString();
+}
+
 TEST(DownloadError, EachKindOfFailureHasItsOwnGermanMessage)
 {
     Testing::Stage stage;
     const std::pair<std::exception_ptr, QString> cases[] = {
         {std::make_exception_ptr(VONK::AsyncWww::WwwAsyncException("404 not found")), "nicht gefunden"},
-        {std::make_exception_ptr(std::runtime_error("Cannot connect to destination host")), "nicht erreichbar"},
-        {std::make_exception_ptr(std::runtime_error("The network connection was lost")), "abgebrochen"},
-        {std::make_exception_ptr(std::runtime_error("Timeout")), "antwortet gerade nicht"},
-        {std::make_exception_ptr(Platform::FileError("Disk full")), "Speicherplatz"},
+        {std::make_exception_ptr(VONK::AsyncWww::WwwAsyncException(Platform::WebErrors::CANNOT_CONNECT)),
+         "nicht erreichbar"},
+        {std::make_exception_ptr(VONK::AsyncWww::WwwAsyncException(Platform::WebErrors::CONNECTION_LOST)),
+         "abgebrochen"},
+        {std::make_exception_ptr(VONK::AsyncWww::RequestTimeout()), "antwortet gerade nicht"},
+        {std::make_exception_ptr(Platform::FileError("Disk full", ENOSPC)), "Speicherplatz"},
         {std::make_exception_ptr(42), "ein Fehler aufgetreten"},
     };
     for (const auto& [exception, words] : cases)

@@ -1,4 +1,5 @@
 #include "app/catalogue/io/FileSyncWrapper.h"
+#include "app/catalogue/errors/DownloadError.h"
 #include "app/content/io/IOConfig.h"
 #include "platform/storage/Files.h"
 #include "sample/server/FileSyncServer.h"
@@ -31,6 +32,7 @@ struct Outcome {
     std::vector<float> progress;
     std::optional<FileSyncWrapper::ProgressInfo> finished;
     QString failure;
+    std::exception_ptr error;
     bool canceled = false;
 
     bool Ended() const { return finished || !failure.isEmpty() || canceled; }
@@ -40,7 +42,7 @@ struct Outcome {
 
 class Wrapper : public testing::Test {
 protected:
-    Wrapper() { stage.Load("import Ozel.Catalogue; SceneObject { FileSyncWrapper {} }"); }
+    Wrapper() { stage.Load("import Ozel.Catalogue; SceneObject { SceneObject { FileSyncWrapper {} } }"); }
 
     FileSyncWrapper::UpdateCheckResult Check(const QStringList& folders)
     {
@@ -55,7 +57,11 @@ protected:
         Outcome run;
         wrapper().UpdateFolders(
             folders, [&](const auto& info) { run.progress.push_back(info.completeProgress); },
-            [&](const auto& info) { run.finished = info; }, [&](const std::exception_ptr&) { run.failure = "failed"; },
+            [&](const auto& info) { run.finished = info; },
+            [&](const std::exception_ptr& error) {
+                run.failure = "failed";
+                run.error = error;
+            },
             [&] { run.canceled = true; });
         if (cancelAtOnce)
             wrapper().CancelDownload();
@@ -125,4 +131,43 @@ TEST_F(Wrapper, ADeletionStaysInsideTheStore)
     wrapper().DeleteLocalPathWithoutFileSync(OZEL::IO::IOConfig::ROOT_FOLDER() + "/a");
     EXPECT_FALSE(QFileInfo::exists(OZEL::IO::IOConfig::ROOT_FOLDER() + "/a"));
     EXPECT_FALSE(wrapper().Syncer()->IsLocalPathExisting("/a"));
+}
+
+TEST_F(Wrapper, AFullDiskIsToldByItsCode)
+{
+    Update({"a"});
+    Platform::WriteFileAtomically(folder.filePath("a/1.txt"), "new");
+    const int id = wrapper().Syncer()->StorageDb().GetResourceByPath("/a/1.txt")->Id;
+    ASSERT_TRUE(
+        QFile::link("/dev/full", VONK::FileSync::LocalMirror(OZEL::IO::IOConfig::STORAGE_PATH()).PartialFilePath(id)));
+
+    const Outcome run = Update({"a"});
+    EXPECT_EQ(VONK::Library::Web::DownloadError::GetErrorTypeFromException(run.error).Type(),
+              VONK::Library::Web::DownloadErrors::ErrorType::DiskFull);
+}
+
+TEST_F(Wrapper, LivesForTheWholeRunAndAWrapperOfALaterSceneGoes)
+{
+    FileSyncWrapper* first = &wrapper();
+    stage.Register("next",
+                   "import Ozel.Catalogue; SceneObject { SceneObject { objectName: \"Later\"; FileSyncWrapper {} } }");
+    Platform::SceneManager::Current().Load("next");
+    stage.Step(2);
+
+    EXPECT_EQ(FileSyncWrapper::Instance(), first);
+    EXPECT_EQ(Platform::SceneManager::Current().SceneRoot("next")->GetComponentInChildren<FileSyncWrapper>(
+                  Platform::Inactive::Include),
+              nullptr);
+    EXPECT_EQ(Update({"a"}).finished->filesLoaded, 1);
+}
+
+TEST_F(Wrapper, OffersAnEventForDroppingQueuedLoadsThatNoRunRaises)
+{
+    int told = 0;
+    QObject::connect(&wrapper(), &FileSyncWrapper::cancelAllQueuedLoadingAfterErrorOccurred, [&] { ++told; });
+    emit wrapper().cancelAllQueuedLoadingAfterErrorOccurred();
+    server.FailEverything(Sample::Fault::HttpError(500));
+
+    EXPECT_EQ(Update({"a"}).failure, "failed");
+    EXPECT_EQ(told, 1);
 }

@@ -7,7 +7,7 @@
 #include "app/content/state/PublicationRequests.h"
 
 using namespace OZEL::ViewModels;
-using OZEL::Meta::AppValues;
+namespace AppValues = OZEL::Meta::AppValues;
 using OZEL::UI::ColorBranding;
 using Platform::Preferences;
 using testing::ElementsAre;

@@ -189,3 +189,19 @@ TEST_F(Collections, ASectionGivesAllItsTermsItsFavouritesOrTheReadersOwn)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Collections, APageMarksOnlyLinksThatOpenATermAndInTheAppsColour)
+{
+    auto term = std::make_shared<Definition>();
+    term->title = "Gewebe";
+    term->description = R"(Aus <link="zelle">Zellen</link> eines <link="band2-organ">Organs</link>.)";
+    Views::DefinitionScreenView page;
+    page.SetViewModel(ViewModels::DefinitionViewModel::Create(term, false, false));
+    // Without a glossary nothing can be opened: a term of a book that is not downloaded is as far away.
+    EXPECT_EQ(page.Description(), "Aus Zellen eines Organs.");
+    EXPECT_FALSE(page.Description().contains("#0000ff"));
+}
+
+} // namespace

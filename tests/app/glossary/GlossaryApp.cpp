@@ -12,7 +12,7 @@
 namespace Testing {
 
 using OZEL::IO::IOConfig;
-using OZEL::Meta::AppValues;
+namespace AppValues = OZEL::Meta::AppValues;
 
 void GlossaryApp::StartWithBook()
 {

@@ -106,3 +106,40 @@ TEST(LearningQuickFingers, TwoTapsOnGewusstAnswerOnce)
     EXPECT_EQ(QuickFingers::StoredCounts(), pupil.ExpectedCounts());
     EXPECT_TRUE(app.Sees(Text("noch 12 Karten")));
 }
+
+TEST(LearningQuickFingers, GewusstAndNichtGewusstInOneFrameAnswerOnceWithTheFirst)
+{
+    LearningStage app;
+    QuickFingers pupil(app);
+    for (int round = 0; round < 3; ++round) {
+        app.TapAt(pupil.card);
+        app.Advance(0.5);
+        pupil.Answer(round != 1);
+        app.TapAt(round != 1 ? pupil.notKnown : pupil.known);
+        app.Advance(0.6);
+    }
+    EXPECT_EQ(QuickFingers::StoredCounts(), pupil.ExpectedCounts());
+    EXPECT_TRUE(app.Sees(Text("noch 12 Karten")));
+}
+
+TEST(LearningQuickFingers, TheBackKeyWhileTheCardTurnsEndsWithTheAnswersGivenAndTheSecondClosesTheResult)
+{
+    LearningStage app;
+    QuickFingers pupil(app);
+    app.TapAt(pupil.card);
+    app.Advance(0.5);
+    pupil.Answer(true);
+    app.Advance(0.1);
+    app.PressBack();
+    app.TapAt(pupil.card);
+    app.Advance(0.05);
+    app.PressBack();
+    app.Advance(1);
+    EXPECT_FALSE(app.Sees("PopUp")) << app.VisibleTexts().join(" | ").toStdString();
+    EXPECT_TRUE(app.Sees(Text("Weiterlernen?"))) << app.VisibleTexts().join(" | ").toStdString();
+    EXPECT_EQ(QuickFingers::StoredCounts(), pupil.ExpectedCounts());
+
+    app.Tap("ContinueButton");
+    app.WaitFor(Text("noch 14 Karten"));
+    EXPECT_NE(app.WaitFor("LearningCard/Term")->property("text").toString(), pupil.answers.begin()->first);
+}

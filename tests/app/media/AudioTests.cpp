@@ -113,7 +113,7 @@ TEST_F(InlineAudio, EveryUnplayableFileShowsThePopUpAndLeavesThePlayerUsable)
 {
     for (const char* title : {"Fehlt", "Leer", "Kaputt", "Draußen", "Namenlos"}) {
         Tap(Text(title));
-        WaitFor(Text("Die Audiodatei wurde nicht gefunden"));
+        WaitFor(Text("Der Hörtext wurde nicht gefunden"));
         Tap(Text("Abbrechen"));
         WaitUntilGone(Text("Abbrechen"));
     }

@@ -4,7 +4,7 @@
 
 using namespace Testing;
 using namespace VONK::Library::Navigation;
-using OZEL::Meta::AppValues;
+namespace AppValues = OZEL::Meta::AppValues;
 
 namespace {
 

@@ -57,6 +57,22 @@ TEST_F(PlaybackTest, AudioSeeksRestsWithTheAppAndStartsOverAfterItsEnd)
     EXPECT_TRUE(stage.StepUntil([&] { return audio->CurrentTime() > 0.1 && audio->CurrentTime() < 15; }));
 }
 
+TEST_F(PlaybackTest, AVideoAtItsEndStartsOverAndSeeksAsOften)
+{
+    ASSERT_TRUE(Prepare(*video, SampleMedia("zelle-video.mp4")));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        video->SetTime(video->Length() - 0.3);
+        video->Play();
+        ASSERT_TRUE(stage.StepUntil([&] { return !video->IsPlaying(); }));
+        video->Play();
+        ASSERT_TRUE(stage.StepUntil([&] { return video->CurrentTime() > 0.5 && video->CurrentTime() < 5; }, 10));
+        EXPECT_LT(video->Frame(), 5 * 25);
+        video->SetTime(7);
+        ASSERT_TRUE(stage.StepUntil([&] { return video->CurrentTime() > 7.3 && video->Frame() > 7 * 25; }, 10));
+    }
+}
+
 TEST_F(PlaybackTest, APausedPictureMovesToAnotherPlane)
 {
     ASSERT_TRUE(Prepare(*video, SampleMedia("zelle-video.mp4")));

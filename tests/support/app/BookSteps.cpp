@@ -4,7 +4,7 @@
 #include "support/app/CatalogueSteps.h"
 #include "support/app/ShellSteps.h"
 
-using OZEL::Meta::AppValues;
+namespace AppValues = OZEL::Meta::AppValues;
 
 namespace Testing {
 

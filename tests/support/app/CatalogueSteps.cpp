@@ -12,7 +12,7 @@ void WaitForCatalogue(Journey& app, const QString& directory)
 
 void DownloadAndOpen(Journey& app, const QString& directory)
 {
-    using OZEL::Meta::AppValues;
+    namespace AppValues = OZEL::Meta::AppValues;
     app.Tap(Cover(directory) + "/Load");
     app.Tap(Text("Herunterladen", "PopUp"));
     if (!app.StepUntil([] { return AppValues::CurrentAppMode() == AppValues::AppMode::BookContent; }, 120))

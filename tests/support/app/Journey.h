@@ -33,6 +33,9 @@ public:
 
     /// While set, Start() acts as if the reader had been through the onboarding.
     bool skipsOnBoarding = true;
+
+protected:
+    bool HoldsAPointer() const override { return IsHolding(); }
 };
 
 /// For journeys that are to run on several screens:

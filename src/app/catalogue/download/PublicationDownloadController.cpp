@@ -16,7 +16,7 @@ using namespace Platform;
 using namespace OZEL::ViewModels;
 using OZEL::IO::FileSyncWrapper;
 using OZEL::IO::IOConfig;
-using OZEL::Meta::AppValues;
+namespace AppValues = OZEL::Meta::AppValues;
 using VONK::Library::IoC::Container;
 using VONK::Library::Navigation::Panel;
 using VONK::Localization::Language;
@@ -84,7 +84,7 @@ void PublicationDownloadController::MakeUpdate(const Book& book, const std::func
     _currentDownloadIsBookUpdate = isBookUpdate;
     _cancellationRequested = false;
     _progressReceived = false;
-    _downloadStarted = false;
+    setProperty("downloadStarted", false);
     _publicationViewModel = book;
     _onFinished = onFinished;
 
@@ -144,7 +144,7 @@ void PublicationDownloadController::OnDownloadInfosReceived(const FileSyncWrappe
 void PublicationDownloadController::StartDownload()
 {
     _progressReceived = false;
-    _downloadStarted = true;
+    setProperty("downloadStarted", true);
     try {
         _updateController->MakeUpdate(
             BookFolder(), [this](const FileSyncWrapper::ProgressInfo& info) { OnUpdateProgress(info); },
@@ -274,12 +274,7 @@ void PublicationDownloadController::DeleteContent(const Book& book)
 {
     book->SetContentState(DownloadState::NOTHING_LOADED);
     FileSyncWrapper& wrapper = _updateController->Wrapper();
-    const QString& directory = book->Publication()->directory;
-    for (const QString& folder :
-         {IOConfig::GetPublicationPath(directory), IOConfig::GetPublicationPathUnzipped(directory)}) {
-        if (QFileInfo(folder).isDir())
-            wrapper.DeleteLocalPathWithoutFileSync(folder);
-    }
+    wrapper.DeleteLocalBook(book->Publication()->directory);
     StartTask([](QPointer<FileSyncWrapper> sync) -> Routine {
         try {
             if (sync)

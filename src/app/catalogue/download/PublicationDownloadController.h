@@ -27,6 +27,8 @@ class PublicationDownloadController : public Platform::Component {
     Q_PROPERTY(Platform::Sprite cover READ Cover NOTIFY bookChanged)
     /// The size of the download has come, and the reader is asked about it.
     Q_PROPERTY(bool sizeKnown MEMBER _sizeKnown NOTIFY sizeKnownChanged)
+    /// The reader said yes to the size; the first progress report may still be on its way.
+    Q_PROPERTY(bool downloadStarted MEMBER _downloadStarted NOTIFY downloadStartedChanged)
 
 public:
     using Book = ViewModels::PublicationViewModelPtr;
@@ -45,6 +47,7 @@ public:
 signals:
     void bookChanged();
     void sizeKnownChanged();
+    void downloadStartedChanged();
     /// For the usage reports.
     void bookDownloadFinished(const OZEL::ViewModels::PublicationViewModelPtr& book);
     void bookUpdateFinished(const OZEL::ViewModels::PublicationViewModelPtr& book);

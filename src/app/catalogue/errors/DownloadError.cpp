@@ -3,6 +3,10 @@
 #include "app/content/language/Language.h"
 #include "platform/Enums.h"
 #include "platform/Log.h"
+#include "platform/storage/Files.h"
+#include "platform/web/WebErrors.h"
+#include "sync/client/FileSyncClientException.h"
+#include "sync/requests/WwwAsyncException.h"
 
 namespace VONK::Library::Web {
 
@@ -49,8 +53,36 @@ QString DownloadError::MessageOf(const std::exception_ptr& exception)
 
 DownloadError DownloadError::GetErrorTypeFromException(const std::exception_ptr& exception)
 {
-    // A full disk says so in its words on this platform: it has no result codes to look at.
-    return GetErrorTypeFromExceptionMessage(MessageOf(exception));
+    const QString message = MessageOf(exception);
+    return {TypeOf(exception), message};
+}
+
+// By type and code only: the texts of failures may hold server paths and server wording.
+DownloadError::ErrorType DownloadError::TypeOf(const std::exception_ptr& exception)
+{
+    using namespace Platform::WebErrors;
+    try {
+        if (exception)
+            std::rethrow_exception(exception);
+    } catch (const Platform::FileError& error) {
+        return error.IsDiskFull() ? DiskFull : Unknown;
+    } catch (const AsyncWww::RequestTimeout&) {
+        return Timeout;
+    } catch (const AsyncWww::WwwAsyncException& error) {
+        static const QHash<int, ErrorType> byStatus{{404, UrlNotFound}, {408, Timeout}, {504, Timeout}};
+        static const QHash<QString, ErrorType> byText{{CANNOT_RESOLVE, NoNetworkConnection},
+                                                      {CANNOT_CONNECT, NoNetworkConnection},
+                                                      {TLS_FAILED, NoNetworkConnection},
+                                                      {CONNECTION_LOST, NetworkConnectionLost},
+                                                      {TIMED_OUT, Timeout}};
+        return error.ErrorCode() != 0 ? byStatus.value(error.ErrorCode(), Unknown)
+                                      : byText.value(QString::fromUtf8(error.what()), Unknown);
+    } catch (const FileSync::FileSyncClientException& error) {
+        const QString code = error.Details().section(':', 0, 0).trimmed();
+        return code == "PathNotFound" || code == "FileNotFound" ? UrlNotFound : Unknown;
+    } catch (...) {
+    }
+    return Unknown;
 }
 
 DownloadError DownloadError::GetErrorTypeFromExceptionMessage(const QString& message)

@@ -16,8 +16,7 @@ Q_ENUM_NS(ErrorType)
 
 } // namespace DownloadErrors
 
-/// What kind of failure ended a download. The kind is read from the words of the failure's text, which the layers below
-/// keep free of addresses and server wording.
+/// What kind of failure ended a download. A failure is told by its type and code; only a bare text is read for words.
 class DownloadError {
 public:
     using ErrorType = DownloadErrors::ErrorType;
@@ -35,6 +34,8 @@ public:
     static QString MessageOf(const std::exception_ptr& exception);
 
 private:
+    static ErrorType TypeOf(const std::exception_ptr& exception);
+
     ErrorType _type;
     QString _systemMessage;
 };

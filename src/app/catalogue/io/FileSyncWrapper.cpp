@@ -4,6 +4,7 @@
 #include "framework/util/ByteArrayExtensions.h"
 #include "platform/Log.h"
 #include "platform/RunState.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/storage/Disk.h"
 
 using namespace Platform;
@@ -45,6 +46,8 @@ void FileSyncWrapper::Awake()
         return;
     }
     TheInstance() = this;
+    // Its object should hold nothing else: it stays for the whole run, and a later scene's wrapper destroys its own.
+    SceneManager::Current().KeepAcrossLoads(*Object());
     SetUpFileSyncer();
     if (_fileSyncer)
         StartTask([](FileSyncer& syncer) -> Routine {
@@ -267,6 +270,15 @@ void FileSyncWrapper::DeleteLocalPathWithoutFileSync(const QString& path)
     }
     if (_fileSyncer)
         _fileSyncer->CheckIntegritySynchron();
+}
+
+void FileSyncWrapper::DeleteLocalBook(const QString& directory)
+{
+    for (const QString& folder :
+         {IOConfig::GetPublicationPath(directory), IOConfig::GetPublicationPathUnzipped(directory)}) {
+        if (QFileInfo(folder).isDir())
+            DeleteLocalPathWithoutFileSync(folder);
+    }
 }
 
 } // namespace OZEL::IO

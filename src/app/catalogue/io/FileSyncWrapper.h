@@ -73,9 +73,15 @@ public:
     /// Deletes the folder in both trees and drops the store's rows of what is gone before it returns. A path that leads
     /// out of the trees is refused.
     void DeleteLocalPathWithoutFileSync(const QString& path);
+    /// A book's folders in both trees, so that a later download fetches it whole.
+    void DeleteLocalBook(const QString& directory);
 
     /// Null when it could not be set up.
     VONK::FileSync::FileSyncer* Syncer() const { return _fileSyncer.get(); }
+
+signals:
+    /// For those that queue loads of their own and drop them after a failure. No run of the wrapper raises it.
+    void cancelAllQueuedLoadingAfterErrorOccurred();
 
 private:
     void Awake() override;

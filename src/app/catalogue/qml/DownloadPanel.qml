@@ -68,14 +68,17 @@ SceneObject {
                         width: parent.width
                         spacing: Theme.margin
 
+                        // Until the first file comes, however long the server takes.
                         Spinner {
                             anchors.horizontalCenter: parent.horizontalCenter
-                            active: preparing.active && !controller.sizeKnown
+                            active: preparing.active && (!controller.sizeKnown || controller.downloadStarted)
                             color: Branding.selectedBookColor
                         }
                         PlainLabel {
+                            objectName: "Waiting"
                             width: parent.width
-                            text: controller.sizeKnown ? Texts.downloadReady : Texts.downloadPreparing
+                            text: controller.downloadStarted ? Texts.downloadStarting
+                                : controller.sizeKnown ? Texts.downloadReady : Texts.downloadPreparing
                             color: Theme.secondaryText
                             horizontalAlignment: Text.AlignHCenter
                         }

@@ -1,6 +1,7 @@
 // The book selection: the rows of series and their covers, built from the catalogue.
 #include "app/catalogue/selection/BookSelectionController.h"
 
+#include "app/catalogue/io/FileSyncWrapper.h"
 #include "app/catalogue/selection/PublicationSeriesView.h"
 #include "app/content/io/ContentFiles.h"
 #include "app/content/io/IOConfig.h"
@@ -11,7 +12,7 @@
 using namespace Platform;
 using namespace OZEL::ViewModels;
 using OZEL::IO::IOConfig;
-using OZEL::Meta::AppValues;
+namespace AppValues = OZEL::Meta::AppValues;
 using VONK::Library::Navigation::NavigationParameters;
 
 namespace OZEL::Controllers {
@@ -199,7 +200,12 @@ void BookSelectionController::DeleteRemovedBooks() const
         if (GetPublicationViewModelById(directory))
             continue;
         Log::Info("The book " + directory + " has left the catalogue, and is deleted");
+        // As a reader's deletion: the store forgets the book too, so that it downloads whole should it come back.
         Guarded([&] {
+            if (IO::FileSyncWrapper* sync = IO::FileSyncWrapper::Instance()) {
+                sync->DeleteLocalBook(directory);
+                return;
+            }
             Disk::DeleteFolder(IOConfig::GetPublicationPath(directory));
             Disk::DeleteFolder(IOConfig::GetPublicationPathUnzipped(directory));
         });

@@ -11,7 +11,7 @@
 using namespace Platform;
 using OZEL::Controllers::FeedbackPopUpController;
 using OZEL::Controllers::FeedbackPopUpsController;
-using OZEL::Meta::AppValues;
+namespace AppValues = OZEL::Meta::AppValues;
 using OZEL::UI::ColorBranding;
 using OZEL::ViewModels::FeedbackPopUpViewModel;
 using VONK::Library::IoC::Container;

@@ -1,10 +1,11 @@
 #include "app/content/state/AppValues.h"
 
 #include "app/content/state/ColorBranding.h"
+#include "platform/RunState.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/Settings.h"
 
-namespace OZEL::Meta {
+namespace OZEL::Meta::AppValues {
 
 using Platform::Preferences;
 using UI::ColorBranding;
@@ -15,6 +16,22 @@ namespace {
 constexpr auto LAST_BOOK_KEY = "LastUsedBookId";
 constexpr auto LAST_SERIES_KEY = "LastUsedSeriesId";
 
+struct Values {
+    AppMode mode = AppMode::Undefined;
+    bool updateAvailable = false;
+    QString bookId;
+    QString seriesId;
+    QString bookForContentId;
+    std::vector<PublicationViewModelPtr> books;
+    PublicationViewModelPtr selected;
+    PublicationSeriesPtr series;
+};
+
+Values& Get()
+{
+    return Platform::PerRun<Values>();
+}
+
 void Store(const QString& key, const QString& value)
 {
     Preferences::Current().SetString(key, value);
@@ -23,18 +40,79 @@ void Store(const QString& key, const QString& value)
 
 } // namespace
 
-PublicationViewModelPtr AppValues::GetPublicationViewModel(const QString& id)
+AppMode CurrentAppMode()
+{
+    return Get().mode;
+}
+void SetCurrentAppMode(AppMode mode)
+{
+    Get().mode = mode;
+}
+bool PublicationsUpdateAvailable()
+{
+    return Get().updateAvailable;
+}
+void SetPublicationsUpdateAvailable(bool available)
+{
+    Get().updateAvailable = available;
+}
+std::vector<PublicationViewModelPtr>& PublicationViewModels()
+{
+    return Get().books;
+}
+PublicationViewModelPtr CURRENT_SELECTED_PUBLICATION()
+{
+    return Get().selected;
+}
+QString CURRENT_USED_BOOK_ID()
+{
+    return Get().bookId;
+}
+QString CURRENT_USED_BOOK_SERIES_ID()
+{
+    return Get().seriesId;
+}
+QString CURRENT_SELECTED_BOOK_FOR_CONTENT_ID()
+{
+    return Get().bookForContentId;
+}
+void SetSelectedBookForContentId(const QString& id)
+{
+    Get().bookForContentId = id;
+}
+PublicationSeriesPtr CurrentPublicationSeries()
+{
+    return Get().series;
+}
+void SetCurrentPublicationSeries(PublicationSeriesPtr series)
+{
+    Get().series = std::move(series);
+}
+QString PPMainSelectedBookPreKey()
+{
+    return CURRENT_USED_BOOK_ID() + '_';
+}
+QString PPBookSeriesPreKey()
+{
+    return Get().seriesId.isEmpty() ? "" : Get().seriesId + '_';
+}
+QString PPBookContentPreKey()
+{
+    return CURRENT_SELECTED_BOOK_FOR_CONTENT_ID() + '_';
+}
+
+PublicationViewModelPtr GetPublicationViewModel(const QString& id)
 {
     return ViewModels::FindByDirectory(PublicationViewModels(), id);
 }
 
-PublicationPtr AppValues::GetPublication(const QString& id)
+PublicationPtr GetPublication(const QString& id)
 {
     const PublicationViewModelPtr book = GetPublicationViewModel(id);
     return book ? book->Publication() : nullptr;
 }
 
-void AppValues::SetSelectedPublicationViewModel(const PublicationViewModelPtr& publicationVM)
+void SetSelectedPublicationViewModel(const PublicationViewModelPtr& publicationVM)
 {
     Values& values = Get();
     if (!publicationVM || !publicationVM->Publication()) {
@@ -54,37 +132,37 @@ void AppValues::SetSelectedPublicationViewModel(const PublicationViewModelPtr& p
     ColorBranding::SetSelectedBookColor(ColorBranding::ParseOrAppColor(book.color));
 }
 
-QString AppValues::LastUsedBookId()
+QString LastUsedBookId()
 {
     return Preferences::Current().GetString(LAST_BOOK_KEY, "");
 }
 
-void AppValues::SetLastUsedBookId(const QString& id)
+void SetLastUsedBookId(const QString& id)
 {
     Store(LAST_BOOK_KEY, id);
 }
 
-QString AppValues::LastUsedSeriesId()
+QString LastUsedSeriesId()
 {
     return Preferences::Current().GetString(LAST_SERIES_KEY, "");
 }
 
-void AppValues::SetLastUsedSeriesId(const QString& id)
+void SetLastUsedSeriesId(const QString& id)
 {
     Store(LAST_SERIES_KEY, id);
 }
 
-QString AppValues::androidPlayStoreLink()
+QString androidPlayStoreLink()
 {
     return Platform::Settings::Current().Text("store.android");
 }
 
-QString AppValues::iOSAppStoreLink()
+QString iOSAppStoreLink()
 {
     return Platform::Settings::Current().Text("store.ios");
 }
 
-QString AppValues::GetPPKeyBookSeriesForKeyPostPart(const QString& keyPost, bool playerPrefSaveRequest)
+QString GetPPKeyBookSeriesForKeyPostPart(const QString& keyPost, bool playerPrefSaveRequest)
 {
     if (!Get().seriesId.isEmpty()) {
         const QString seriesKey = "BookSeriesKey_" + PPBookSeriesPreKey() + keyPost;
@@ -94,4 +172,4 @@ QString AppValues::GetPPKeyBookSeriesForKeyPostPart(const QString& keyPost, bool
     return PPMainSelectedBookPreKey() + keyPost;
 }
 
-} // namespace OZEL::Meta
+} // namespace OZEL::Meta::AppValues

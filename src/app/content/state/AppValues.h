@@ -2,71 +2,53 @@
 
 #include "app/content/model/PublicationSeries.h"
 #include "app/content/state/PublicationViewModel.h"
-#include "platform/RunState.h"
-
-namespace OZEL::Meta {
 
 /// What the whole app shares for the run: its mode, the catalogue's books, the selected one and what was loaded of it.
-class AppValues {
-public:
-    enum class AppMode { Undefined, BookSelection, BookContent };
+/// The run's state holds the values, so that they start afresh with the app.
+namespace OZEL::Meta::AppValues {
 
-    static AppMode CurrentAppMode() { return Get().mode; }
-    static void SetCurrentAppMode(AppMode mode) { Get().mode = mode; }
+enum class AppMode { Undefined, BookSelection, BookContent };
 
-    /// A catalogue update is waiting.
-    static bool PublicationsUpdateAvailable() { return Get().updateAvailable; }
-    static void SetPublicationsUpdateAvailable(bool available) { Get().updateAvailable = available; }
+AppMode CurrentAppMode();
+void SetCurrentAppMode(AppMode mode);
 
-    /// Every book in the catalogue's order. The catalogue screen refills it in place.
-    static std::vector<ViewModels::PublicationViewModelPtr>& PublicationViewModels() { return Get().books; }
-    static ViewModels::PublicationViewModelPtr GetPublicationViewModel(const QString& id);
-    static PublicationPtr GetPublication(const QString& id);
+/// A catalogue update is waiting.
+bool PublicationsUpdateAvailable();
+void SetPublicationsUpdateAvailable(bool available);
 
-    /// Gives the palette the book's colours. Without a book it only empties CURRENT_USED_BOOK_ID.
-    static void SetSelectedPublicationViewModel(const ViewModels::PublicationViewModelPtr& publicationVM);
-    static ViewModels::PublicationViewModelPtr CURRENT_SELECTED_PUBLICATION() { return Get().selected; }
-    static QString CURRENT_USED_BOOK_ID() { return Get().bookId; }
-    static QString CURRENT_USED_BOOK_SERIES_ID() { return Get().seriesId; }
+/// Every book in the catalogue's order. The catalogue screen refills it in place.
+std::vector<ViewModels::PublicationViewModelPtr>& PublicationViewModels();
+ViewModels::PublicationViewModelPtr GetPublicationViewModel(const QString& id);
+PublicationPtr GetPublication(const QString& id);
 
-    static QString CURRENT_SELECTED_BOOK_FOR_CONTENT_ID() { return Get().bookForContentId; }
-    static void SetSelectedBookForContentId(const QString& id) { Get().bookForContentId = id; }
+/// Gives the palette the book's colours. Without a book it only empties CURRENT_USED_BOOK_ID.
+void SetSelectedPublicationViewModel(const ViewModels::PublicationViewModelPtr& publicationVM);
+ViewModels::PublicationViewModelPtr CURRENT_SELECTED_PUBLICATION();
+QString CURRENT_USED_BOOK_ID();
+QString CURRENT_USED_BOOK_SERIES_ID();
 
-    /// Null until a book has been opened.
-    static PublicationSeriesPtr CurrentPublicationSeries() { return Get().series; }
-    static void SetCurrentPublicationSeries(PublicationSeriesPtr series) { Get().series = std::move(series); }
+QString CURRENT_SELECTED_BOOK_FOR_CONTENT_ID();
+void SetSelectedBookForContentId(const QString& id);
 
-    /// These two outlive the run.
-    static QString LastUsedBookId();
-    static void SetLastUsedBookId(const QString& id);
-    static QString LastUsedSeriesId();
-    static void SetLastUsedSeriesId(const QString& id);
+/// Null until a book has been opened.
+PublicationSeriesPtr CurrentPublicationSeries();
+void SetCurrentPublicationSeries(PublicationSeriesPtr series);
 
-    /// The app's store pages, from "store.android" and "store.ios" of the settings.
-    static QString androidPlayStoreLink();
-    static QString iOSAppStoreLink();
+/// These two outlive the run.
+QString LastUsedBookId();
+void SetLastUsedBookId(const QString& id);
+QString LastUsedSeriesId();
+void SetLastUsedSeriesId(const QString& id);
 
-    static QString PPMainSelectedBookPreKey() { return CURRENT_USED_BOOK_ID() + '_'; }
-    static QString PPBookSeriesPreKey() { return Get().seriesId.isEmpty() ? "" : Get().seriesId + '_'; }
-    static QString PPBookContentPreKey() { return CURRENT_SELECTED_BOOK_FOR_CONTENT_ID() + '_'; }
+/// The app's store pages, from "store.android" and "store.ios" of the settings.
+QString androidPlayStoreLink();
+QString iOSAppStoreLink();
 
-    /// The preferences key of a value that a series shares. Until the series has written it, a read gets the book's
-    /// key.
-    static QString GetPPKeyBookSeriesForKeyPostPart(const QString& keyPost, bool playerPrefSaveRequest);
+QString PPMainSelectedBookPreKey();
+QString PPBookSeriesPreKey();
+QString PPBookContentPreKey();
 
-private:
-    struct Values {
-        AppMode mode = AppMode::Undefined;
-        bool updateAvailable = false;
-        QString bookId;
-        QString seriesId;
-        QString bookForContentId;
-        std::vector<ViewModels::PublicationViewModelPtr> books;
-        ViewModels::PublicationViewModelPtr selected;
-        PublicationSeriesPtr series;
-    };
+/// The preferences key of a value that a series shares. Until the series has written it, a read gets the book's key.
+QString GetPPKeyBookSeriesForKeyPostPart(const QString& keyPost, bool playerPrefSaveRequest);
 
-    static Values& Get() { return Platform::PerRun<Values>(); }
-};
-
-} // namespace OZEL::Meta
+} // namespace OZEL::Meta::AppValues

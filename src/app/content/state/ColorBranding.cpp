@@ -44,7 +44,7 @@ QColor ColorBranding::GetColor(Color color)
 
 QColor ColorBranding::HighlightColorOfAppMode()
 {
-    using Meta::AppValues;
+    namespace AppValues = Meta::AppValues;
     return AppValues::CurrentAppMode() == AppValues::AppMode::BookContent ? SelectedBookOrSeriesColor()
                                                                           : BasicAppColor();
 }

@@ -180,6 +180,8 @@ void AddDefinitionScreenController::ShowFeedbackPopUpSaveChanges()
         Language::GetText("saveChanges"), UI::ColorBranding::SelectedBookOrSeriesColor(), "Speichern", "Verwerfen"));
     if (!popUp)
         return;
+    // Back on the question is a second thought, not a choice to throw the term away.
+    popUp->SetBackKeyCloses(true);
     connect(popUp, &FeedbackPopUpController::confirmClicked, this, &AddDefinitionScreenController::OnClickSave);
     connect(popUp, &FeedbackPopUpController::cancelClicked, this, &AddDefinitionScreenController::OnClickCancel);
 }

@@ -36,6 +36,8 @@ public:
 
     void OnPointerDown(const Platform::PointerEvent& event) override;
     void OnPointerUp(const Platform::PointerEvent& event) override;
+    // The move that starts a drag may already have crossed the whole bar.
+    void OnBeginDrag(const Platform::PointerEvent& event) override { Select(EntryAt(event.position)); }
     void OnDrag(const Platform::PointerEvent& event) override { Select(EntryAt(event.position)); }
     void OnEndDrag(const Platform::PointerEvent& event) override { OnPointerUp(event); }
 

@@ -25,20 +25,28 @@ SceneObject {
         width: parent.width
         height: Theme.barHeight
 
-        IconButton { objectName: "PageBack"; x: Theme.tiny; y: Theme.tiny; icon: "arrow-left"; onClicked: page.OnClickBack() }
-        Row {
-            anchors { right: parent.right; rightMargin: Theme.tiny; verticalCenter: parent.verticalCenter }
-            IconButton {
-                objectName: "EditButton"
-                active: view.isUserDefined
-                icon: "pencil"
-                onClicked: page.OnClickEdit()
-            }
-            IconButton {
-                objectName: "FavoriteToggle"
-                icon: view.isFavorite ? "star" : "star-outline"
-                iconColor: view.isFavorite ? Theme.accent : Theme.secondaryText
-                onClicked: page.OnToggleFavoriteState(!view.isFavorite)
+        // On a wide screen the icons stand over the edges of the text below.
+        Item {
+            id: lane
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(parent.width - 2 * Theme.tiny, Theme.readingWidth + Theme.section)
+            height: parent.height
+
+            IconButton { objectName: "PageBack"; y: Theme.tiny; icon: "arrow-left"; onClicked: page.OnClickBack() }
+            Row {
+                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                IconButton {
+                    objectName: "EditButton"
+                    active: view.isUserDefined
+                    icon: "pencil"
+                    onClicked: page.OnClickEdit()
+                }
+                IconButton {
+                    objectName: "FavoriteToggle"
+                    icon: view.isFavorite ? "star" : "star-outline"
+                    iconColor: view.isFavorite ? Theme.accent : Theme.secondaryText
+                    onClicked: page.OnToggleFavoriteState(!view.isFavorite)
+                }
             }
         }
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.divider }
@@ -61,7 +69,7 @@ SceneObject {
                 font: Theme.body
                 lineHeight: Theme.lineHeight
                 color: Theme.text
-                linkColor: "#0000ff"
+                linkColor: Theme.brand
             }
             RichTextLinkHandler { richTextLabel: description; onLinkClickedEvent: (id) => page.OnClickLink(id) }
         }
@@ -87,7 +95,7 @@ SceneObject {
                         text: parent.modelData
                         font: Theme.body
                         color: Theme.text
-                        linkColor: "#0000ff"
+                        linkColor: Theme.brand
                     }
                     RichTextLinkHandler { richTextLabel: link; onLinkClickedEvent: (id) => page.OnClickLink(id) }
                 }

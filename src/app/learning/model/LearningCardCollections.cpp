@@ -2,6 +2,7 @@
 
 #include "app/content/state/AppValues.h"
 #include "app/glossary/model/KnownDefinitions.h"
+#include "app/learning/model/LearningSessionState.h"
 
 #include <QRandomGenerator>
 
@@ -187,6 +188,7 @@ void LearningCardCollections::ShareKnownCount(const DefinitionCollectionViewMode
 void LearningCardCollections::ResetKnownCount(const DefinitionCollectionViewModel& collection)
 {
     KnownDefinitions::Remove(collection.DefinitionViewModels());
+    LearningSessionState::DropIfItAsks(collection.DefinitionViewModels());
 }
 
 void LearningCardCollections::ResetKnownCountAllCards(const DefinitionCollectionViewModels& pool)
@@ -195,6 +197,7 @@ void LearningCardCollections::ResetKnownCountAllCards(const DefinitionCollection
     for (const auto& section : pool.CollectionVMs())
         all.insert(all.end(), section->DefinitionViewModels().begin(), section->DefinitionViewModels().end());
     KnownDefinitions::Remove(all);
+    LearningSessionState::DropIfItAsks(all);
 }
 
 } // namespace OZEL::Meta

@@ -7,38 +7,38 @@ namespace OZEL::Meta {
 
 /// The card collections that the reader can learn, made from the chapter pool of the opened book or series. A
 /// collection is new, its terms are the pool's own.
-class LearningCardCollections {
-public:
-    using Collection = Views::DefinitionCollectionViewModelPtr;
-    using Section = Views::ChapterDefinitionsViewModel;
+namespace LearningCardCollections {
 
-    static ViewModels::DefinitionList GetAllLearningCards(const Views::DefinitionCollectionViewModel& collection);
-    /// Without repeats, in the order drawn; all terms in their order when `count` reaches their number.
-    static ViewModels::DefinitionList GetRandomViewModels(const Views::DefinitionCollectionViewModel& collection,
-                                                          int count);
+using Collection = Views::DefinitionCollectionViewModelPtr;
+using Section = Views::ChapterDefinitionsViewModel;
 
-    /// Null when a chosen chapter is not in the pool.
-    static Collection CreateLearningCardsDefinitionCollectionByMode(const DefinitionCollectionViewModels& pool,
-                                                                    const LearningDefinitionsMetaHelper& choice);
-    static Collection CreateLearningCardsDefinitionCollectionForSharedChapter(
-        const DefinitionCollectionViewModels& pool, DefinitionChapterType chapterType, const QString& chapterTitle);
-    static Collection CreateLearningCardsDefinitionCollectionForAllSharedChapters(
-        const DefinitionCollectionViewModels& pool, DefinitionChapterType chapterType, const QString& chapterTitle);
+ViewModels::DefinitionList GetAllLearningCards(const Views::DefinitionCollectionViewModel& collection);
+/// Without repeats, in the order drawn; all terms in their order when `count` reaches their number.
+ViewModels::DefinitionList GetRandomViewModels(const Views::DefinitionCollectionViewModel& collection, int count);
 
-    /// The collection of a choice as the card pool made it, including the chapters that books of a series share.
-    static Collection CollectionOf(const DefinitionCollectionViewModels& pool,
-                                   const LearningDefinitionsMetaHelper& choice);
+/// Null when a chosen chapter is not in the pool.
+Collection CreateLearningCardsDefinitionCollectionByMode(const DefinitionCollectionViewModels& pool,
+                                                         const LearningDefinitionsMetaHelper& choice);
+Collection CreateLearningCardsDefinitionCollectionForSharedChapter(const DefinitionCollectionViewModels& pool,
+                                                                   DefinitionChapterType chapterType,
+                                                                   const QString& chapterTitle);
+Collection CreateLearningCardsDefinitionCollectionForAllSharedChapters(const DefinitionCollectionViewModels& pool,
+                                                                       DefinitionChapterType chapterType,
+                                                                       const QString& chapterTitle);
 
-    /// Null when none matches.
-    static std::shared_ptr<Section> GetChapterDefinitionsFromPool(const DefinitionCollectionViewModels& pool,
-                                                                  const LearningDefinitionsMetaHelper& choice);
+/// The collection of a choice as the card pool made it, including the chapters that books of a series share.
+Collection CollectionOf(const DefinitionCollectionViewModels& pool, const LearningDefinitionsMetaHelper& choice);
 
-    /// Terms of one id share their stored count; this gives the term's count to its twins in the pool as well.
-    static void ShareKnownCount(const DefinitionCollectionViewModels& pool,
-                                const ViewModels::DefinitionViewModel& term);
+/// Null when none matches.
+std::shared_ptr<Section> GetChapterDefinitionsFromPool(const DefinitionCollectionViewModels& pool,
+                                                       const LearningDefinitionsMetaHelper& choice);
 
-    static void ResetKnownCount(const Views::DefinitionCollectionViewModel& collection);
-    static void ResetKnownCountAllCards(const DefinitionCollectionViewModels& pool);
-};
+/// Terms of one id share their stored count; this gives the term's count to its twins in the pool as well.
+void ShareKnownCount(const DefinitionCollectionViewModels& pool, const ViewModels::DefinitionViewModel& term);
+
+void ResetKnownCount(const Views::DefinitionCollectionViewModel& collection);
+void ResetKnownCountAllCards(const DefinitionCollectionViewModels& pool);
+
+} // namespace LearningCardCollections
 
 } // namespace OZEL::Meta

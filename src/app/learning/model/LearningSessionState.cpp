@@ -27,18 +27,33 @@ QString LearningSessionState::PreferenceKeyDefinitionIdsToLearn(bool write)
 
 void LearningSessionState::Save(const LearningDefinitionsSet& set)
 {
+    if (set.DefinitionsToCheck().empty())
+        return Drop();
     Preferences& preferences = Preferences::Current();
-    const bool cardsLeft = !set.DefinitionsToCheck().empty();
-    preferences.SetInt(GetPreferenceKeySessionIsActive(SessionId()), cardsLeft ? 1 : 0);
-    if (!cardsLeft) {
-        preferences.DeleteKey(PreferenceKeyDefinitionIdsToLearn(false));
-        preferences.DeleteKey(PreferenceKeyDefinitionIdsToLearn(true));
-        return;
-    }
+    preferences.SetInt(GetPreferenceKeySessionIsActive(SessionId()), 1);
     QJsonArray ids;
     for (const auto& card : set.DefinitionsToCheck())
         ids.append(card->Definition()->id);
     preferences.SetString(PreferenceKeyDefinitionIdsToLearn(true), QJsonDocument(ids).toJson(QJsonDocument::Compact));
+}
+
+void LearningSessionState::Drop()
+{
+    Preferences& preferences = Preferences::Current();
+    preferences.SetInt(GetPreferenceKeySessionIsActive(SessionId()), 0);
+    preferences.DeleteKey(PreferenceKeyDefinitionIdsToLearn(false));
+    preferences.DeleteKey(PreferenceKeyDefinitionIdsToLearn(true));
+}
+
+void LearningSessionState::DropIfItAsks(const ViewModels::DefinitionList& reset)
+{
+    const std::optional<QStringList> open = GetOpenDefinitionIdsToLearn();
+    if (!open)
+        return;
+    const bool asksOne = std::ranges::any_of(
+        reset, [&](const ViewModels::DefinitionViewModelPtr& card) { return open->contains(card->Definition()->id); });
+    if (asksOne)
+        Drop();
 }
 
 bool LearningSessionState::SessionIsActive()

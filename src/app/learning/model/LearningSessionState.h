@@ -10,6 +10,9 @@ class LearningSessionState {
 public:
     static void Save(const LearningDefinitionsSet& set);
 
+    /// After a reset of these cards, a session that still asks one of them has nothing to continue: it is forgotten.
+    static void DropIfItAsks(const ViewModels::DefinitionList& reset);
+
     static bool SessionIsActive();
     /// Nothing when no list is stored, or what is stored is no JSON array of texts.
     static std::optional<QStringList> GetOpenDefinitionIdsToLearn();
@@ -19,6 +22,9 @@ public:
     {
         return bookSessionId + "_SessionIsActive";
     }
+
+private:
+    static void Drop();
 };
 
 } // namespace OZEL::Meta

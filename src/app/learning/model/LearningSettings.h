@@ -9,23 +9,24 @@ namespace OZEL::Meta {
 ///
 /// Besides mode, chapter index, book and known count it keeps the chapter's name, kind and scope, so that a chapter
 /// that is prepended, appended or shared by a series is found again.
-class LearningSettings {
-public:
-    static void Store(const LearningDefinitionsSet& set);
+namespace LearningSettings {
 
-    static LearningDefinitionsMetaHelper GetLastChoice();
-    static LearningMode GetLastLearningMode();
-    static int GetLastUsedKnownCount();
+void Store(const LearningDefinitionsSet& set);
 
-    static QString PPKeyLastContentSelectionMode(bool write);
-    static QString PPKeyLastLearningMode(bool write);
-    static QString PPKeyLastSortByChapter(bool write);
-    static QString PPKeyLastUsedKnownCount(bool write);
-    static QString PPKeyLastChapterName(bool write);
-    static QString PPKeyLastChapterType(bool write);
-    static QString PPKeyLastSeriesCollectionType(bool write);
-    /// Only while a series is current.
-    static QString PPKeyLastSelectedLearningPublicationId();
-};
+LearningDefinitionsMetaHelper GetLastChoice();
+LearningMode GetLastLearningMode();
+int GetLastUsedKnownCount();
+
+QString PPKeyLastContentSelectionMode(bool write);
+QString PPKeyLastLearningMode(bool write);
+QString PPKeyLastSortByChapter(bool write);
+QString PPKeyLastUsedKnownCount(bool write);
+QString PPKeyLastChapterName(bool write);
+QString PPKeyLastChapterType(bool write);
+QString PPKeyLastSeriesCollectionType(bool write);
+/// Only while a series is current.
+QString PPKeyLastSelectedLearningPublicationId();
+
+} // namespace LearningSettings
 
 } // namespace OZEL::Meta

@@ -64,7 +64,7 @@ SceneObject {
                     Column {
                         id: entry
 
-                        required property var modelData
+                        required property cardPoolRow modelData
                         required property int index
 
                         width: chapters.width

@@ -12,6 +12,8 @@ SceneObject {
 
     readonly property alias controller: controller
     property color accent: Theme.accent
+    /// What the back needs for the whole description, so that a short one does not stand on an empty card.
+    readonly property real contentHeight: backTitle.height + description.height + 3 * Theme.margin + Theme.gap
 
     objectName: "LearningCard"
 

@@ -84,7 +84,7 @@ SceneObject {
                     model: controller.groups
 
                     ChoiceRow {
-                        required property var modelData
+                        required property learningModeGroup modelData
                         required property int index
 
                         objectName: "Box"

@@ -28,31 +28,37 @@ SceneObject {
         height: Math.max(Theme.barHeight, texts.height + 2 * Theme.gap)
         color: Theme.surface
 
-        Column {
-            id: texts
-            anchors { left: parent.left; right: quit.left; leftMargin: Theme.margin; verticalCenter: parent.verticalCenter }
+        // Over the card's column, so that the titles start where the card does.
+        Item {
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; bottom: parent.bottom }
+            width: card.width
 
-            PlainLabel {
-                objectName: "BookTitle"
-                width: parent.width
-                visible: text !== ""
-                text: controller.screenTitle
-                color: Theme.secondaryText
-                font: Theme.caption
-                maximumLineCount: 1
+            Column {
+                id: texts
+                anchors { left: parent.left; right: quit.left; verticalCenter: parent.verticalCenter }
+
+                PlainLabel {
+                    objectName: "BookTitle"
+                    width: parent.width
+                    visible: text !== ""
+                    text: controller.screenTitle
+                    color: Theme.secondaryText
+                    font: Theme.caption
+                    maximumLineCount: 1
+                }
+                PlainLabel { objectName: "SessionTitle"; width: parent.width; text: controller.headerText; font: Theme.strong; maximumLineCount: 2 }
+                PlainLabel { objectName: "CardsLeft"; width: parent.width; text: controller.cardsLeftText; color: Theme.secondaryText; font: Theme.small }
             }
-            PlainLabel { objectName: "SessionTitle"; width: parent.width; text: controller.headerText; font: Theme.strong; maximumLineCount: 2 }
-            PlainLabel { objectName: "CardsLeft"; width: parent.width; text: controller.cardsLeftText; color: Theme.secondaryText; font: Theme.small }
-        }
-        ActionButton {
-            id: quit
-            objectName: "QuitButton"
-            anchors { right: parent.right; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
-            kind: ActionButton.Flat
-            icon: "close"
-            text: Texts.learningQuit
-            accent: Theme.text
-            onClicked: controller.OnClickQuit()
+            ActionButton {
+                id: quit
+                objectName: "QuitButton"
+                anchors { right: parent.right; rightMargin: -Theme.gap; verticalCenter: parent.verticalCenter }
+                kind: ActionButton.Flat
+                icon: "close"
+                text: Texts.learningQuit
+                accent: Theme.text
+                onClicked: controller.OnClickQuit()
+            }
         }
         Divider { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } }
     }
@@ -65,8 +71,9 @@ SceneObject {
             id: card
             anchors.centerIn: parent
             width: Math.min(parent.width - 2 * Theme.margin, Theme.readingWidth)
-            // Room for the edge that comes nearer as the card turns.
-            height: Math.min(parent.height - 2 * Theme.wide, width * 1.4)
+            // Room for the edge that comes nearer as the card turns; the shape of an index card at the least, and no
+            // taller than its text.
+            height: Math.min(parent.height - 2 * Theme.wide, Math.max(width * 0.6, contentHeight))
             accent: root.accent
         }
     }

@@ -8,7 +8,7 @@
 
 namespace OZEL::Controllers {
 
-using Meta::LearningCardCollections;
+namespace LearningCardCollections = Meta::LearningCardCollections;
 
 void ChapterCollectionLearningModeSelection::OpenWith(Meta::LearningDefinitionsSetPtr set,
                                                       ContentSelectionMode contentSelectionMode,
@@ -34,7 +34,7 @@ void ChapterCollectionLearningModeSelection::SetupScreen()
     _allCardsSubtitle = QString::number(collection.DefinitionViewModels().size());
     _groups.clear();
     for (const Meta::KnownCountInfo& group : _knownAndUnknownInfo->List())
-        _groups.append(QVariantMap{{"title", group.Title()}, {"count", QString::number(group.DefinitionsCount)}});
+        _groups.append(QVariant::fromValue(LearningModeGroup{group.Title(), QString::number(group.DefinitionsCount)}));
     emit changed();
 }
 
@@ -87,6 +87,7 @@ void ChapterCollectionLearningModeSelection::ResetCards()
                     LearningCardCollections::ShareKnownCount(*pool, *term);
             }
             SetupScreen();
+            emit cardsReset();
         });
     });
 }

@@ -2,6 +2,7 @@
 
 #include "app/learning/model/KnownAndUnknownDefinitionsCountInfo.h"
 #include "app/learning/model/LearningDefinitionsSet.h"
+#include "app/learning/screens/LearningModeGroup.h"
 #include "platform/scene/Component.h"
 
 #include <QVariantList>
@@ -17,7 +18,7 @@ class ChapterCollectionLearningModeSelection : public Platform::Component {
     Q_PROPERTY(QString learningSystemSubtitle READ LearningSystemSubtitle NOTIFY changed)
     Q_PROPERTY(QString allCardsSubtitle READ AllCardsSubtitle NOTIFY changed)
     Q_PROPERTY(int cardCount READ CardCount NOTIFY changed)
-    /// One entry for each known count that has cards: `title` and `count`.
+    /// A `learningModeGroup` for each known count that has cards.
     Q_PROPERTY(QVariantList groups READ Groups NOTIFY changed)
 
 public:
@@ -48,6 +49,8 @@ public:
 
 signals:
     void changed();
+    /// Known counts were reset: an unfinished session of those cards is gone.
+    void cardsReset();
 
 private:
     void SetupScreen();

@@ -8,7 +8,7 @@
 
 namespace OZEL::Controllers {
 
-using Meta::LearningCardCollections;
+namespace LearningCardCollections = Meta::LearningCardCollections;
 using UI::ColorBranding;
 
 namespace {
@@ -67,14 +67,14 @@ void LearningCardsChapterSelectionController::Publish()
     for (const Row& row : _chapterRows) {
         const Meta::PublicationPtr book = row.section->Publication();
         const bool ownColour = !row.section->SpansSeries() && book && book->ColorProcessed.alpha() > 0;
-        _rows.append(QVariantMap{
-            {"title", row.title},
-            {"subtitle", row.subtitle},
-            {"headline", row.type != ViewModelType::ChapterSelection},
-            {"offersAll", row.type == ViewModelType::HeadlineWithSelectionButton},
-            {"color", ownColour ? book->ColorProcessed : ColorBranding::SelectedBookOrSeriesColor()},
-            {"bottomLine", row.showsBottomLine},
-        });
+        _rows.append(QVariant::fromValue(CardPoolRow{
+            .title = row.title,
+            .subtitle = row.subtitle,
+            .headline = row.type != ViewModelType::ChapterSelection,
+            .offersAll = row.type == ViewModelType::HeadlineWithSelectionButton,
+            .color = ownColour ? book->ColorProcessed : ColorBranding::SelectedBookOrSeriesColor(),
+            .bottomLine = row.showsBottomLine,
+        }));
     }
     emit rowsChanged();
 }
@@ -158,6 +158,7 @@ void LearningCardsChapterSelectionController::ResetAllCards()
         connect(popUp, &FeedbackPopUpController::confirmClicked, this, [this] {
             LearningCardCollections::ResetKnownCountAllCards(
                 *_learningDefinitionsSet->CompleteDefinitionCollectionsPool());
+            emit cardsReset();
         });
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/learning/screens/CardPoolRow.h"
 #include "app/learning/screens/ChapterCollectionLearningModeSelection.h"
 
 namespace OZEL::Controllers {
@@ -11,8 +12,7 @@ class LearningCardsChapterSelectionController : public Platform::Component {
     QML_ELEMENT
     Q_PROPERTY(
         OZEL::Controllers::ChapterCollectionLearningModeSelection* learningModeSelection MEMBER _learningModeSelection)
-    /// Each with `title`, `subtitle`, `headline` (a book), `offersAll` (a headline that opens all its chapters),
-    /// `color` and `bottomLine`.
+    /// Each a `cardPoolRow`.
     Q_PROPERTY(QVariantList rows READ Rows NOTIFY rowsChanged)
 
 public:
@@ -31,6 +31,8 @@ signals:
     void rowsChanged();
     /// The learning-mode screen has its collection and is to open.
     void learningModeSelectionOpened();
+    /// Known counts were reset: an unfinished session of those cards is gone.
+    void cardsReset();
 
 private:
     struct Row {

@@ -27,6 +27,10 @@ void LearningCardsSelectionScreenController::Awake()
         [this](const Meta::LearningDefinitionsSetPtr& set) { OnLearningDefinitionSetChanged(set); });
     connect(_chapterSelection, &LearningCardsChapterSelectionController::learningModeSelectionOpened, this,
             [this] { NavigateTo<Views::LearningModeSelectionScreen>(false, true); });
+    connect(_chapterSelection, &LearningCardsChapterSelectionController::cardsReset, this,
+            &LearningCardsSelectionScreenController::ForgetOfferIfGone);
+    connect(_learningModeSelection, &ChapterCollectionLearningModeSelection::cardsReset, this,
+            &LearningCardsSelectionScreenController::ForgetOfferIfGone);
     connect(_learningCardsScreenController, &LearningCardsScreenController::learningFinished, this,
             &LearningCardsSelectionScreenController::learningFinished);
     connect(_learningCardsScreenController, &LearningCardsScreenController::sessionLeft, this, [this] {
@@ -63,18 +67,35 @@ void LearningCardsSelectionScreenController::OnNavigatedFromComplete(NavigationP
     _learningCardsScreenController->Close();
 }
 
+bool LearningCardsSelectionScreenController::CanContinue() const
+{
+    if (!Meta::LearningSessionState::SessionIsActive())
+        return false;
+    // The folder of the book whose session it was, which may have been deleted since.
+    const auto continued =
+        LearningSetRestorer::CreateLearningDefinitionsSetFromLastSessionForContinueSession(_chapterCollections);
+    const QString& book = continued->PublicationId();
+    return (book.isEmpty() || QDir(IO::IOConfig::GetPublicationPath(book)).exists())
+           && !continued->DefinitionsToCheck().empty();
+}
+
+// The offer below the card pool would lead to a session that the reset has emptied.
+void LearningCardsSelectionScreenController::ForgetOfferIfGone()
+{
+    const auto stack = _subNavigationController->CurrentStack();
+    const auto* preselection =
+        _subNavigationController->ResolveNavigationScreen<Views::LearningCardsPreselectionScreen>();
+    if (stack.size() < 2 || stack.first() != preselection || CanContinue())
+        return;
+    // The screens above it stay as they are, without a way back to it.
+    _subNavigationController->NavigateTo(
+        stack.mid(1), VONK::Library::Navigation::MakeParameters("CURRENT_SET", _learningDefinitionsSet), false);
+    emit subScreenChanged();
+}
+
 void LearningCardsSelectionScreenController::ShowOpeningScreen()
 {
-    bool available = Meta::LearningSessionState::SessionIsActive();
-    if (available) {
-        // The folder of the book whose session it was, which may have been deleted since.
-        const auto continued =
-            LearningSetRestorer::CreateLearningDefinitionsSetFromLastSessionForContinueSession(_chapterCollections);
-        const QString& book = continued->PublicationId();
-        available = (book.isEmpty() || QDir(IO::IOConfig::GetPublicationPath(book)).exists())
-                    && !continued->DefinitionsToCheck().empty();
-    }
-    if (available) {
+    if (CanContinue()) {
         const auto* preselection =
             _subNavigationController->ResolveNavigationScreen<Views::LearningCardsPreselectionScreen>();
         NavigateTo<Views::LearningCardsPreselectionScreen>(

@@ -53,6 +53,8 @@ signals:
 
 private:
     void Awake() override;
+    bool CanContinue() const;
+    void ForgetOfferIfGone();
     void ShowOpeningScreen();
     template <class View>
     void NavigateTo(bool asRoot, bool animate);

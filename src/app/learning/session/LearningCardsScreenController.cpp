@@ -13,7 +13,7 @@
 namespace OZEL::Controllers {
 
 using Meta::KnownDefinitions;
-using Meta::LearningTexts;
+namespace LearningTexts = Meta::LearningTexts;
 using Mode = LearningCardController::LearningCardMode;
 namespace Log = Platform::Log;
 

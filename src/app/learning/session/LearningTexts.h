@@ -6,17 +6,17 @@
 namespace OZEL::Meta {
 
 /// The texts of a session: its header, and the result that combines how the reader did with when to learn again.
-class LearningTexts {
-public:
-    static QString HeaderContentPart(const LearningDefinitionsSet& set);
-    static QString HeaderModePart(const LearningDefinitionsSet& set);
-    static QString CardsLeft(int count);
+namespace LearningTexts {
 
-    static QString GetFeedbackMessage(int countNotKnown, int countKnown, const LearningBoxesKnownCounts& boxes);
-    static QString GetRecallMessage(bool allCardsPlayed, const LearningBoxesKnownCounts& boxes);
-    /// The feedback, and the recall after an empty line where there is one.
-    static QString GetResultMessage(int countNotKnown, int countKnown, bool allCardsPlayed,
-                                    const LearningBoxesKnownCounts& boxes);
-};
+QString HeaderContentPart(const LearningDefinitionsSet& set);
+QString HeaderModePart(const LearningDefinitionsSet& set);
+QString CardsLeft(int count);
+
+QString GetFeedbackMessage(int countNotKnown, int countKnown, const LearningBoxesKnownCounts& boxes);
+QString GetRecallMessage(bool allCardsPlayed, const LearningBoxesKnownCounts& boxes);
+/// The feedback, and the recall after an empty line where there is one.
+QString GetResultMessage(int countNotKnown, int countKnown, bool allCardsPlayed, const LearningBoxesKnownCounts& boxes);
+
+} // namespace LearningTexts
 
 } // namespace OZEL::Meta

@@ -4,7 +4,7 @@
 #include "app/scan/similar/SimilarBookButtonController.h"
 
 using namespace Platform;
-using OZEL::Meta::AppValues;
+namespace AppValues = OZEL::Meta::AppValues;
 using VONK::Library::Navigation::Panel;
 
 namespace OZEL::Controllers {

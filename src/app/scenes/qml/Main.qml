@@ -29,11 +29,9 @@ SceneObject {
         ]
     }
 
+    SceneObject { objectName: "FileSync"; FileSyncWrapper {} }
     SceneObject {
-        objectName: "FileSync"
-
-        FileSyncWrapper { id: fileSync }
-        UpdateController { id: updates; fileSyncWrapper: fileSync }
+        UpdateController { id: updates }
         PublicationUpdateChecker {}
     }
 

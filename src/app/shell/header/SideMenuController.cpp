@@ -2,7 +2,7 @@
 
 #include "app/content/state/AppValues.h"
 
-using OZEL::Meta::AppValues;
+namespace AppValues = OZEL::Meta::AppValues;
 using VONK::Library::Navigation::Panel;
 
 namespace OZEL::Controllers {

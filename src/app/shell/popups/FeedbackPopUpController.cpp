@@ -14,6 +14,7 @@ void FeedbackPopUpController::ShowPopUp(ViewModels::FeedbackPopUpViewModel::Ptr 
     disconnect(this, &FeedbackPopUpController::cancelClicked, nullptr, nullptr);
 
     _currentParamters = std::move(parameters);
+    _backKeyCloses = false;
     Object()->SetActive(true);
     if (_feedbackPopUpView)
         _feedbackPopUpView->SetViewModel(std::move(viewModel));
@@ -39,6 +40,14 @@ void FeedbackPopUpController::Cancel()
 {
     ClosePopUp(true);
     Guarded([this] { emit cancelClicked(_currentParamters); });
+}
+
+void FeedbackPopUpController::AnswerBackKey()
+{
+    if (_backKeyCloses)
+        ClosePopUp(true);
+    else
+        Cancel();
 }
 
 } // namespace OZEL::Controllers

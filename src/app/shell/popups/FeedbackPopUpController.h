@@ -27,6 +27,11 @@ public:
     Q_INVOKABLE void Confirm();
     Q_INVOKABLE void Cancel();
 
+    /// The back key answers as the cancel button does, unless this showing asks to be closed without an answer, as a
+    /// question whose cancel throws away what the reader made.
+    void SetBackKeyCloses(bool closes) { _backKeyCloses = closes; }
+    void AnswerBackKey();
+
     VONK::Library::Navigation::Panel* PopUpPanel() const { return _popUpPanel; }
     Views::FeedbackPopUpView* FeedbackPopUpView() const { return _feedbackPopUpView; }
 
@@ -38,6 +43,7 @@ private:
     void Deactivate() { Object()->SetActive(false); }
 
     CustomParametersPtr _currentParamters;
+    bool _backKeyCloses = false;
     QPointer<VONK::Library::Navigation::Panel> _backgroundBlockerPanel;
     QPointer<VONK::Library::Navigation::Panel> _popUpPanel;
     QPointer<Views::FeedbackPopUpView> _feedbackPopUpView;

@@ -18,7 +18,7 @@ bool FeedbackPopUpsController::CloseCurrentPopUp()
 {
     FeedbackPopUpController* current = _instancesViews.TopmostOpen();
     if (current)
-        current->Cancel();
+        current->AnswerBackKey();
     return current != nullptr;
 }
 

@@ -22,7 +22,7 @@ public:
                                        CustomParametersPtr parameters = {}, bool animated = true);
 
     bool IsPopUpOpen() const { return _instancesViews.TopmostOpen() != nullptr; }
-    /// Answers the topmost pop-up as its cancel button would; false when none is open.
+    /// Answers the topmost pop-up as the back key does (see FeedbackPopUpController); false when none is open.
     bool CloseCurrentPopUp();
 
 private:

@@ -1,5 +1,4 @@
-// The AR objects that the scan screen builds on a page the first time it is found.
-#include "app/scan/ScanScreenController.h"
+#include "app/scan/content/ArContentBuilder.h"
 
 #include "app/content/state/AppValues.h"
 #include "app/media/content/ContentPlayerController.h"
@@ -11,30 +10,29 @@
 #include "platform/vision/scene/ProjectedPlane.h"
 
 using namespace Platform;
-using OZEL::AR::ArContent;
-using OZEL::Meta::AppValues;
+namespace AppValues = OZEL::Meta::AppValues;
 using VONK::AR::TrackableEventHandler;
 using VONK::AR::Meta::Asset;
 
-namespace OZEL::Controllers {
+namespace OZEL::AR {
 
 namespace {
 
 bool HasActiveRoot(const SceneObject& target)
 {
-    return target.GetComponentInChildren<AR::ArContentRoot>() != nullptr;
+    return target.GetComponentInChildren<ArContentRoot>() != nullptr;
 }
 
 } // namespace
 
-void ScanScreenController::CheckSetupArContent(TrackableEventHandler& handler, const QStringList& assetIds,
-                                               bool trackingWasFound)
+void ArContentBuilder::CheckSetupArContent(TrackableEventHandler& handler, const QStringList& assetIds,
+                                           bool trackingWasFound)
 {
     SceneObject& target = *handler.Object();
     if (HasActiveRoot(target))
         return;
 
-    SceneObject* root = SceneObject::Instantiate(_arContentRootTemplate, &target);
+    SceneObject* root = SceneObject::Instantiate(_templates.root, &target);
     root->RequireComponent<Transform3D>()->SetLocalScale({1, 1, 1});
     handler.SetContentRoot(root);
     AddArContent(*root, assetIds, handler);
@@ -47,31 +45,20 @@ void ScanScreenController::CheckSetupArContent(TrackableEventHandler& handler, c
     }
 }
 
-bool ScanScreenController::DoesTrackableContainArContent(const TrackableEventHandler& handler) const
+bool ArContentBuilder::DoesTrackableContainArContent(const TrackableEventHandler& handler) const
 {
     return handler.Object()->GetComponentInChildren<ArContent>() != nullptr;
 }
 
-std::vector<Asset> ScanScreenController::GetArAssetsForContentIds(const QStringList& assetIds) const
+void ArContentBuilder::AddArContent(SceneObject& root, const QStringList& assetIds, TrackableEventHandler& handler)
 {
-    if (!_imageTargetMappings)
-        return {};
-    for (const auto& mapping : *_imageTargetMappings) {
-        if (std::vector assets = mapping.GetArTrackingAssetsByIds(assetIds); !assets.empty())
-            return assets;
-    }
-    return {};
-}
-
-void ScanScreenController::AddArContent(SceneObject& root, const QStringList& assetIds, TrackableEventHandler& handler)
-{
-    for (const Asset& asset : GetArAssetsForContentIds(assetIds)) {
+    for (const Asset& asset : _targets.GetArAssetsForContentIds(assetIds)) {
         for (const Asset& object : asset.arObjects.value_or(std::vector<Asset>()))
             AddArObject(root, object, handler);
     }
 }
 
-ArContent* ScanScreenController::AddArObject(SceneObject& root, const Asset& asset, TrackableEventHandler& handler)
+ArContent* ArContentBuilder::AddArObject(SceneObject& root, const Asset& asset, TrackableEventHandler& handler)
 {
     const Meta::PublicationSeriesPtr series = AppValues::CurrentPublicationSeries();
     const Meta::ContentPtr content =
@@ -89,23 +76,23 @@ ArContent* ScanScreenController::AddArObject(SceneObject& root, const Asset& ass
     return placed;
 }
 
-ArContent* ScanScreenController::AddArVideo(SceneObject& root, const Asset& asset, const Meta::Content& content)
+ArContent* ArContentBuilder::AddArVideo(SceneObject& root, const Asset& asset, const Meta::Content& content)
 {
-    auto* video = SceneObject::Instantiate(_arVideoObjectTemplate, &root)->GetComponent<AR::ArContentVideo>();
+    auto* video = SceneObject::Instantiate(_templates.video, &root)->GetComponent<ArContentVideo>();
     auto* turn = video->Object()->RequireComponent<Transform3D>();
     turn->SetLocalEulerAngles(turn->LocalEulerAngles() + QVector3D(90, 0, 0));
     PlaceFromAsset(*video->VideoTargetGO(), asset);
 
     VONK::Library::Media::VideoObject& surface = *video->VideoObject();
-    surface.SetMediaInfo(ContentPlayerController::GetMediaInfoFromContent(content), true);
+    surface.SetMediaInfo(Controllers::ContentPlayerController::GetMediaInfoFromContent(content), true);
     surface.ShowPreviewTexture();
     surface.SetUiToModePause();
     return video;
 }
 
-ArContent* ScanScreenController::AddArWebLink(SceneObject& root, const Asset& asset, const Meta::Content& content)
+ArContent* ArContentBuilder::AddArWebLink(SceneObject& root, const Asset& asset, const Meta::Content& content)
 {
-    auto* link = SceneObject::Instantiate(_arWebLinkTemplate, &root)->GetComponent<AR::ArContentWebLink>();
+    auto* link = SceneObject::Instantiate(_templates.webLink, &root)->GetComponent<ArContentWebLink>();
     PlaceFromAsset(*link->ButtonGO(), asset);
     link->SetContentTypeIcon(VONK::Utils::SpritesContainer::GetSpriteFromContainerInstance(content.type));
     link->SetTitle(content.title);
@@ -114,7 +101,7 @@ ArContent* ScanScreenController::AddArWebLink(SceneObject& root, const Asset& as
 }
 
 // Flat objects are planes drawn on the page; the size is theirs.
-void ScanScreenController::PlaceFromAsset(SceneObject& object, const Asset& asset)
+void ArContentBuilder::PlaceFromAsset(SceneObject& object, const Asset& asset)
 {
     if (auto* plane = object.GetComponent<Vision::ProjectedPlane>())
         plane->SetSize(QSizeF(asset.size.x, asset.size.y));
@@ -124,4 +111,4 @@ void ScanScreenController::PlaceFromAsset(SceneObject& object, const Asset& asse
     transform->SetLocalScale(asset.scale.ToVector());
 }
 
-} // namespace OZEL::Controllers
+} // namespace OZEL::AR
