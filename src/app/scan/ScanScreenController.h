@@ -129,7 +129,6 @@ private:
     QMetaObject::Connection _submenuShowCompleted;
     QMetaObject::Connection _submenuHideCompleted;
     QMetaObject::Connection _fullScreenOpenCompleted;
-    QMetaObject::Connection _fullScreenCloseBegin;
     QMetaObject::Connection _fullScreenCloseCompleted;
 };
 

@@ -109,14 +109,11 @@ void ScanScreenController::ResumeRecognition()
 
 void ScanScreenController::OnFullScreenOpenBegin()
 {
-    for (QMetaObject::Connection* handler :
-         {&_fullScreenOpenCompleted, &_fullScreenCloseBegin, &_fullScreenCloseCompleted})
+    for (QMetaObject::Connection* handler : {&_fullScreenOpenCompleted, &_fullScreenCloseCompleted})
         disconnect(std::exchange(*handler, {}));
     using Player = FullScreenVideoPlayerController;
     _fullScreenOpenCompleted = connect(_fullScreenVideoPlayerCtrl, &Player::openCompleted, this,
                                        &ScanScreenController::OnFullScreenOpenCompleted, Qt::SingleShotConnection);
-    _fullScreenCloseBegin = connect(
-        _fullScreenVideoPlayerCtrl, &Player::closeBegin, this, [] {}, Qt::SingleShotConnection);
     _fullScreenCloseCompleted = connect(_fullScreenVideoPlayerCtrl, &Player::closeCompleted, this,
                                         &ScanScreenController::OnFullScreenCloseCompleted, Qt::SingleShotConnection);
     _wasTrackingEnabledOnFullScreenVideoBegin = _arController->TrackingEnabled();

@@ -3,37 +3,94 @@
 #include "sync/store/ISQLiteConnection.h"
 #include "sync/store/Resource.h"
 
-/// The two tables of the store, and how their rows look in memory.
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+/// The two tables of the store, and how their rows look in memory. Each table lists its columns once; rows are read
+/// and written by column name, so that a new column shifts no other.
 namespace VONK::FileSync::Tables {
 
-inline const TableMapping RESOURCE{"Resource",
-                                   {{"Id", "integer", true},
-                                    {"Name", "varchar(30)"},
-                                    {"Extension", "varchar(10)"},
-                                    {"Path", "varchar(228)", true},
-                                    {"ParentId", "integer", true},
-                                    {"IsDirectory", "integer"},
-                                    {"Platform", "integer"},
-                                    {"Version", "integer"},
-                                    {"LastModified", "bigint"},
-                                    {"Hash", "varchar"},
-                                    {"Size", "integer"}}};
+struct ColumnDeclaration {
+    std::string_view name;
+    std::string_view declaredType;
+    bool isIndexed = false;
+};
 
-inline const TableMapping DATABASE_INFO{"DatabaseInfo", {{"Id", "integer"}, {"DataVersion", "integer"}}};
+template <size_t Count>
+using Columns = std::array<ColumnDeclaration, Count>;
+
+/// Found while compiling: a name that the table lacks does not build.
+template <size_t Count>
+consteval size_t IndexOf(const Columns<Count>& columns, std::string_view name)
+{
+    const auto found = std::ranges::find(columns, name, &ColumnDeclaration::name);
+    if (found == columns.end())
+        throw "the table has no such column";
+    return size_t(found - columns.begin());
+}
+
+template <size_t Count>
+TableMapping MappingOf(std::string_view table, const Columns<Count>& columns)
+{
+    const auto text = [](std::string_view view) { return QString::fromUtf8(view.data(), qsizetype(view.size())); };
+    TableMapping mapping{text(table), {}};
+    for (const ColumnDeclaration& column : columns)
+        mapping.columns.push_back({text(column.name), text(column.declaredType), column.isIndexed});
+    return mapping;
+}
+
+/// Every value NULL until it is set.
+template <size_t Count>
+ISQLiteConnection::Row EmptyRow(const Columns<Count>&)
+{
+    return ISQLiteConnection::Row(Count, std::monostate());
+}
+
+inline constexpr Columns<11> RESOURCE_COLUMNS{{{"Id", "integer", true},
+                                               {"Name", "varchar(30)"},
+                                               {"Extension", "varchar(10)"},
+                                               {"Path", "varchar(228)", true},
+                                               {"ParentId", "integer", true},
+                                               {"IsDirectory", "integer"},
+                                               {"Platform", "integer"},
+                                               {"Version", "integer"},
+                                               {"LastModified", "bigint"},
+                                               {"Hash", "varchar"},
+                                               {"Size", "integer"}}};
+
+consteval size_t ResourceColumn(std::string_view name)
+{
+    return IndexOf(RESOURCE_COLUMNS, name);
+}
+
+inline const TableMapping RESOURCE = MappingOf("Resource", RESOURCE_COLUMNS);
+
+inline constexpr Columns<2> DATABASE_INFO_COLUMNS{{{"Id", "integer"}, {"DataVersion", "integer"}}};
+
+consteval size_t DatabaseInfoColumn(std::string_view name)
+{
+    return IndexOf(DATABASE_INFO_COLUMNS, name);
+}
+
+inline const TableMapping DATABASE_INFO = MappingOf("DatabaseInfo", DATABASE_INFO_COLUMNS);
 
 inline ISQLiteConnection::Row ToRow(const Resource& resource)
 {
-    return {resource.Id,
-            resource.Name,
-            resource.Extension,
-            resource.Path,
-            resource.ParentId,
-            qint64(resource.IsDirectory),
-            qint64(resource.Platform),
-            resource.Version,
-            resource.LastModified,
-            resource.Hash ? ISQLiteConnection::Value(*resource.Hash) : std::monostate(),
-            resource.Size};
+    ISQLiteConnection::Row row = EmptyRow(RESOURCE_COLUMNS);
+    row[ResourceColumn("Id")] = resource.Id;
+    row[ResourceColumn("Name")] = resource.Name;
+    row[ResourceColumn("Extension")] = resource.Extension;
+    row[ResourceColumn("Path")] = resource.Path;
+    row[ResourceColumn("ParentId")] = resource.ParentId;
+    row[ResourceColumn("IsDirectory")] = qint64(resource.IsDirectory);
+    row[ResourceColumn("Platform")] = qint64(resource.Platform);
+    row[ResourceColumn("Version")] = resource.Version;
+    row[ResourceColumn("LastModified")] = resource.LastModified;
+    if (resource.Hash)
+        row[ResourceColumn("Hash")] = *resource.Hash;
+    row[ResourceColumn("Size")] = resource.Size;
+    return row;
 }
 
 /// NULL reads as 0 or as the empty text.
@@ -62,17 +119,18 @@ inline Resource ToResource(const ISQLiteConnection::Row& row)
 {
     const auto number = [&](size_t column) { return NumberOf(row[column]); };
     const auto text = [&](size_t column) { return TextOf(row[column]); };
-    return {.Id = int(number(0)),
-            .Name = text(1),
-            .Extension = text(2),
-            .Path = text(3),
-            .ParentId = int(number(4)),
-            .IsDirectory = number(5) != 0,
-            .Platform = PlatformType(number(6)),
-            .Version = int(number(7)),
-            .LastModified = number(8),
-            .Hash = HashOf(row[9], number(8)),
-            .Size = number(10)};
+    const qint64 lastModified = number(ResourceColumn("LastModified"));
+    return {.Id = int(number(ResourceColumn("Id"))),
+            .Name = text(ResourceColumn("Name")),
+            .Extension = text(ResourceColumn("Extension")),
+            .Path = text(ResourceColumn("Path")),
+            .ParentId = int(number(ResourceColumn("ParentId"))),
+            .IsDirectory = number(ResourceColumn("IsDirectory")) != 0,
+            .Platform = PlatformType(number(ResourceColumn("Platform"))),
+            .Version = int(number(ResourceColumn("Version"))),
+            .LastModified = lastModified,
+            .Hash = HashOf(row[ResourceColumn("Hash")], lastModified),
+            .Size = number(ResourceColumn("Size"))};
 }
 
 /// The one row that says which data version the resources belong to.
@@ -83,12 +141,16 @@ struct DatabaseInfo {
 
 inline ISQLiteConnection::Row ToRow(const DatabaseInfo& info)
 {
-    return {info.Id, info.DataVersion};
+    ISQLiteConnection::Row row = EmptyRow(DATABASE_INFO_COLUMNS);
+    row[DatabaseInfoColumn("Id")] = info.Id;
+    row[DatabaseInfoColumn("DataVersion")] = info.DataVersion;
+    return row;
 }
 
 inline DatabaseInfo ToDatabaseInfo(const ISQLiteConnection::Row& row)
 {
-    return {int(NumberOf(row[0])), int(NumberOf(row[1]))};
+    return {.Id = int(NumberOf(row[DatabaseInfoColumn("Id")])),
+            .DataVersion = int(NumberOf(row[DatabaseInfoColumn("DataVersion")]))};
 }
 
 } // namespace VONK::FileSync::Tables

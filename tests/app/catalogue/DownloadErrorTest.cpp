@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 using VONK::Library::Web::DownloadError;
-using VONK::Library::Web::DownloadErrorMessage;
+namespace DownloadErrorMessage = VONK::Library::Web::DownloadErrorMessage;
 using enum VONK::Library::Web::DownloadErrors::ErrorType;
 
 TEST(DownloadError, TheWordsOfAFailureTellItsKindWhateverTheirCase)

@@ -1,6 +1,7 @@
 #include "app/catalogue/download/PublicationDownloadController.h"
 
 #include "app/catalogue/download/BytesToKBOrMBParser.h"
+#include "app/catalogue/download/DownloadProgress.h"
 #include "app/catalogue/errors/DownloadError.h"
 #include "app/content/io/IOConfig.h"
 #include "app/content/language/Language.h"
@@ -157,27 +158,18 @@ void PublicationDownloadController::StartDownload()
 
 void PublicationDownloadController::OnUpdateProgress(const FileSyncWrapper::ProgressInfo& info)
 {
-    using Type = FileSyncWrapper::ProgressInfo::Type;
-    DownloadProgressViewModel& progress = *_view->ViewModel();
     if (!std::exchange(_progressReceived, true)) {
         if (_publicationViewModel->ContentState() != DownloadState::DOWNLOADING)
             _publicationViewModel->SetContentState(DownloadState::DOWNLOADING);
         _prepareViewGO->SetActive(false);
         _progressViewGO->SetActive(true);
     }
-    progress.SetProcessFileCountText(QString("%1 von %2").arg(info.currentFileLoading).arg(info.filesToLoad));
-    if (info.type != Type::COMPLETE_PROCESS) {
-        progress.SetCurrentProgressInfoText(info.type == Type::DOWNLOAD_FILE ? "Lade Datei" : "Entpacke Datei");
-        progress.SetCurrentProcessProgress(info.currentProgress);
-        progress.SetCompleteProcessProgress(info.completeProgress);
-    }
-    progress.SetCompleteProgressInfoText(Helpers::BytesToKBOrMBParser::GetBytesProgressAsText(info.bytesToLoad));
+    ShowProgress(*_view->ViewModel(), info, ProgressBars::FollowFileReports);
 }
 
 void PublicationDownloadController::OnUpdateFinished()
 {
-    _view->ViewModel()->SetCurrentProcessProgress(1);
-    _view->ViewModel()->SetCompleteProcessProgress(1);
+    ShowProgressFinished(*_view->ViewModel());
     const Book book = _publicationViewModel;
     book->SetContentState(DownloadState::DOWNLOADED);
     if (_currentDownloadIsBookUpdate) {

@@ -96,17 +96,10 @@ DownloadError DownloadError::GetErrorTypeFromExceptionMessage(const QString& mes
     return {Unknown, message};
 }
 
-QString DownloadErrorMessage::GetFeedbackMessageFromException(const std::exception_ptr& exception)
-{
-    return MessageFor(DownloadError::GetErrorTypeFromException(exception));
-}
+namespace DownloadErrorMessage {
+namespace {
 
-QString DownloadErrorMessage::GetFeedbackMessageFromErrorMessage(const QString& message)
-{
-    return MessageFor(DownloadError::GetErrorTypeFromExceptionMessage(message));
-}
-
-QString DownloadErrorMessage::MessageFor(const DownloadError& error)
+QString MessageFor(const DownloadError& error)
 {
     Log::Info("error.Type : " + Platform::EnumName(error.Type()));
     switch (error.Type()) {
@@ -125,5 +118,19 @@ QString DownloadErrorMessage::MessageFor(const DownloadError& error)
         return Language::GetText("updateErrorUnknown");
     }
 }
+
+} // namespace
+
+QString GetFeedbackMessageFromException(const std::exception_ptr& exception)
+{
+    return MessageFor(DownloadError::GetErrorTypeFromException(exception));
+}
+
+QString GetFeedbackMessageFromErrorMessage(const QString& message)
+{
+    return MessageFor(DownloadError::GetErrorTypeFromExceptionMessage(message));
+}
+
+} // namespace DownloadErrorMessage
 
 } // namespace VONK::Library::Web

@@ -41,13 +41,11 @@ private:
 };
 
 /// The reader's message for a failure.
-class DownloadErrorMessage {
-public:
-    static QString GetFeedbackMessageFromException(const std::exception_ptr& exception);
-    static QString GetFeedbackMessageFromErrorMessage(const QString& message);
+namespace DownloadErrorMessage {
 
-private:
-    static QString MessageFor(const DownloadError& error);
-};
+QString GetFeedbackMessageFromException(const std::exception_ptr& exception);
+QString GetFeedbackMessageFromErrorMessage(const QString& message);
+
+} // namespace DownloadErrorMessage
 
 } // namespace VONK::Library::Web

@@ -28,28 +28,26 @@ QString PublicationCoverButtonView::ShortInfo() const
     return OrSpace(inSeries ? book->seriesInfo->publicationSubtitle : book->shortInfo);
 }
 
-bool PublicationCoverButtonView::Shows(int button) const
+PublicationCoverButtonView::Buttons PublicationCoverButtonView::ShownButtons() const
 {
     const auto& book = ViewModel()->Publication();
     if (!book || book->announcement)
-        return false;
+        return {};
 
-    // Load, continue, show, update, context menu.
-    using Row = std::array<bool, 5>;
     switch (ViewModel()->ContentState()) {
     case DownloadState::UNDEFINED:
-        return Row{true, false, false, false, true}[button];
+        return {.load = true, .contextMenu = true};
     case DownloadState::NOTHING_LOADED:
-        return Row{true, false, false, false, false}[button];
+        return {.load = true};
     case DownloadState::DOWNLOADING:
     case DownloadState::INVALID:
-        return Row{false, true, false, false, true}[button];
+        return {.continueLoading = true, .contextMenu = true};
     case DownloadState::DOWNLOADED:
-        return Row{false, false, true, false, true}[button];
+        return {.show = true, .contextMenu = true};
     case DownloadState::UPDATE_AVAILABLE:
-        return Row{false, false, true, true, true}[button];
+        return {.show = true, .update = true, .contextMenu = true};
     }
-    return false;
+    return {};
 }
 
 } // namespace OZEL::Views

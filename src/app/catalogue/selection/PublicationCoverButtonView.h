@@ -28,15 +28,22 @@ public:
     QString ShortInfo() const;
     QColor Color() const { return ViewModel()->Color(); }
     Platform::Sprite Cover() const { return {.texture = ViewModel()->Image()}; }
-    bool LoadShown() const { return Shows(0); }
-    bool ContinueShown() const { return Shows(1); }
-    bool ShowShown() const { return Shows(2); }
-    bool UpdateShown() const { return Shows(3); }
-    bool ContextMenuShown() const { return Shows(4); }
+    bool LoadShown() const { return ShownButtons().load; }
+    bool ContinueShown() const { return ShownButtons().continueLoading; }
+    bool ShowShown() const { return ShownButtons().show; }
+    bool UpdateShown() const { return ShownButtons().update; }
+    bool ContextMenuShown() const { return ShownButtons().contextMenu; }
 
 private:
-    /// Load, continue, show, update, context menu.
-    bool Shows(int button) const;
+    struct Buttons {
+        bool load = false;
+        bool continueLoading = false;
+        bool show = false;
+        bool update = false;
+        bool contextMenu = false;
+    };
+
+    Buttons ShownButtons() const;
 };
 
 } // namespace OZEL::Views

@@ -1,6 +1,6 @@
 #include "app/catalogue/update/PanelUpdateBooksController.h"
 
-#include "app/catalogue/download/BytesToKBOrMBParser.h"
+#include "app/catalogue/download/DownloadProgress.h"
 
 using namespace Platform;
 using OZEL::IO::FileSyncWrapper;
@@ -56,26 +56,18 @@ void PanelUpdateBooksController::OnPanelShown()
 
 void PanelUpdateBooksController::OnUpdateProgress(const FileSyncWrapper::ProgressInfo& info)
 {
-    using Type = FileSyncWrapper::ProgressInfo::Type;
     if (!_progressViewGO->IsActive() && !_waitingViewGO->IsActive()) {
         _prepareViewGO->SetActive(false);
         _progressViewGO->SetActive(true);
     }
-    ViewModels::DownloadProgressViewModel& progress = *_progressView->ViewModel();
-    progress.SetCurrentProcessProgress(info.currentProgress);
-    progress.SetCompleteProcessProgress(info.completeProgress);
-    progress.SetProcessFileCountText(QString("%1 von %2").arg(info.currentFileLoading).arg(info.filesToLoad));
-    if (info.type != Type::COMPLETE_PROCESS)
-        progress.SetCurrentProgressInfoText(info.type == Type::UNZIP_FILE ? "Entpacke Datei" : "Lade Datei");
-    progress.SetCompleteProgressInfoText(Helpers::BytesToKBOrMBParser::GetBytesProgressAsText(info.bytesToLoad));
+    ViewModels::ShowProgress(*_progressView->ViewModel(), info, ViewModels::ProgressBars::FollowEveryReport);
     if (_onProgress)
         _onProgress(info.completeProgress);
 }
 
 void PanelUpdateBooksController::OnUpdateFinished()
 {
-    _progressView->ViewModel()->SetCurrentProcessProgress(1);
-    _progressView->ViewModel()->SetCompleteProcessProgress(1);
+    ViewModels::ShowProgressFinished(*_progressView->ViewModel());
     if (_onFinished)
         _onFinished();
 }

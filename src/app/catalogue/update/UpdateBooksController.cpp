@@ -60,7 +60,7 @@ void UpdateBooksController::OnUpdateFinished()
 void UpdateBooksController::OnUpdateError(const std::exception_ptr& error)
 {
     using VONK::Library::Web::DownloadError;
-    using VONK::Library::Web::DownloadErrorMessage;
+    namespace DownloadErrorMessage = VONK::Library::Web::DownloadErrorMessage;
     Log::Error("OnUpdateError exc : " + DownloadError::MessageOf(error));
     const QString message = DownloadErrorMessage::GetFeedbackMessageFromException(error);
     Log::Error("OnUpdateError message : " + message);

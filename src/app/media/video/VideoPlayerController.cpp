@@ -22,12 +22,10 @@ bool VideoPlayerController::AudioModeIsAudioSource() const
 void VideoPlayerController::Play(Media::VideoObject* videoObject)
 {
     const MediaInfoPtr media = videoObject ? videoObject->MediaInfo() : nullptr;
-    const bool isCurrentMedia = _videoObject && media && media == _mediaInfo;
-    const bool takesOverLoad = _load.IsRunning() && videoObject != _videoObject;
-    const bool needsLoad = !isCurrentMedia || !(_prepared || takesOverLoad);
+    const PlayStart start = StartFor(videoObject, media);
     _errorReceived = false;
 
-    if (_videoObject && _videoObject != videoObject && !isCurrentMedia)
+    if (start == PlayStart::OtherMedia && _videoObject && _videoObject != videoObject)
         Stop();
     MoveTo(videoObject);
     _mediaInfo = media;
@@ -39,7 +37,19 @@ void VideoPlayerController::Play(Media::VideoObject* videoObject)
     }
     SetMediaPlayerUIView(videoObject->MediaPlayerUIView());
     SetupSubtitles();
-    needsLoad ? PreparePlayer() : PlayMedia();
+    start == PlayStart::Prepared || start == PlayStart::TakesOverLoad ? PlayMedia() : PreparePlayer();
+}
+
+VideoPlayerController::PlayStart VideoPlayerController::StartFor(const Media::VideoObject* videoObject,
+                                                                 const MediaInfoPtr& media) const
+{
+    if (!_videoObject || !media || media != _mediaInfo)
+        return PlayStart::OtherMedia;
+    if (_prepared)
+        return PlayStart::Prepared;
+    if (_load.IsRunning() && videoObject != _videoObject)
+        return PlayStart::TakesOverLoad;
+    return PlayStart::Unloaded;
 }
 
 void VideoPlayerController::Pause()

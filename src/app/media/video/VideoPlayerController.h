@@ -37,6 +37,16 @@ signals:
 private:
     using SurfaceSignal = void (Media::VideoObject::*)(Media::VideoObject*);
 
+    /// What a request to play finds the player holding.
+    enum class PlayStart {
+        OtherMedia,    ///< none, or not the current MediaInfo: loaded anew
+        Prepared,      ///< the current MediaInfo, loaded: plays at once
+        TakesOverLoad, ///< the current MediaInfo, still loading for another surface: this one takes the load over
+        Unloaded,      ///< the current MediaInfo with no load to take over: loaded anew
+    };
+
+    PlayStart StartFor(const Media::VideoObject* videoObject, const MediaInfoPtr& media) const;
+
     void Awake() override;
     void Update() override;
 

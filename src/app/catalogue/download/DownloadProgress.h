@@ -1,0 +1,20 @@
+#pragma once
+
+#include "app/catalogue/download/DownloadProgressViewModel.h"
+#include "app/catalogue/io/FileSyncWrapper.h"
+
+namespace OZEL::ViewModels {
+
+/// Which reports move the two bars: every one, or only those of a file, so that the bars keep a file's figures while
+/// the run reports its bytes.
+enum class ProgressBars { FollowEveryReport, FollowFileReports };
+
+/// A report of a synchronisation as the progress display shows it: the count of files, what is done to the current
+/// file, the bars and the size of the whole run.
+void ShowProgress(DownloadProgressViewModel& progress, const IO::FileSyncWrapper::ProgressInfo& info,
+                  ProgressBars bars);
+
+/// Both bars full.
+void ShowProgressFinished(DownloadProgressViewModel& progress);
+
+} // namespace OZEL::ViewModels
