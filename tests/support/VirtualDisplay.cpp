@@ -50,7 +50,15 @@ VirtualDisplay::VirtualDisplay()
 
 VirtualDisplay::~VirtualDisplay()
 {
+    // Xvfb now and then ignores a request to end while it is busy on a loaded machine; the test's result is in by
+    // then, so it is ended for good after a while rather than waited for.
     kill(_server, SIGTERM);
+    for (int waited = 0; waited < 50; ++waited) {
+        if (waitpid(_server, nullptr, WNOHANG) == _server)
+            return;
+        usleep(100'000);
+    }
+    kill(_server, SIGKILL);
     waitpid(_server, nullptr, 0);
 }
 
