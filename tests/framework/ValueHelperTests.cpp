@@ -129,6 +129,16 @@ TEST(CultureHelper, ParsesWhatTheStylesAllow)
     EXPECT_EQ(value, 0);
 }
 
+TEST(CultureHelper, RefusesSeparatorsPastThePointAndWhiteThatIsNotPlain)
+{
+    float value = 0;
+    EXPECT_TRUE(CultureHelper::TryParseFloat("\t1,2,34.5e1\n", value));
+    EXPECT_EQ(value, 12345);
+    const QStringList refused{"1.5,0", "1e1,0", QChar(0x00A0) + QString("5"), "5" + QString(QChar(0x2003))};
+    for (const QString& text : refused)
+        EXPECT_FALSE(CultureHelper::TryParseFloat(text, value)) << text.toStdString();
+}
+
 TEST(ValueExtensions, MetricPrefixesKeepOnlyTheDecimalsNeeded)
 {
     const std::pair<double, QString> cases[] = {{1500, "1.5 k"}, {1000, "1 k"}, {1050, "1.05 k"},  {0.002, "2 m"},

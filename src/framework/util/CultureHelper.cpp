@@ -102,11 +102,21 @@ bool Strip(QStringView& text, QStringView part, bool allowed, bool atBack = fals
     return true;
 }
 
+/// Tab to carriage return and the space; no other white, such as the no-break space, pads a number.
+bool IsPlainWhite(QChar c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+/// Thousands are separated only in the whole part: before the point and the exponent.
 bool HasOnly(QStringView number, int styles)
 {
-    return std::all_of(number.begin(), number.end(), [styles](QChar c) {
-        return c.isDigit() || (c == '.' && styles & AllowDecimalPoint) || (c == ',' && styles & AllowThousands)
-               || ((c == 'e' || c == 'E' || c == '-' || c == '+') && styles & AllowExponent);
+    bool inWholePart = true;
+    return std::all_of(number.begin(), number.end(), [styles, &inWholePart](QChar c) {
+        const bool isExponent = c == 'e' || c == 'E' || c == '-' || c == '+';
+        inWholePart = inWholePart && c != '.' && !isExponent;
+        return c.isDigit() || (c == '.' && styles & AllowDecimalPoint)
+               || (c == ',' && styles & AllowThousands && inWholePart) || (isExponent && styles & AllowExponent);
     });
 }
 
@@ -138,9 +148,9 @@ bool TryParseFloat(const QString& text, float& value, int styles)
 {
     value = 0;
     QStringView number(text);
-    while ((styles & AllowLeadingWhite) && !number.isEmpty() && number.front().isSpace())
+    while ((styles & AllowLeadingWhite) && !number.isEmpty() && IsPlainWhite(number.front()))
         number = number.mid(1);
-    while ((styles & AllowTrailingWhite) && !number.isEmpty() && number.back().isSpace())
+    while ((styles & AllowTrailingWhite) && !number.isEmpty() && IsPlainWhite(number.back()))
         number.chop(1);
 
     const bool parenthesised = Strip(number, u"(", styles & AllowParentheses);
