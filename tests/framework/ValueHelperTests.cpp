@@ -134,7 +134,8 @@ TEST(CultureHelper, RefusesSeparatorsPastThePointAndWhiteThatIsNotPlain)
     float value = 0;
     EXPECT_TRUE(CultureHelper::TryParseFloat("\t1,2,34.5e1\n", value));
     EXPECT_EQ(value, 12345);
-    const QStringList refused{"1.5,0", "1e1,0", QChar(0x00A0) + QString("5"), "5" + QString(QChar(0x2003))};
+    const QStringList refused{"1.5,0", "1e1,0", QChar(0x00A0) + QString("5"), "5" + QString(QChar(0x2003)),
+                              QString(QChar(0x0663))};
     for (const QString& text : refused)
         EXPECT_FALSE(CultureHelper::TryParseFloat(text, value)) << text.toStdString();
 }
