@@ -172,6 +172,7 @@ void PublicationDownloadController::OnUpdateProgress(const FileSyncWrapper::Prog
         progress.SetCompleteProcessProgress(info.completeProgress);
     }
     progress.SetCompleteProgressInfoText(Helpers::BytesToKBOrMBParser::GetBytesProgressAsText(info.bytesToLoad));
+    progress.SetTotalText(Helpers::BytesToKBOrMBParser::FilesAndSizeText(info.filesToLoad, info.bytesToLoad));
 }
 
 void PublicationDownloadController::OnUpdateFinished()

@@ -68,6 +68,7 @@ void PanelUpdateBooksController::OnUpdateProgress(const FileSyncWrapper::Progres
     if (info.type != Type::COMPLETE_PROCESS)
         progress.SetCurrentProgressInfoText(info.type == Type::UNZIP_FILE ? "Entpacke Datei" : "Lade Datei");
     progress.SetCompleteProgressInfoText(Helpers::BytesToKBOrMBParser::GetBytesProgressAsText(info.bytesToLoad));
+    progress.SetTotalText(Helpers::BytesToKBOrMBParser::FilesAndSizeText(info.filesToLoad, info.bytesToLoad));
     if (_onProgress)
         _onProgress(info.completeProgress);
 }
