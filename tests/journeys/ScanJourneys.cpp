@@ -41,6 +41,13 @@ bool CameraRuns(Journey& app, const Desk& desk)
     return app.StepUntil([&] { return desk.PicturesTaken() > before + 1; }, 4);
 }
 
+/// The camera stops once the full-screen player has finished sliding in, not while it slides.
+void WaitForFullScreen(Journey& app)
+{
+    app.WaitFor("FullScreenVideoPlayer");
+    app.Advance(1);
+}
+
 bool Plays(const Journey& app)
 {
     return app.Get<VONK::Library::Media::VideoObject>("ArVideoSurface")->IsPlaying();
@@ -73,11 +80,12 @@ TEST_P(Scanning, TwoBooksWithTheSameTargetIdsEachOpenTheirOwnList)
     app.WaitFor(Text("Zucker aus Licht und Luft", "MediaList"));
     EXPECT_FALSE(app.Sees(Text("Ein Gang durch den Mischwald")));
 
-    // The book's other screens are a tap away, and the camera is back on return.
+    // The book's other screens are a tap away, and the camera is back on return. The other page is held up before, or
+    // the first could be seen again while the scan screen slides in.
     ChooseBookScreen(app, "MediaButton");
     app.WaitUntilGone("ScanScreen");
-    ChooseBookScreen(app, "ScanButton");
     desk.HoldUp("bio2", "seite-40");
+    ChooseBookScreen(app, "ScanButton");
     app.WaitFor(Text("Ein Gang durch den Mischwald", "MediaList"));
 }
 
@@ -148,7 +156,7 @@ TEST_P(Scanning, TheFullScreenVideoStopsCameraAndRecognitionUntilItAndTheListAre
     DownloadAndOpenLast(app, {"bio1"});
     desk.HoldUp("bio1", "seite-40");
     app.Tap(Text("So arbeitet ein Blatt", "MediaList"));
-    app.WaitFor("FullScreenVideoPlayer");
+    WaitForFullScreen(app);
     EXPECT_FALSE(CameraRuns(app, desk));
     desk.HoldUp("bio1", "seite-24");
     app.Advance(1);
@@ -173,7 +181,7 @@ TEST_P(Scanning, TheFullScreenVideoStopsCameraAndRecognitionUntilItAndTheListAre
     const QPointF video = app.Reach("ArVideoSurface");
     app.TapAt(video);
     app.TapAt(video);
-    app.WaitFor("FullScreenVideoPlayer");
+    WaitForFullScreen(app);
     EXPECT_FALSE(CameraRuns(app, desk));
     app.PressBack();
     app.WaitUntilGone("FullScreenVideoPlayer");

@@ -35,12 +35,11 @@ qsizetype LoadedHelpPictures(const Journey& app)
     });
 }
 
-/// The texts that can be seen in the strips at the top and the bottom of the screen, in window pixels.
-QStringList TextsIn(const Journey& app, qreal topStrip, qreal bottomStrip)
+/// The texts that can be seen in the strips along the borders of the screen, in window pixels.
+QStringList TextsIn(const Journey& app, const QMarginsF& strips)
 {
-    const QRectF screen(QPointF(), QSizeF(app.options.screen.size));
-    const QRectF top(0, 0, screen.width(), topStrip),
-        bottom(0, screen.height() - bottomStrip, screen.width(), bottomStrip);
+    const QRectF screen(QPointF(), QSizeF(app.device.ScreenSize()));
+    const QRectF inside = screen - strips;
     QStringList found;
     const std::function<void(QQuickItem*, QRectF)> visit = [&](QQuickItem* item, QRectF shown) {
         if (!item->isVisible() || item->opacity() == 0)
@@ -49,15 +48,19 @@ QStringList TextsIn(const Journey& app, qreal topStrip, qreal bottomStrip)
         if (item->clip())
             shown &= area;
         const QString text = item->property("text").toString();
-        if (item->inherits("QQuickText") && !text.isEmpty() && (shown & area).intersects(top | bottom)) {
-            if (const QRectF seen = shown & area; seen.intersects(top) || seen.intersects(bottom))
-                found << text;
-        }
+        if (const QRectF seen = shown & area;
+            item->inherits("QQuickText") && !text.isEmpty() && !seen.isEmpty() && !inside.contains(seen))
+            found << text;
         for (QQuickItem* child : item->childItems())
             visit(child, shown);
     };
     visit(app.Screen(), screen);
     return found;
+}
+
+QStringList TextsIn(const Journey& app, qreal topStrip, qreal bottomStrip)
+{
+    return TextsIn(app, QMarginsF(0, topStrip, 0, bottomStrip));
 }
 
 } // namespace
@@ -175,6 +178,18 @@ TEST_P(Shell, OnANotchedAndroid15PhoneWithABottomBarNoTextLiesUnderEither)
     ASSERT_TRUE(app.StepUntil([&] { return video.IsPlaying() && video.CurrentTime() > 1; }));
     EXPECT_THAT(TextsIn(app, notch, bar), testing::IsEmpty()) << "the full-screen video";
     app.Screenshot("android15-video");
+
+    // Turned to the left, the notch lies at the left border. The video plays in real time and may be over by now, and
+    // its controls may have hidden: a tap brings them back.
+    app.device.SetScreenSize(app.device.ScreenSize().transposed());
+    app.device.SetUnsafeBorders({double(notch), 0, 0, 0});
+    app.Advance(0.5);
+    if (!app.Sees("FullScreenVideoPlayer/CloseButton"))
+        app.TapAt({app.device.ScreenSize().width() / 2.0, app.device.ScreenSize().height() / 2.0});
+    app.WaitFor("FullScreenVideoPlayer/CloseButton");
+    app.Advance(0.5);
+    EXPECT_THAT(TextsIn(app, QMarginsF(notch, 0, 0, bar)), testing::IsEmpty()) << "the video turned to the left";
+    app.Screenshot("android15-video-landscape");
 }
 
 TEST_P(Shell, TheSideMenuClosesByItsArrowByATapBesideItAndByTheBackKey)

@@ -1,3 +1,4 @@
+#include "platform/scene/FrameLoop.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/InputField.h"
@@ -87,6 +88,20 @@ TEST_F(Ui, AButtonClicksUnlessDraggedCoveredOrSwitchedOff)
     stage.Get<CanvasGroup>()->SetInteractable(true);
     reader.Tap("Last");
     EXPECT_EQ(root->property("clicks"), 12);
+}
+
+TEST_F(Ui, WhatTremblesBySensorNoiseCanBeReachedAndWhatSlidesCannot)
+{
+    stage.Load(R"(SceneObject { SceneObject { objectName: "OnPage"; x: 100; y: 100; width: 200; height: 100 } })");
+    QQuickItem& onPage = *stage.Object("OnPage");
+    int frame = 0;
+    const auto connection = QObject::connect(&FrameLoop::Current(), &FrameLoop::frameStarted,
+                                             [&] { onPage.setX(100 + 0.01 * (++frame % 7)); });
+    EXPECT_LT(QLineF(reader.Reach("OnPage"), {200, 150}).length(), 1) << "as a page followed by the camera does";
+
+    QObject::disconnect(connection);
+    QObject::connect(&FrameLoop::Current(), &FrameLoop::frameStarted, [&] { onPage.setX(onPage.x() + 4); });
+    EXPECT_THROW(reader.Reach("OnPage"), std::runtime_error);
 }
 
 TEST_F(Ui, AListCoastsSpringsBackAndTakesTheWheel)

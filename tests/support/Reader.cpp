@@ -66,6 +66,16 @@ bool IsDrawnOver(const QQuickItem* upper, const QQuickItem* lower)
     return std::pair(upper->z(), siblings.indexOf(upper)) > std::pair(lower->z(), siblings.indexOf(lower));
 }
 
+/// Whether a tap at one place lands where it would at the other. What the camera follows trembles by less than a
+/// pixel from frame to frame, for as long as the page is in view; what slides or grows moves by more.
+bool StaysPut(const QRectF& place, const QRectF& before)
+{
+    constexpr double HALF_A_PIXEL = 0.5;
+    const auto near = [](QPointF a, QPointF b) { return QLineF(a, b).length() < HALF_A_PIXEL; };
+    return !place.isEmpty() && near(place.topLeft(), before.topLeft())
+           && near(place.bottomRight(), before.bottomRight());
+}
+
 bool CanBeSeen(const QQuickItem* item)
 {
     const QRectF rect = VisibleRect(*item);
@@ -141,7 +151,7 @@ QPointF Reader::Reach(const Target& target)
         if (!item)
             ScrollTowards(target);
         const QRectF before = std::exchange(place, item ? VisibleRect(*item) : QRectF());
-        return item && place == before && CanvasGroup::AllowInteraction(ObjectAround(item));
+        return item && StaysPut(place, before) && CanvasGroup::AllowInteraction(ObjectAround(item));
     };
     if (!_stage.StepUntil(isReachable, 20))
         Fail("Could not reach", target);

@@ -9,9 +9,20 @@ using namespace VONK::Library;
 
 namespace OZEL::Views {
 
+MediaScreenHost::~MediaScreenHost()
+{
+    Shown().erase(this);
+}
+
+std::set<const MediaScreenHost*>& MediaScreenHost::Shown()
+{
+    static std::set<const MediaScreenHost*> shown;
+    return shown;
+}
+
 void MediaScreenHost::OnNavigatedTo(Navigation::NavigationParameters&)
 {
-    _shown = true;
+    Shown().insert(this);
     FrameLoop::Current().SetTargetFrameRate(FRAME_RATE);
     if (KeepsScreenAwake())
         Device::Current().SetSleepTimeout(SleepTimeouts::NEVER_SLEEP);
@@ -20,10 +31,11 @@ void MediaScreenHost::OnNavigatedTo(Navigation::NavigationParameters&)
 void MediaScreenHost::OnNavigatedFromComplete(Navigation::NavigationParameters&)
 {
     // This also comes when the panel closes at the scene's start.
-    if (!std::exchange(_shown, false))
+    if (!Shown().erase(this))
         return;
-    Build::AppSettings::ResetToDefaultFrameRate();
-    if (KeepsScreenAwake())
+    if (Shown().empty())
+        Build::AppSettings::ResetToDefaultFrameRate();
+    if (KeepsScreenAwake() && std::ranges::none_of(Shown(), &MediaScreenHost::KeepsScreenAwake))
         Device::Current().SetSleepTimeout(SleepTimeouts::SYSTEM_SETTING);
 }
 

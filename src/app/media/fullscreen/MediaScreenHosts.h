@@ -12,13 +12,16 @@ class MediaScreenHost : public VONK::Library::Navigation::NavigationViewBase<> {
 public:
     static constexpr int FRAME_RATE = 30;
 
+    ~MediaScreenHost() override;
+
     void OnNavigatedTo(VONK::Library::Navigation::NavigationParameters& parameters) override;
     void OnNavigatedFromComplete(VONK::Library::Navigation::NavigationParameters& parameters) override;
 
 private:
     virtual bool KeepsScreenAwake() const { return true; }
 
-    bool _shown = false;
+    /// One media screen may open over another, and the one behind finishes leaving after the one in front arrived.
+    static std::set<const MediaScreenHost*>& Shown();
 };
 
 class AudioPlayerSreenView : public MediaScreenHost {
