@@ -72,6 +72,12 @@ TEST_P(Scanning, TwoBooksWithTheSameTargetIdsEachOpenTheirOwnList)
     EXPECT_FALSE(app.Sees(Text("Zucker aus Licht und Luft")));
     app.Advance(1);
     app.Screenshot("scan-list");
+    app.Tap(Text("Ein Gang durch den Mischwald", "MediaList"));
+    app.WaitFor("MediaList/PauseButton");
+    app.Advance(1);
+    EXPECT_TRUE(app.Sees("MediaList/SeekSlider")) << "the opened player is scrolled into view";
+    app.Screenshot("scan-list-audio");
+    app.Tap("MediaList/PauseButton");
 
     app.PressBack();
     app.WaitUntilGone(Text("Ein Gang durch den Mischwald", "MediaList"));

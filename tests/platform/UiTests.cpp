@@ -174,7 +174,8 @@ TEST_F(Ui, SliderAndInputFieldTakeTheReadersInput)
 
 TEST_F(Ui, ALabelKnowsItsTagsItsHeightAndItsLinks)
 {
-    stage.Load(R"(SceneObject { RichLabel { objectName: "Label"; width: 300; font.pixelSize: 16; lineHeight: 1.2 } })");
+    stage.Load(
+        R"(SceneObject { RichLabel { objectName: "Label"; width: 300; font.pixelSize: 16; lineHeight: 1.2; linksFollowed: true } })");
     auto* label = static_cast<Label*>(stage.Items("Label").front());
 
     label->SetText(
@@ -182,6 +183,10 @@ TEST_F(Ui, ALabelKnowsItsTagsItsHeightAndItsLinks)
     EXPECT_EQ(RichText(label->Text()).PlainText(), "Zelle <img src=\"x.png\"> 1 < 2 und \u00a0fett\nrot");
     EXPECT_EQ(label->LinkAt({10, 832}), "a&b");
     EXPECT_EQ(label->LinkAt({100, 832}), std::nullopt);
+    label->SetLinksFollowed(false);
+    EXPECT_FALSE(label->StyledText().contains("<a ")) << "a link that no tap follows reads as text";
+    EXPECT_EQ(label->LinkAt({10, 832}), std::nullopt);
+    label->SetLinksFollowed(true);
 
     const qreal predicted = label->HeightForWidth(80);
     EXPECT_GT(predicted, label->height());

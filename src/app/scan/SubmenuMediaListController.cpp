@@ -35,6 +35,15 @@ void SubmenuMediaListController::Awake()
         emit hideCompleted();
     });
     connect(_panel, &Panel::isOpenChanged, this, &SubmenuMediaListController::isOpenChanged);
+    // An open list grows with a player that opens in it, and with a screen that turns.
+    const auto refit = [this] {
+        if (_panel->IsOpen())
+            FitHeight();
+    };
+    for (Platform::SceneObject* size : {_scrollRectContentRT.data(), _mediaListPortraitMaxSizeSetterRT.data()}) {
+        if (size)
+            connect(size, &QQuickItem::heightChanged, this, refit);
+    }
     _panel->Hide(false);
 }
 

@@ -13,12 +13,20 @@ class Label : public QQuickItem {
     Q_PROPERTY(QString text READ Text WRITE SetText NOTIFY textChanged)
     Q_PROPERTY(QString styledText READ StyledText NOTIFY textChanged)
     Q_PROPERTY(QQuickItem* textItem MEMBER _textItem)
+    /// Whether a tap follows its links; only then do they look like links.
+    Q_PROPERTY(bool linksFollowed READ LinksFollowed WRITE SetLinksFollowed NOTIFY textChanged)
 
 public:
     /// With the markup of RichText.
     const QString& Text() const { return _markup; }
     void SetText(const QString& markup);
-    QString StyledText() const { return _richText.ToStyledText(); }
+    QString StyledText() const { return _richText.ToStyledText(_linksFollowed); }
+    bool LinksFollowed() const { return _linksFollowed; }
+    void SetLinksFollowed(bool followed)
+    {
+        if (std::exchange(_linksFollowed, followed) != followed)
+            emit textChanged();
+    }
 
     qreal HeightForWidth(qreal width) const;
     std::optional<QString> LinkAt(QPointF screenPoint) const;
@@ -30,6 +38,7 @@ private:
     QString _markup;
     RichText _richText{QString()};
     QQuickItem* _textItem = nullptr;
+    bool _linksFollowed = false;
 };
 
 } // namespace Platform

@@ -95,7 +95,7 @@ void RichText::Append(QStringView text, const Style& style)
     }
 }
 
-QString RichText::ToStyledText() const
+QString RichText::ToStyledText(bool links) const
 {
     QString styled;
     for (const Run& run : _runs) {
@@ -103,7 +103,7 @@ QString RichText::ToStyledText() const
         text.replace('\n', "<br>").replace(QChar::Nbsp, "&nbsp;");
         text = Enclosed(Enclosed(Enclosed(text, run.bold, "b"), run.italic, "i"), run.underline, "u");
         text = Enclosed(text, run.color.isValid(), "font", " color=\"" + run.color.name(QColor::HexArgb) + '"');
-        styled += Enclosed(text, run.link >= 0, "a", QString(" href=\"%1\"").arg(run.link));
+        styled += Enclosed(text, links && run.link >= 0, "a", QString(" href=\"%1\"").arg(run.link));
     }
     return styled;
 }

@@ -18,7 +18,8 @@ public:
     const QString& PlainText() const { return _plainText; }
 
     /// For a Text item in the StyledText format. A link's address there is its number for LinkId().
-    QString ToStyledText() const;
+    /// Without `links`, a link is drawn as the text around it: for a label where a tap follows none.
+    QString ToStyledText(bool links = true) const;
     std::optional<QString> LinkId(int number) const;
 
     /// The height that a word-wrapping Text item of this width would have; no item is needed.

@@ -50,7 +50,7 @@ public:
     QPointF NormalizedPosition() const;
     void SetNormalizedPosition(QPointF position);
     void SetHorizontalNormalizedPosition(qreal position) { ScrollTo(position, Qt::Horizontal); }
-    void SetVerticalNormalizedPosition(qreal position) { ScrollTo(position, Qt::Vertical); }
+    Q_INVOKABLE void SetVerticalNormalizedPosition(qreal position) { ScrollTo(position, Qt::Vertical); }
 
     void OnInitializePotentialDrag(const PointerEvent&) override { _velocity = {}; }
     void OnBeginDrag(const PointerEvent& event) override;

@@ -4,7 +4,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/PointerEvent.h"
 
-/// Takes the clicks on its object, and reports the id of the label's link that one has hit. It needs no button.
+/// Takes the clicks on its object, and reports the id of the label's link that one has hit. It needs no button. Its
+/// label draws links as links; any other draws them as its text.
 class RichTextLinkHandler : public Platform::Component, public Platform::IClickHandler {
     Q_OBJECT
     QML_ELEMENT
@@ -28,6 +29,8 @@ private:
     {
         if (!_richTextLabel)
             _richTextLabel = Object()->findChild<Platform::Label*>();
+        if (_richTextLabel)
+            _richTextLabel->SetLinksFollowed(true);
     }
 
     QPointer<Platform::Label> _richTextLabel;

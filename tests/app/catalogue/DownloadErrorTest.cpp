@@ -94,6 +94,19 @@ TEST(BytesToKBOrMBParser, RoundsUpToWholeKilobytesOrMegabytesAndNeverSaysLessTha
         EXPECT_EQ(OZEL::Helpers::BytesToKBOrMBParser::GetBytesProgressAsText(bytes), text) << bytes;
 }
 
+TEST(BytesToKBOrMBParser, JoinsTheFilesToTheSizeInTenthsOfAMegabyte)
+{
+    const std::tuple<int, qint64, QString> cases[] = {
+        {12, 36'175'872, "12 Dateien, 34,5 MB"},
+        {1, 0, "1 Datei, 0,1 MB"},
+        {0, 1, "0 Dateien, 0,1 MB"},
+        {3, 1'048'577, "3 Dateien, 1,1 MB"},
+        {2, 5'000'000'000, "2 Dateien, 4.768,4 MB"},
+    };
+    for (const auto& [files, bytes, text] : cases)
+        EXPECT_EQ(OZEL::Helpers::BytesToKBOrMBParser::FilesAndSizeText(files, bytes), text) << bytes;
+}
+
 TEST(FeedbackMessageGetter, TheOlderTableComparesTheWordsAsTheyStandAndHasTextsForTheFirstStart)
 {
     Testing::Stage stage;

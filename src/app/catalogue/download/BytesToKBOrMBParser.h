@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
 
 namespace OZEL::Helpers {
@@ -19,6 +21,14 @@ public:
         if (size / KB >= 1)
             return QString::number(qint64(std::ceil(size / KB))) + " KB";
         return "1 KB";
+    }
+
+    /// A run's files and its size, in tenths of a megabyte: "12 Dateien, 34,5 MB".
+    static QString FilesAndSizeText(int files, qint64 bytes)
+    {
+        const double megabytes = std::max(0.1, std::ceil(double(bytes) * 10 / (1024 * 1024)) / 10);
+        const QString count = files == 1 ? QStringLiteral("1 Datei") : QStringLiteral("%1 Dateien").arg(files);
+        return count + ", " + QLocale(QLocale::German).toString(megabytes, 'f', 1) + " MB";
     }
 };
 

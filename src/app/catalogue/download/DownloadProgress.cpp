@@ -16,6 +16,7 @@ void ShowProgress(DownloadProgressViewModel& progress, const IO::FileSyncWrapper
         progress.SetCompleteProcessProgress(info.completeProgress);
     }
     progress.SetCompleteProgressInfoText(Helpers::BytesToKBOrMBParser::GetBytesProgressAsText(info.bytesToLoad));
+    progress.SetTotalText(Helpers::BytesToKBOrMBParser::FilesAndSizeText(info.filesToLoad, info.bytesToLoad));
 }
 
 void ShowProgressFinished(DownloadProgressViewModel& progress)

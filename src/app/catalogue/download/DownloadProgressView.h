@@ -14,6 +14,7 @@ class DownloadProgressView : public VONK::Library::MVVM::ViewBase<ViewModels::Do
     Q_PROPERTY(QString currentText READ CurrentText NOTIFY redrawn)
     Q_PROPERTY(QString fileCountText READ FileCountText NOTIFY redrawn)
     Q_PROPERTY(QString completeText READ CompleteText NOTIFY redrawn)
+    Q_PROPERTY(QString totalText READ TotalText NOTIFY redrawn)
     Q_PROPERTY(qreal currentProgress READ CurrentProgress NOTIFY redrawn)
     Q_PROPERTY(qreal completeProgress READ CompleteProgress NOTIFY redrawn)
     Q_PROPERTY(bool currentBarShown READ CurrentBarShown NOTIFY redrawn)
@@ -23,6 +24,7 @@ public:
     QString CurrentText() const { return ViewModel()->CurrentProgressInfoText(); }
     QString FileCountText() const { return ViewModel()->ProcessFileCountText(); }
     QString CompleteText() const { return ViewModel()->CompleteProgressInfoText(); }
+    QString TotalText() const { return ViewModel()->TotalText(); }
     qreal CurrentProgress() const { return ViewModel()->CurrentProcessProgress(); }
     qreal CompleteProgress() const { return ViewModel()->CompleteProcessProgress(); }
     bool CurrentBarShown() const { return ViewModel()->ShowProgressBarCurrentProgress(); }

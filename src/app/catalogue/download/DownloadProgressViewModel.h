@@ -25,6 +25,9 @@ public:
     {
         SetProperty(_processFileCountText, text, "ProcessFileCountText");
     }
+    /// The files and the size of the whole run, beside the complete bar.
+    const QString& TotalText() const { return _totalText; }
+    void SetTotalText(const QString& text) { SetProperty(_totalText, text, "TotalText"); }
     float CurrentProcessProgress() const { return _currentProcessProgress; }
     void SetCurrentProcessProgress(float progress)
     {
@@ -46,7 +49,7 @@ public:
         SetProperty(_showProgressBarCompleteProgress, show, "ShowProgressBarCompleteProgress");
     }
 
-    /// Both bars at 0 and the three texts empty.
+    /// Both bars at 0 and the texts empty.
     void Reset()
     {
         SetCurrentProcessProgress(0);
@@ -54,12 +57,14 @@ public:
         SetCurrentProgressInfoText({});
         SetProcessFileCountText({});
         SetCompleteProgressInfoText({});
+        SetTotalText({});
     }
 
 private:
     QString _completeProgressInfoText;
     QString _currentProgressInfoText;
     QString _processFileCountText;
+    QString _totalText;
     float _currentProcessProgress = 0;
     float _completeProcessProgress = 0;
     bool _showProgressBarCurrentProgress = true;

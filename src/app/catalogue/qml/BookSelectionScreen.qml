@@ -35,7 +35,7 @@ ScreenPage {
         objectName: "Rows"
         anchors.fill: parent
         padding: Theme.margin
-        maximumWidth: 1040
+        maximumWidth: Infinity
 
         SceneObject {
             width: parent.width

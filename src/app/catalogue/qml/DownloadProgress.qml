@@ -4,7 +4,7 @@ import Ozel.Content
 import Ozel.Platform
 import Ozel.Theme
 
-// The file being loaded and the run as a whole, each with its bar.
+// The file being loaded and the run as a whole, each with its bar; the whole run names its files and its size.
 SceneObject {
     id: root
 
@@ -22,21 +22,23 @@ SceneObject {
         width: parent.width
         spacing: Theme.gap
 
+        // The file being loaded appears with the first file; until then the whole run stands alone.
         Item {
             width: parent.width
             height: current.height
+            visible: view.currentText !== ""
 
             PlainLabel { id: current; width: parent.width - count.width - Theme.gap; text: view.currentText; color: root.textColor; font: Theme.small }
             PlainLabel { id: count; objectName: "FileCount"; anchors.right: parent.right; text: view.fileCountText; color: root.textColor; font: Theme.small }
         }
-        ProgressBar { width: parent.width; visible: view.currentBarShown; value: view.currentProgress; accent: root.accent; implicitHeight: Theme.tiny }
-        Item { width: 1; height: Theme.gap }
+        ProgressBar { width: parent.width; visible: view.currentBarShown && view.currentText !== ""; value: view.currentProgress; accent: root.accent; implicitHeight: Theme.tiny }
+        Item { width: 1; height: Theme.gap; visible: view.currentText !== "" }
         Item {
             width: parent.width
             height: total.height
 
             PlainLabel { text: Texts.downloadTotal; color: root.textColor; font: Theme.label }
-            PlainLabel { id: total; objectName: "TotalSize"; anchors.right: parent.right; text: view.completeText; color: root.textColor; font: Theme.label }
+            PlainLabel { id: total; objectName: "TotalSize"; anchors.right: parent.right; text: view.totalText; color: root.textColor; font: Theme.label }
         }
         ProgressBar { objectName: "TotalBar"; width: parent.width; visible: view.completeBarShown; value: view.completeProgress; accent: root.accent }
     }

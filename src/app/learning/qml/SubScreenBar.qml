@@ -9,6 +9,10 @@ Rectangle {
     property alias overline: over.text
     property bool backShown: false
 
+    // Where the column of the screen below begins; on a wide screen the heading starts there, with the arrow before it.
+    readonly property real columnLeft: Math.max(Theme.margin, (width - Theme.readingWidth) / 2)
+    readonly property bool arrowBeforeColumn: columnLeft >= Theme.touchTarget + Theme.margin
+
     signal backClicked()
 
     width: parent ? parent.width : 0
@@ -18,7 +22,8 @@ Rectangle {
     IconButton {
         id: back
         objectName: "BackButton"
-        anchors { left: parent.left; leftMargin: Theme.tiny; verticalCenter: parent.verticalCenter }
+        x: root.arrowBeforeColumn ? root.columnLeft - width - Theme.gap : Theme.tiny
+        anchors.verticalCenter: parent.verticalCenter
         active: root.backShown
         icon: "arrow-left"
         onClicked: root.backClicked()
@@ -26,10 +31,10 @@ Rectangle {
     Column {
         id: texts
         anchors {
-            left: root.backShown ? back.right : parent.left
-            leftMargin: root.backShown ? Theme.tiny : Theme.margin
+            left: parent.left
+            leftMargin: root.backShown && !root.arrowBeforeColumn ? back.x + back.width + Theme.tiny : root.columnLeft
             right: parent.right
-            rightMargin: Theme.margin
+            rightMargin: root.columnLeft
             verticalCenter: parent.verticalCenter
         }
 

@@ -32,7 +32,7 @@ SceneObject {
         radius: width / 2
         color: Theme.field
 
-        Icon { anchors.centerIn: parent; name: "play"; size: parent.width * 0.6; color: Theme.outline }
+        Icon { anchors.centerIn: parent; name: "play"; size: parent.width * 0.6; color: Theme.secondaryText }
     }
     PlayPauseButtons {
         id: buttons
@@ -42,7 +42,7 @@ SceneObject {
     }
     SeekBar {
         id: seekBar
-        anchors { left: buttons.right; leftMargin: Theme.margin; right: subtitlesSwitch.left }
+        anchors { left: buttons.right; leftMargin: Theme.margin; right: subtitlesSwitch.left; rightMargin: subtitlesSwitch.active ? Theme.gap : 0 }
         view: view
         color: root.color
     }

@@ -81,7 +81,7 @@ SceneObject {
 
                 PanelMoveInOut { id: bottomPanel; isOpenOnStart: true; movementMode: PanelMoveInOut.BottomBorder }
 
-                Rectangle { anchors.fill: parent; color: "#99000000" }
+                Rectangle { anchors.fill: parent; color: Theme.controlScrim }
                 PlayPauseButtons {
                     id: buttons
                     x: Theme.margin

@@ -8,6 +8,9 @@ SceneObject {
 
     readonly property color highlightColor: view.highlightColor
 
+    // Its player has appeared below it.
+    signal controlsShown()
+
     implicitHeight: head.height + (controls.active ? controls.height + 12 : 0)
 
     ContentButtonView { id: view; mediaPlayerUIView: controls.item ? controls.item.view : null }
@@ -65,6 +68,7 @@ SceneObject {
         y: head.height
         width: parent.width - 2 * Theme.margin
         active: view.showsControls
+        onLoaded: root.controlsShown()
         sourceComponent: AudioControls {
             color: root.highlightColor
             onPlayClicked: controller.OnPlayClick()

@@ -12,7 +12,7 @@ SceneObject {
 
     implicitHeight: Theme.barHeight
 
-    Rectangle { anchors.fill: parent; color: "#99000000" }
+    Rectangle { anchors.fill: parent; color: Theme.controlScrim }
     IconButton {
         id: close
         objectName: "CloseButton"

@@ -2,7 +2,8 @@ import QtQuick
 import Ozel.Platform
 import Ozel.Theme
 
-// One round button that is play, replay or pause, whichever the controls activate.
+// One round button that is play, replay or pause, whichever the controls activate. A press darkens its fill, so
+// that a light icon on it keeps its contrast.
 Item {
     id: root
 
@@ -27,6 +28,7 @@ Item {
         icon: replay.active ? "replay" : "play"
         iconSize: root.width * 0.6
         iconColor: root.iconColor
+        tint: Theme.text
         onClicked: root.playClicked()
 
         SceneObject { id: replay; objectName: "Replay"; anchors.fill: parent; active: false }
@@ -40,6 +42,7 @@ Item {
         icon: "pause"
         iconSize: root.width * 0.6
         iconColor: root.iconColor
+        tint: Theme.text
         onClicked: root.pauseClicked()
     }
 }

@@ -15,10 +15,11 @@ Item {
 
     implicitHeight: Theme.touchTarget
 
-    // At least as wide as any time below ten minutes, so that the track holds still while the seconds count.
+    // At least as wide as any time below ten minutes, so that the track holds still while the seconds count, and never
+    // narrower than its text, so that the knob never covers it.
     component TimeLabel: PlainLabel {
         anchors.verticalCenter: parent.verticalCenter
-        width: Math.max(text.length * 7.5, 30)
+        width: Math.max(implicitWidth, text.length * 7.5, 30)
         font: Theme.caption
         wrapMode: Text.NoWrap
         elide: Text.ElideNone

@@ -2,7 +2,8 @@ import QtQuick
 import Ozel.Media
 import Ozel.Theme
 
-// Offered only for an item that has subtitles.
+// Offered only for an item that has subtitles. The bar under the icon says they are on; the icon stays in full
+// colour either way, so that it keeps its contrast.
 IconButton {
     id: root
 
@@ -13,7 +14,6 @@ IconButton {
     width: active ? Theme.touchTarget : 0
     active: subtitles.subtitlesAllowed
     icon: "closed-caption"
-    opacity: view.showSubtitles ? 1 : 0.6
     onClicked: subtitlesButton.ToggleSubtitlesVisibility()
 
     SubtitlesButton { id: subtitlesButton; mediaPlayerUIView: root.view }

@@ -26,7 +26,8 @@ SceneObject {
         alwaysInteractableCanvasGroups: [handleGroup]
     }
 
-    SceneObject { id: largest; width: parent.width; height: Math.round(root.height * 0.6) }
+    // In landscape the camera picture is low, and the list needs most of it to show a player with its subtitles.
+    SceneObject { id: largest; width: parent.width; height: Math.round(root.height * (root.width > root.height ? 0.85 : 0.6)) }
 
     SceneObject {
         id: handle
@@ -95,14 +96,36 @@ SceneObject {
                 anchors.fill: parent
                 clip: true
 
-                ScrollRect { content: content; horizontal: false }
+                ScrollRect { id: scroll; content: content; horizontal: false }
+
+                // Scrolls just far enough that the whole entry shows, or its top when it is taller than the list.
+                function reveal(entry) {
+                    const range = content.height - viewport.height
+                    if (range <= 0)
+                        return
+                    const scrolled = -content.mapToItem(viewport, 0, 0).y
+                    const shown = entry.mapToItem(viewport, 0, 0, entry.width, entry.height)
+                    let top = scrolled
+                    if (shown.y + shown.height > viewport.height)
+                        top = scrolled + shown.y + shown.height + Theme.gap - viewport.height
+                    if (shown.y < 0 || top > scrolled + shown.y)
+                        top = scrolled + shown.y - Theme.gap
+                    scroll.SetVerticalNormalizedPosition(1 - Math.min(Math.max(top / range, 0), 1))
+                }
 
                 SceneObject {
                     id: content
                     placement: SceneObject.Top
                     height: entries.height + 2 * Theme.gap
 
-                    MediaEntries { id: entries; x: Theme.gap; y: Theme.gap; width: parent.width - 2 * Theme.gap }
+                    MediaEntries {
+                        id: entries
+                        x: Theme.gap
+                        y: Theme.gap
+                        width: parent.width - 2 * Theme.gap
+                        // Once the player has its height.
+                        onEntryOpened: (entry) => Qt.callLater(viewport.reveal, entry)
+                    }
                 }
                 ScrollIndicator { content: content }
             }

@@ -3,6 +3,7 @@ import Ozel.Content
 import Ozel.Platform
 import Ozel.Shell
 import Ozel.Theme
+import Ozel.Widgets
 
 // A long text below the header's title and cross.
 ScreenPage {
@@ -33,6 +34,13 @@ ScreenPage {
         spacing: Theme.section
 
         Column { id: lead; width: parent.width; visible: children.length > 0 }
-        BookLabel { id: body; objectName: "Body"; width: parent.width }
+        // A web address in the text opens in the browser.
+        SceneObject {
+            width: parent.width
+            height: body.height
+
+            BookLabel { id: body; objectName: "Body"; width: parent.width }
+            OpenHyperlinks { richTextLabel: body }
+        }
     }
 }

@@ -11,5 +11,5 @@ Pressable {
     radius: Math.min(width, height) / 2
     tint: iconColor
 
-    Icon { id: symbol; anchors.centerIn: parent; color: Theme.text; opacity: parent.interactable ? 1 : 0.4 }
+    Icon { id: symbol; anchors.centerIn: parent; color: Theme.text; opacity: parent.interactable ? 1 : Theme.disabledOpacity }
 }

@@ -26,7 +26,7 @@ SceneObject {
             anchors.fill: parent
             radius: parent.radius
             color: root.tint
-            opacity: button.pressed ? 0.16 : 0.06
+            opacity: button.pressed ? Theme.pressedTint : Theme.hoverTint
             visible: button.pressed || button.hovered
         }
     }

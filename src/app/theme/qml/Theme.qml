@@ -19,6 +19,14 @@ QtObject {
     readonly property color danger: "#B3261E"
     readonly property color success: "#1B7340"
     readonly property color notice: "#FFC233"
+    // Under controls over a picture: dark enough that white text keeps 4.5:1 over a white frame, pressed too.
+    readonly property color controlScrim: "#B3000000"
+
+    // A tint of its own colour over what is hovered or pressed, and the opacity of a control that cannot be used now:
+    // both chosen so that the control's text and icons keep 4.5:1.
+    readonly property real hoverTint: 0.06
+    readonly property real pressedTint: 0.16
+    readonly property real disabledOpacity: 0.7
 
     readonly property font display: Qt.font({ family: "Inter", pixelSize: 28, weight: Font.Bold })
     readonly property font headline: Qt.font({ family: "Inter", pixelSize: 22, weight: Font.Bold })
