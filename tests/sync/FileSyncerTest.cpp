@@ -96,6 +96,25 @@ TEST_F(Synchronising, ZipsAreExtractedAndTheirContentFollowsThem)
     EXPECT_THAT(Unzipped(), IsEmpty());
 }
 
+TEST_F(Synchronising, AZipThatBecomesAFolderAndNamesThatDifferInCaseOnly)
+{
+    Publish({{"a/p.zip", ZipOf({{"x", "x"}})}, {"a/Name", "upper"}});
+    Sync();
+
+    Withdraw("a/p.zip");
+    Withdraw("a/Name");
+    Publish({{"a/p.zip/x", "a file in a folder named like the zip"}, {"a/name", "lower"}, {"a/NAME", "all"}});
+    Sync();
+    EXPECT_EQ(Mirror(), Served());
+    EXPECT_THAT(Unzipped(), IsEmpty());
+
+    Withdraw("a/p.zip");
+    Publish({{"a/p.zip", ZipOf({{"y", "y"}})}});
+    Sync();
+    EXPECT_EQ(Mirror(), (Tree{{"a/p.zip", "y"}, {"a/name", "lower"}, {"a/NAME", "all"}}));
+    EXPECT_EQ(Unzipped(), (Tree{{"a/y", "y"}}));
+}
+
 TEST_F(Synchronising, ReportsEachStepInOrder)
 {
     const QByteArray zip = ZipOf({{"x", QByteArray(1000, 'x')}}).leftJustified(2000, '\0');

@@ -51,6 +51,52 @@ TEST_F(OddAnswers, ADescriptionOfAnotherPathFailsTheRun)
     EXPECT_THAT(Mirror(), IsEmpty());
 }
 
+// A server whose ids name a node for its life: it keeps its id when it turns from a file into a folder and back, and
+// when it is renamed with all its content.
+TEST_F(OddAnswers, ANodeThatKeepsItsIdThroughAChangeOfKindOrName)
+{
+    client->alter = [](ResourceMetaData& node) {
+        static const QHash<QString, int> ids{
+            {"/a/x", 4001}, {"/a/old", 4002}, {"/a/new", 4002}, {"/a/old/f", 4003}, {"/a/new/f", 4003}};
+        node.Id = ids.value(node.Path, node.Id);
+        node.ParentId = ids.value(node.Path.section('/', 0, -2), node.ParentId);
+        if (node.Id == 4002)
+            node.Hash = "the same content";
+    };
+    Publish({{"a/x", "file"}, {"a/old/f", "f"}, {"a/k", "k"}});
+    Sync();
+
+    Withdraw("a/x");
+    Publish({{"a/x/y", "inside"}});
+    EXPECT_EQ(FailureOfSync(), "no failure");
+    EXPECT_EQ(Mirror(), Served());
+
+    Withdraw("a/x");
+    Withdraw("a/old");
+    Publish({{"a/x", "a file again"}, {"a/new/f", "f"}});
+    EXPECT_EQ(FailureOfSync(), "no failure");
+    EXPECT_EQ(Mirror(), Served());
+    EXPECT_FALSE(QFileInfo::exists(root + "/files/a/old"));
+}
+
+// The store knows a node by its id alone: two nodes under one id would take each other's place on every run.
+TEST_F(OddAnswers, TwoNodesUnderOneIdFailTheRun)
+{
+    Publish({{"a/same", "a"}, {"b/same", "b"}, {"c", "c"}});
+    Sync("/c");
+    client->alter = [](ResourceMetaData& node) {
+        if (node.Name == "same")
+            node.Id = 4100;
+    };
+
+    EXPECT_EQ(FailureOfSync(), "The server names /b/same and /a/same with one id, 4100");
+    EXPECT_EQ(Mirror(), (Tree{{"a/same", "a"}, {"c", "c"}}));
+
+    client->alter = {};
+    Sync();
+    EXPECT_EQ(Mirror(), Served());
+}
+
 // Cancelled while an answer comes in, a query or a run goes no further than its next step.
 TEST_F(OddAnswers, CancelledWhileAnAnswerComesInNothingFollows)
 {

@@ -4,11 +4,14 @@
 #include "sync/zip/ZipPackages.h"
 #include "sync/zip/Zipper.h"
 
+#include <QRandomGenerator>
 #include <QSemaphore>
 
 #include <zip.h>
 
+#include <csignal>
 #include <future>
+#include <sys/resource.h>
 
 using namespace Testing;
 using namespace VONK::FileSync;
@@ -69,6 +72,27 @@ TEST_F(Zips, APausedExtractionCanBeResumedOrCancelled)
     EXPECT_THROW(extraction.get(), OperationCanceledException);
     EXPECT_EQ(ReadTree(unzipped).size(), 2);
     EXPECT_TRUE(ReadTree(files)["a/p.zip"].startsWith("PK"));
+}
+
+TEST_F(Zips, AnExtractionThatFailsWithinAnEntryLeavesNoEntryCutShort)
+{
+    QByteArray noise(4 << 20, Qt::Uninitialized);
+    QRandomGenerator(7).fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
+    WriteTree(files, {{"a/p.zip", ZipOf({{"small", "s"}, {"big", noise}})}});
+
+    // The disk takes one MiB of any file, as a full one would.
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit oneMebibyte = before;
+    oneMebibyte.rlim_cur = 1 << 20;
+    setrlimit(RLIMIT_FSIZE, &oneMebibyte);
+    const QString failure = FailureOf([&] { packages.UnzipFile(files + "/a/p.zip", {}, unzipper, collector); });
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(failure.isEmpty());
+    EXPECT_EQ(ReadTree(unzipped), (Tree{{"a/small", "s"}}));
 }
 
 TEST_F(Zips, RemovalTakesWhatTheZipProducedAndNothingElse)

@@ -52,7 +52,12 @@ bool FileSyncer::IsRemoteNewer(const ResourceMetaData& remote) const
 {
     // Compared as they stand: a hash that differs only in letter case is another one.
     const auto local = _storageDb->GetResourceById(remote.Id);
-    return !local || !local->Hash || !remote.Hash || *local->Hash != *remote.Hash;
+    return !local || !IsSameNode(remote, *local) || !local->Hash || !remote.Hash || *local->Hash != *remote.Hash;
+}
+
+bool FileSyncer::IsSameNode(const ResourceMetaData& remote, const Resource& local)
+{
+    return local.Path == remote.Path && local.IsDirectory == remote.IsDirectory;
 }
 
 void FileSyncer::CheckRecursionDepth(int currentDepth)

@@ -96,6 +96,8 @@ private:
 
     // FileSyncer.cpp
     bool IsRemoteNewer(const ResourceMetaData& remote) const;
+    /// A server may keep a node's id when it renames it, or turns it from a file into a folder.
+    static bool IsSameNode(const ResourceMetaData& remote, const Resource& local);
     static void CheckRecursionDepth(int currentDepth);
     QCoro::Task<ResourceMetaData> FetchMetaData(QString path, CancellationHandlerPtr handler, bool deep = true);
     QCoro::Task<Nodes> GetRemoteChildren(ResourceMetaData& remote, CancellationHandlerPtr handler);
@@ -110,6 +112,8 @@ private:
     QCoro::Task<> SynchronizeParents(QString path, CancellationHandlerPtr handler);
     QCoro::Task<> AddFileLinksToUpdatedRemoteFiles(ResourceMetaData& remote, CancellationHandlerPtr handler);
     QCoro::Task<> SynchronizeRecursiveAsync(ResourceMetaData& remote, int currentDepth, CancellationHandlerPtr handler);
+    /// The store knows a node by its id alone, so two nodes under one id would take each other's place.
+    void CheckIdsAreUnique(const Nodes& children);
     void CreateDirectory(const ResourceMetaData& remote);
     void RemoveOrphans(const ResourceMetaData& remote, const Nodes& remoteChildren);
 
@@ -140,6 +144,8 @@ private:
     LocalMirror _mirror;
     qint64 _downloadedBytes = 0;
     std::weak_ptr<CancellationHandler> _runningExtraction;
+    /// The nodes that the running synchronisation has met, by their ids.
+    QHash<int, QString> _walkedPaths;
     /// Files in the mirror whose rows wait for them to reach the disk: one flush for many files.
     Unflushed _unflushed;
     std::optional<QCoro::Task<>> _runningFlush;

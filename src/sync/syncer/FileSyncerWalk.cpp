@@ -33,6 +33,7 @@ QCoro::Task<> FileSyncer::SynchronizeAsync(QString path, CancellationHandlerPtr 
     handler->ThrowIfCancellationRequested();
 
     ResourceMetaData remote = co_await FetchMetaData(path, handler, syncMode != SyncMode::LegacyRecursive);
+    _walkedPaths = {{remote.Id, remote.Path}};
     if (syncMode == SyncMode::SpeedOptimized && remote.IsDirectory)
         co_await AddFileLinksToUpdatedRemoteFiles(remote, handler);
     handler->ThrowIfCancellationRequested();
@@ -97,6 +98,7 @@ QCoro::Task<> FileSyncer::SynchronizeRecursiveAsync(ResourceMetaData& remote, in
 
     CreateDirectory(remote);
     const Nodes children = co_await GetRemoteChildren(remote, handler);
+    CheckIdsAreUnique(children);
     RemoveOrphans(remote, children);
     std::vector<const ResourceMetaData*> changedFiles;
     std::ranges::copy_if(children, std::back_inserter(changedFiles), [this](const ResourceMetaData* child) {
@@ -108,6 +110,17 @@ QCoro::Task<> FileSyncer::SynchronizeRecursiveAsync(ResourceMetaData& remote, in
     // A folder is whole once the rows of all its files are.
     co_await FlushAndStore();
     _storageDb->Store(Resource::CreateFromMetaData(remote));
+}
+
+void FileSyncer::CheckIdsAreUnique(const Nodes& children)
+{
+    for (const ResourceMetaData* child : children) {
+        const QString earlier = _walkedPaths.value(child->Id, child->Path);
+        if (earlier != child->Path)
+            throw FileSyncException(QString("The server names %1 and %2 with one id, %3")
+                                        .arg(child->Path, earlier, QString::number(child->Id)));
+        _walkedPaths.insert(child->Id, child->Path);
+    }
 }
 
 void FileSyncer::CreateDirectory(const ResourceMetaData& remote)
@@ -123,12 +136,13 @@ void FileSyncer::CreateDirectory(const ResourceMetaData& remote)
 
 void FileSyncer::RemoveOrphans(const ResourceMetaData& remote, const Nodes& remoteChildren)
 {
-    QSet<int> remoteIds{remote.Id};
+    QHash<int, const ResourceMetaData*> remoteById{{remote.Id, &remote}};
     for (const ResourceMetaData* child : remoteChildren)
-        remoteIds.insert(child->Id);
+        remoteById.insert(child->Id, child);
 
     for (const Resource& row : _storageDb->GetChildren(Resource::CreateFromMetaData(remote))) {
-        if (remoteIds.contains(row.Id))
+        // A node that kept its id but changed its name or kind leaves its earlier copy behind like any orphan.
+        if (const ResourceMetaData* kept = remoteById.value(row.Id); kept && IsSameNode(*kept, row))
             continue;
         // A successor of the same path, synchronised on its own before, loses its files along with the orphan.
         for (const ResourceMetaData* child : remoteChildren) {

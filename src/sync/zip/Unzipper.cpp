@@ -2,6 +2,7 @@
 
 #include "platform/storage/Disk.h"
 
+#include <QFile>
 #include <QScopeGuard>
 
 namespace VONK::FileSync {
@@ -64,12 +65,17 @@ void Unzipper::WriteEntry(qint64 index, const QString& destination)
         _lastCreatedFolder = folder;
     }
 
-    Platform::Disk::OutputFile file(destination);
-    _zip->ReadEntry(index, [&](QByteArrayView chunk) {
-        ThrowIfCanceled();
-        file.Write(chunk);
-    });
-    file.Close();
+    // An entry cut short by a failure or a cancel goes, so that nothing plays half a video.
+    auto cutShort = qScopeGuard([&destination] { QFile::remove(destination); });
+    {
+        Platform::Disk::OutputFile file(destination);
+        _zip->ReadEntry(index, [&](QByteArrayView chunk) {
+            ThrowIfCanceled();
+            file.Write(chunk);
+        });
+        file.Close();
+    }
+    cutShort.dismiss();
 }
 
 std::optional<QString> Unzipper::OutputNameOf(const QString& entryName)

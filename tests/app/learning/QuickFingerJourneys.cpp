@@ -143,3 +143,20 @@ TEST(LearningQuickFingers, TheBackKeyWhileTheCardTurnsEndsWithTheAnswersGivenAnd
     app.WaitFor(Text("noch 14 Karten"));
     EXPECT_NE(app.WaitFor("LearningCard/Term")->property("text").toString(), pupil.answers.begin()->first);
 }
+
+TEST(LearningQuickFingers, ADoubleTapOnAChapterOpensItsModesAndStartsNoSession)
+{
+    LearningStage app;
+    const QPointF chapter = app.Reach(Text("Kapitel 1"));
+    for (const double wait : {0.05, 0.1, 0.2}) {
+        app.TapAt(chapter);
+        app.Advance(wait);
+        app.TapAt(chapter);
+        app.Advance(1);
+        EXPECT_FALSE(app.Sees("LearningCard")) << wait;
+        EXPECT_TRUE(app.Sees("AllCards")) << wait;
+        app.PressBack();
+        app.WaitFor(Text("Welche Karten möchtest du lernen?"));
+        app.Advance(1);
+    }
+}

@@ -116,6 +116,13 @@ TEST_F(Recognition, KnowsASmallPageThatLeansBackInAShakyView)
         SCOPED_TRACE(streak);
         EXPECT_THAT(PagesIn(WithSensorNoise(Shaken(Photograph({{PrintedPage(9), far}}), streak), 2)), ElementsAre(9));
     }
+
+    // A sleeve along the whole of its lower edge leaves that edge darker than the desk.
+    const auto sleeve = [](QPainter& painter) {
+        painter.setPen(QPen(QColor(40, 30, 30), 70, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(150, 820, 620, 835);
+    };
+    EXPECT_THAT(PagesIn(Painted(Photograph({{PrintedPage(9), far}}), sleeve)), ElementsAre(9));
 }
 
 TEST_F(Recognition, IsNotFooledByWhatPagesShare)
@@ -124,6 +131,13 @@ TEST_F(Recognition, IsNotFooledByWhatPagesShare)
         Painted(PrintedPage(100), [](QPainter& painter) { painter.drawImage(0, 0, PrintedPage(2), 0, 0, 700, 350); });
     EXPECT_THAT(PagesIn(View(halfOfTwo)), IsEmpty());
     EXPECT_THAT(PagesIn(View(PrintedPage(2).mirrored(true, false))), IsEmpty());
+
+    // Another page with the same table further down: placed there, page 2 would reach beyond the sheet onto the desk.
+    QImage lower(PrintedPage(2).size(), QImage::Format_RGB32);
+    lower.fill(Qt::white);
+    const QImage tableFurtherDown =
+        Painted(lower, [](QPainter& painter) { painter.drawImage(0, 160, PrintedPage(2), 0, 0, -1, 760); });
+    EXPECT_THAT(PagesIn(View(tableFurtherDown)), IsEmpty());
 
     const QImage nearlyTwo = Painted(
         PrintedPage(2), [](QPainter& painter) { painter.drawImage(0, 810, PrintedPage(100), 0, 810, 700, 70); });

@@ -18,6 +18,7 @@ SceneObject {
     placement: SceneObject.Fill
     NavigationScreen { closePanelOnNavigateFrom: true }
     PanelFadeAlpha {}
+    TapsAfterShow {}
     LearningCardsChapterSelectionScreen { id: view }
     LearningCardsChapterSelectionController { id: controller; learningModeSelection: root.modeSelection }
 

@@ -17,6 +17,7 @@ SceneObject {
     placement: SceneObject.Fill
     NavigationScreen { closePanelOnNavigateFrom: true }
     PanelFadeAlpha {}
+    TapsAfterShow {}
     LearningModeSelectionScreen { id: view }
     ChapterCollectionLearningModeSelection { id: controller }
 

@@ -16,6 +16,7 @@ SceneObject {
     placement: SceneObject.Fill
     NavigationScreen { closePanelOnNavigateFrom: true }
     PanelFadeAlpha {}
+    TapsAfterShow {}
     LearningCardsPreselectionScreen { id: view }
 
     EmptyState {

@@ -162,7 +162,7 @@ std::optional<Alignment> Align(std::shared_ptr<const PageTiles> page, std::share
         if (probe.attempts == 0 && !probe.Matches())
             probe.seen = probe.tile->Compare(*frame, warp->Around(probe.tile->centre), Tile::Search::Close);
     }
-    const Evidence evidence = Evidence::Weigh(probes, *warp);
+    const Evidence evidence = Evidence::Weigh(probes, *warp, *frame);
     return Alignment{std::move(page), std::move(frame), std::move(*warp), evidence};
 }
 

@@ -1,5 +1,7 @@
 #include "platform/vision/matching/Evidence.h"
 
+#include "platform/vision/matching/SheetEdges.h"
+
 namespace Vision {
 
 namespace {
@@ -60,7 +62,7 @@ bool IsCovered(const Probe& probe, const Appearance& page, const std::vector<con
 
 } // namespace
 
-Evidence Evidence::Weigh(const std::vector<Probe>& probes, const PageWarp& warp)
+Evidence Evidence::Weigh(const std::vector<Probe>& probes, const PageWarp& warp, const FramePyramid& frame)
 {
     std::vector<const Probe*> matches;
     for (const Probe& probe : probes)
@@ -68,7 +70,8 @@ Evidence Evidence::Weigh(const std::vector<Probe>& probes, const PageWarp& warp)
             matches.push_back(&probe);
     const Appearance page = AppearanceOf(matches);
 
-    Evidence evidence{.matching = int(matches.size())};
+    Evidence evidence{.matching = int(matches.size()),
+                      .edgesOffSheet = EdgesOffSheet(probes, page.brightness, warp, frame)};
     for (const Probe& probe : probes) {
         if (!probe.seen)
             continue;
@@ -112,7 +115,8 @@ bool Evidence::ProvesPage() const
 {
     // A neighbouring page of the same book shares many paragraphs, but not what lies between them. Once a page is
     // known, such tiles are as likely glare or a moving hand, and count only as different.
-    return Score() - 3.f * unrelated >= SCORE_OF_PROOF;
+    // Nor can a page be proven that the sheet in view does not fit.
+    return edgesOffSheet == 0 && Score() - 3.f * unrelated >= SCORE_OF_PROOF;
 }
 
 bool Evidence::SupportsPage() const

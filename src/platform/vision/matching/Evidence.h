@@ -11,7 +11,7 @@ namespace Vision {
 /// a matching tile do we know where it must be and how bright the paper is; a failure there speaks of another page.
 struct Evidence {
     /// Needs at least one matching tile.
-    static Evidence Weigh(const std::vector<Probe>& probes, const PageWarp& warp);
+    static Evidence Weigh(const std::vector<Probe>& probes, const PageWarp& warp, const FramePyramid& frame);
 
     /// Higher for the better of two explanations of one view.
     float Score() const;
@@ -35,6 +35,11 @@ struct Evidence {
     /// Other print, away from any match or in a steep curl.
     int unexplained = 0;
     int covered = 0;
+
+    /// Edges of the page beyond which the sheet has already ended: along nearly all of the edge, where the page's
+    /// outer tiles should be, the frame is much darker than the page. A hand or a shadow darkens part of an edge; a
+    /// page that is laid where another shows the same table some lines further on reaches out onto the desk.
+    int edgesOffSheet = 0;
 };
 
 } // namespace Vision
