@@ -126,7 +126,6 @@ void FileSyncServer::ClearCalls()
 void FileSyncServer::Serve(const Call& call, httplib::Response& response)
 {
     std::unique_lock lock(_mutex);
-    _calls.push_back(call);
     const auto fault = _faults ? _faults(call) : std::nullopt;
     const int generation = _faultGeneration;
     lock.unlock();
@@ -135,6 +134,10 @@ void FileSyncServer::Serve(const Call& call, httplib::Response& response)
         Send(Answer::Of(fault->status, fault->body), response);
     else
         Send(Protocol::Respond(call, _tree), response, fault, generation);
+
+    // Only now, so that whoever sees the call may change the served files without changing its answer.
+    lock.lock();
+    _calls.push_back(call);
 }
 
 void FileSyncServer::Send(const Answer& answer, httplib::Response& response, std::optional<Fault> fault, int generation)

@@ -47,7 +47,8 @@ public:
     /// Whether a reply is being held back at this moment.
     bool IsStalling() const { return _stalledReplies > 0; }
 
-    /// The correctly signed calls and the fetched links so far, and the paths of the downloads among them.
+    /// The correctly signed calls and the fetched links so far, each once its answer is settled, and the paths of the
+    /// downloads among them.
     std::vector<Call> Calls() const;
     QStringList DownloadedPaths() const;
     void ClearCalls();

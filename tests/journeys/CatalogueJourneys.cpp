@@ -9,6 +9,8 @@
 #include <QtEndian>
 #include <nlohmann/json.hpp>
 
+#include <ranges>
+
 using namespace Testing;
 
 namespace {
@@ -165,6 +167,15 @@ TEST(CatalogueFailures, WithoutAServerTheFirstStartSaysSoAndOffersARetry)
 }
 
 namespace {
+
+constexpr auto BOOK_FOLDER = "/publications/bio1/content/required";
+
+bool AskedAfterTheLastDownload(const Sample::FileSyncServer& server, const QString& path)
+{
+    const std::vector<Sample::Call> calls = server.Calls();
+    const auto lastDownload = std::ranges::find_if(calls | std::views::reverse, &Sample::Call::IsDownload).base();
+    return std::any_of(lastDownload, calls.end(), [&](const Sample::Call& call) { return call.path == path; });
+}
 
 void Change(const Journey& app, const QString& servedPath, const QString& from, const QString& to)
 {
@@ -402,8 +413,8 @@ TEST(CatalogueLook, BackInTheAppABookLooksForItsNewVersion)
     app.Start();
     WaitForCatalogue(app);
     DownloadAndOpen(app, "bio1");
-    // The check of the opening has had its answer.
-    app.Advance(2);
+    // The check of the opening comes after the download's last file, and it must have its answer before the change.
+    ASSERT_TRUE(app.StepUntil([&] { return AskedAfterTheLastDownload(app.server, BOOK_FOLDER); }));
     ASSERT_FALSE(app.Sees("Header/UpdateHint"));
     Change(app, "publications/bio1/content/required/content.json", "Zelle", "Die Zelle");
 

@@ -4,6 +4,7 @@
 
 #include <QAudioOutput>
 #include <QMediaPlayer>
+#include <QTimer>
 
 namespace Platform {
 
@@ -58,6 +59,14 @@ void Playback::Prepare(const QUrl& url)
         later([this] { Fail("File not found"); });
     else
         player->setSource(url);
+
+    // Now and then the backend neither loads a damaged file nor reports it, on a busy machine more often.
+    QTimer::singleShot(LOAD_TIME_LIMIT, player, [this, later] {
+        later([this] {
+            if (!_prepared)
+                Fail("The media did not load in time");
+        });
+    });
 }
 
 void Playback::Unload()

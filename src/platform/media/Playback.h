@@ -4,6 +4,8 @@
 
 #include <QUrl>
 
+#include <chrono>
+
 class QMediaPlayer;
 
 namespace Platform {
@@ -21,8 +23,9 @@ public:
     /// Starts the media backend, which the first Prepare would otherwise have to wait for.
     static void WarmUp();
 
-    /// Ends in IsPrepared() or in errorReceived, never inside this call.
+    /// Ends in IsPrepared() or in errorReceived, never inside this call, and within LOAD_TIME_LIMIT of real time.
     void Prepare(const QUrl& url);
+    static constexpr std::chrono::seconds LOAD_TIME_LIMIT{30};
     void Unload();
     QUrl Url() const { return _url; }
     bool IsPrepared() const { return _prepared; }

@@ -104,8 +104,9 @@ TEST_F(PlaybackTest, EachBrokenFileFailsOnceAndLeavesThePlayerUsable)
 
     EXPECT_FALSE(Prepare(*video, stage.DataDir() + "/missing.mp4"));
     for (const auto& [name, bytes] : files) {
+        SCOPED_TRACE(name.toStdString());
         WriteFileAtomically(stage.DataDir() + "/broken.mp4", bytes);
-        EXPECT_FALSE(Prepare(*video, stage.DataDir() + "/broken.mp4")) << name.toStdString();
+        EXPECT_FALSE(Prepare(*video, stage.DataDir() + "/broken.mp4"));
     }
 
     WriteFileAtomically(stage.DataDir() + "/50% #1?.mp4", whole);
