@@ -166,8 +166,14 @@ struct Player {
         (void)app.StepUntil([&] { return timer.elapsed() > seconds * 1000; });
     }
 
+    /// Shown by a fresh touch, as a pupil brings them back: controls shown long ago may start to hide under the
+    /// finger on a busy machine, and a press on a hiding bar reaches nothing.
     void ShowControls()
     {
+        if (video.IsPlaying() && app.Sees("FullScreenVideoPlayer/SeekSlider")) {
+            app.Tap("FullScreenVideoPlayer/TouchArea");
+            app.WaitUntilGone("FullScreenVideoPlayer/SeekSlider");
+        }
         if (!app.Sees("FullScreenVideoPlayer/SeekSlider"))
             app.Tap("FullScreenVideoPlayer/TouchArea");
         app.WaitFor("FullScreenVideoPlayer/SeekSlider");
