@@ -45,12 +45,18 @@ struct JsonTracking : testing::Test {
         return TrackerHelpers::Base64Decode(QString::fromStdString(record["Data"]));
     }
 
+    /// Steps a second at a time, for at most a hundred, until a batch is on its way.
+    void StepUntilABatchIsSent()
+    {
+        for (const double until = Time::Unscaled() + 100; !plugIn->QueueIsProcessing() && Time::Unscaled() < until;)
+            stage.Step(1, 1);
+    }
+
     /// Waits for the next batch to be answered, and gives its events' ids.
     QString NextBatch()
     {
         const std::size_t index = server.Requests().size();
-        while (!plugIn->QueueIsProcessing() && Time::Unscaled() < 1000)
-            stage.Step(1, 1);
+        StepUntilABatchIsSent();
         EXPECT_TRUE(stage.StepUntil([&] { return !plugIn->QueueIsProcessing(); }));
 
         QString ids;
@@ -116,8 +122,7 @@ TEST_F(JsonTracking, WhatIsQueuedDuringASendStaysButACutOffSendIsDropped)
 {
     host->SetTrackingEnabled(true);
     host->Track(Payload("a"));
-    while (!plugIn->QueueIsProcessing() && Time::Unscaled() < 100)
-        stage.Step(1, 1);
+    StepUntilABatchIsSent();
     host->Track(Payload("b"));
     ASSERT_TRUE(stage.StepUntil([&] { return !plugIn->QueueIsProcessing(); }));
     EXPECT_EQ(NextBatch(), "b");
@@ -136,8 +141,7 @@ TEST_F(JsonTracking, APauseDuringABatchKeepsTheQueueAndASilentEndpointGivesUpAft
     Start("communicationInterval: 2");
     host->SetTrackingEnabled(true);
     host->Track(Payload("a"));
-    while (!plugIn->QueueIsProcessing() && Time::Unscaled() < 100)
-        stage.Step(1, 1);
+    StepUntilABatchIsSent();
     host->Track(Payload("b"));
     stage.device.SetPaused(true);
     stage.device.SetPaused(false);
@@ -154,8 +158,7 @@ TEST_F(JsonTracking, APauseDuringABatchKeepsTheQueueAndASilentEndpointGivesUpAft
     // A quit gives up the batch on its way, which the server may have, and keeps what came after it.
     server.Answer({.body = "late", .holdAfter = 0});
     host->Track(Payload("d"));
-    while (!plugIn->QueueIsProcessing() && Time::Unscaled() < 1000)
-        stage.Step(1, 1);
+    StepUntilABatchIsSent();
     host->Track(Payload("e"));
     server.Answer({});
     Start("communicationInterval: 2");
@@ -168,8 +171,7 @@ TEST_F(JsonTracking, AnAppEndedWhilePausedDuringABatchDropsOnlyThatBatchAtTheNex
     server.Answer({.body = "late", .holdAfter = 0});
     host->SetTrackingEnabled(true);
     host->Track(Payload("a"));
-    while (!plugIn->QueueIsProcessing() && Time::Unscaled() < 100)
-        stage.Step(1, 1);
+    StepUntilABatchIsSent();
     host->Track(Payload("b"));
 
     // A phone ends a paused app without a word, so the next start finds what the pause stored.

@@ -2,6 +2,7 @@
 
 #include "app/content/io/IOConfig.h"
 #include "app/content/state/AppValues.h"
+#include "app/glossary/GlossaryController.h"
 #include "platform/storage/Files.h"
 #include "support/app/BookSteps.h"
 
@@ -65,6 +66,22 @@ void GlossaryApp::TapRow(const QString& text, const QString& screen)
 void GlossaryApp::ShowScreen(const QString& button)
 {
     ChooseBookScreen(app, button + "Button");
+}
+
+} // namespace Testing
+
+namespace Testing {
+
+void GlossaryApp::CountPagesShown()
+{
+    QObject::connect(app.Get<OZEL::Controllers::GlossaryController>(),
+                     &OZEL::Controllers::GlossaryController::definitionShown, [this] { ++pagesShown; });
+}
+
+QPointF GlossaryApp::ReachRow(const QString& text, const QString& screen)
+{
+    ScrollToRow(text, screen);
+    return app.Reach(Text(text, screen + "/DefinitionRow"));
 }
 
 } // namespace Testing

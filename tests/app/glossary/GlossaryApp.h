@@ -15,6 +15,11 @@ struct GlossaryApp : OnPhoneAndTablet {
     QPointF StartOf(const Target& label);
     /// Scrolls the list down with the wheel until the row can be seen; false when it never can.
     bool ScrollToRow(const QString& text, const QString& screen = "DefinitionsScreen");
+    /// Counts the term pages that open from now on, in pagesShown.
+    void CountPagesShown();
+    int pagesShown = 0;
+    /// Scrolls as far as needed, and gives where a tap opens the row.
+    QPointF ReachRow(const QString& text, const QString& screen = "DefinitionsScreen");
     /// Scrolls as far as needed, and taps the row.
     void TapRow(const QString& text, const QString& screen = "DefinitionsScreen");
     /// Taps the header's button of a book screen: "Glossary" or "Favorites".

@@ -1,5 +1,4 @@
 #include "GlossaryApp.h"
-#include "app/glossary/GlossaryController.h"
 #include "platform/storage/Preferences.h"
 
 #include <QQuickItem>
@@ -20,11 +19,8 @@ OZEL_RUN_ON_EVERY_SCREEN(GlossaryHurry);
 TEST_P(GlossaryHurry, ARowTappedWithTheBackKeyAtOnceLeavesTheListAsItWasAndStillOpensPages)
 {
     StartWithBook();
-    int shown = 0;
-    QObject::connect(app.Get<OZEL::Controllers::GlossaryController>(),
-                     &OZEL::Controllers::GlossaryController::definitionShown, [&] { ++shown; });
-    ScrollToRow("Kleinste lebende Einheit");
-    const QPointF row = app.Reach(Text("Kleinste lebende Einheit", "DefinitionsScreen/DefinitionRow"));
+    CountPagesShown();
+    const QPointF row = ReachRow("Kleinste lebende Einheit");
     for (const double wait : {0.0, 0.05, 0.2}) {
         app.TapAt(row);
         app.Advance(wait);
@@ -34,12 +30,12 @@ TEST_P(GlossaryHurry, ARowTappedWithTheBackKeyAtOnceLeavesTheListAsItWasAndStill
         EXPECT_FALSE(app.Sees("PopUp")) << wait << ": " << app.VisibleTexts().join(" | ").toStdString();
         EXPECT_TRUE(app.Sees(Text("Kleinste lebende Einheit", "DefinitionsScreen/DefinitionRow"))) << wait;
     }
-    EXPECT_LE(shown, 3);
-    const int before = shown;
+    EXPECT_LE(pagesShown, 3);
+    const int before = pagesShown;
     app.TapAt(row);
     app.WaitFor(Text("Kleinste lebende Einheit", "DefinitionPage"));
     app.Advance(1);
-    EXPECT_EQ(shown, before + 1);
+    EXPECT_EQ(pagesShown, before + 1);
     app.PressBack();
     app.WaitUntilGone("DefinitionPage");
 }

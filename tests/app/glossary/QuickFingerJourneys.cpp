@@ -1,5 +1,4 @@
 #include "GlossaryApp.h"
-#include "app/glossary/GlossaryController.h"
 #include "platform/storage/Preferences.h"
 
 using namespace Testing;
@@ -45,28 +44,25 @@ OZEL_RUN_ON_PHONE_AND_TABLET(GlossaryFingers);
 TEST_P(GlossaryFingers, ASecondTapOnARowWhileItsPageOpensOpensOnePage)
 {
     StartWithBook();
-    int shown = 0;
-    QObject::connect(app.Get<OZEL::Controllers::GlossaryController>(),
-                     &OZEL::Controllers::GlossaryController::definitionShown, [&] { ++shown; });
-    ScrollToRow("Kleinste lebende Einheit");
-    const QPointF row = app.Reach(Text("Kleinste lebende Einheit", "DefinitionsScreen/DefinitionRow"));
+    CountPagesShown();
+    const QPointF row = ReachRow("Kleinste lebende Einheit");
     app.TapAt(row);
     app.Advance(0.1);
     app.TapAt(row);
     app.Advance(1);
-    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(pagesShown, 1);
 
     // One more through a link; going back reports nothing.
     app.TapAt(StartOf(Text("Gewebe", "FurtherLinks")));
     app.WaitFor(Text("Verband gleichartiger", "DefinitionPage"));
     app.Advance(1);
-    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(pagesShown, 2);
     app.PressBack();
     app.WaitFor(Text("Kleinste lebende Einheit", "DefinitionPage"));
     app.PressBack();
     app.WaitUntilGone("DefinitionPage");
     app.Advance(1);
-    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(pagesShown, 2);
     EXPECT_TRUE(app.Sees(Text("Kleinste lebende Einheit", "DefinitionsScreen/DefinitionRow")));
 }
 
