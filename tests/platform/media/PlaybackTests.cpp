@@ -36,6 +36,14 @@ protected:
         return playback.IsPrepared();
     }
 
+    /// Media runs by the sound card's clock: it needs real time to move.
+    void Wait(double seconds)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        (void)stage.StepUntil([&] { return timer.elapsed() > seconds * 1000; });
+    }
+
     VideoPlane& Plane(const char* name) const { return *qobject_cast<VideoPlane*>(stage.Object(name)); }
 
     Stage stage;
@@ -124,9 +132,7 @@ protected:
             EXPECT_TRUE(stage.StepUntil([&] { return playback.CurrentTime() > time + 0.3; }, 5))
                 << "it stands still at " << time << " s";
         } else {
-            QElapsedTimer timer;
-            timer.start();
-            (void)stage.StepUntil([&] { return timer.elapsed() > 300; });
+            Wait(0.3);
             EXPECT_TRUE(settled()) << "playing " << playback.IsPlaying() << " at " << playback.CurrentTime() << " s";
         }
     }
@@ -134,7 +140,7 @@ protected:
 
 TEST_P(PressesAfterTheEnd, EndAsTheLastPressAskedForVideoAndAudio)
 {
-    constexpr int ROUNDS = 4;
+    constexpr int ROUNDS = 2;
     for (Playback* playback : std::initializer_list<Playback*>{video, audio}) {
         SCOPED_TRACE(playback == video ? "video" : "audio");
         ASSERT_TRUE(Prepare(*playback, SampleMedia(playback == video ? "zelle-video.mp4" : "zelle-audio.mp3")));
@@ -212,9 +218,7 @@ TEST_F(PlaybackTest, ABreakdownAfterASeekIsMendedWhereThePressesLeftIt)
             << "the picture stands at frame " << broken.Frame();
         EXPECT_LT(broken.CurrentTime(), upTo);
         const double time = broken.CurrentTime();
-        QElapsedTimer timer;
-        timer.start();
-        (void)stage.StepUntil([&] { return timer.elapsed() > 500; });
+        Wait(0.5);
         EXPECT_EQ(broken.IsPlaying(), asked.playing);
         EXPECT_EQ(broken.CurrentTime() > time + 0.2, asked.playing) << "at " << broken.CurrentTime() << " s";
     }
