@@ -63,6 +63,12 @@ QStringList TextsIn(const Journey& app, qreal topStrip, qreal bottomStrip)
     return TextsIn(app, QMarginsF(0, topStrip, 0, bottomStrip));
 }
 
+/// Where the left edge of what is seen lies, in window pixels.
+qreal LeftOf(Journey& app, const Target& target)
+{
+    return app.WaitFor(target)->mapToScene({0, 0}).x();
+}
+
 } // namespace
 
 using Shell = OnPhoneAndTablet;
@@ -134,6 +140,12 @@ TEST_P(Shell, TheTextScreensAreReadToTheirEndOnANotchedScreenInAnyLanguage)
             EXPECT_TRUE(app.Sees(Text("Version " + QCoreApplication::applicationVersion(), name + "Screen")));
         }
         app.Screenshot("text-" + name);
+        // On a screen wider than the column, the header's title starts where the column starts.
+        const qreal column = LeftOf(app, name + "Screen/Body");
+        const QQuickItem* close = app.WaitFor("Header/CloseButton");
+        if (column > close->mapToScene({close->width(), 0}).x()) {
+            EXPECT_NEAR(LeftOf(app, "Header/Title"), column, 1);
+        }
 
         app.Wheel({200, 400}, -100);
         app.Advance(1);

@@ -63,7 +63,8 @@ SceneObject {
 
     PlainLabel {
         objectName: "Title"
-        x: 60
+        // After the leading button, or over the column of the screen below where that starts further in.
+        x: Math.max(60, view.overCatalogue ? 0 : (parent.width - Math.min(parent.width, Theme.readingWidth)) / 2)
         anchors.verticalCenter: parent.verticalCenter
         width: (update.active ? update.x - Theme.gap : parent.width - Theme.margin) - x
         text: view.title
