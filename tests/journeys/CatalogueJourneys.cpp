@@ -6,6 +6,7 @@
 #include "support/app/CatalogueSteps.h"
 #include "support/app/ShellSteps.h"
 #include <QCryptographicHash>
+#include <QRegularExpression>
 #include <QtEndian>
 #include <nlohmann/json.hpp>
 
@@ -19,6 +20,14 @@ QString HeaderTitle(Journey& app)
 {
     app.Advance(1);
     return app.WaitFor("Header/Title")->property("text").toString();
+}
+
+/// The size that a text names, as it names it: "3 MB" or "3,1 MB".
+QString SizeIn(const QString& text)
+{
+    const QRegularExpressionMatch size = QRegularExpression(R"(\d+(,\d+)? [KM]B)").match(text);
+    EXPECT_TRUE(size.hasMatch()) << text.toStdString();
+    return size.captured();
 }
 
 } // namespace
@@ -42,10 +51,11 @@ TEST_P(Catalogue, AFirstStartLeadsThroughTheOnBoardingToADownloadedBookThatReope
     app.WaitFor(Text("Herunterladen", "PopUp"));
     app.Advance(0.5);
     app.Screenshot("download-size");
-    EXPECT_TRUE(app.Sees(Text("MB", "PopUp")));
+    const QString asked = SizeIn(app.WaitFor(Text("MB", "PopUp"))->property("text").toString());
     app.Tap(Text("Herunterladen", "PopUp"));
     app.WaitFor("DownloadPanel/TotalBar");
     app.Screenshot("download-progress");
+    EXPECT_EQ(SizeIn(app.WaitFor("DownloadPanel/TotalSize")->property("text").toString()), asked);
     app.WaitUntilGone("DownloadPanel/Title", 120);
     app.WaitUntilGone("BookLoadingPanel");
     EXPECT_EQ(HeaderTitle(app), "Natur entdecken");
