@@ -30,6 +30,27 @@ QString SizeIn(const QString& text)
     return size.captured();
 }
 
+QRectF RectOf(Journey& app, const Target& target)
+{
+    const QQuickItem* item = app.WaitFor(target);
+    return item->mapRectToScene(item->boundingRect());
+}
+
+// The series of two books leaves room on a line of four covers: the single book after it stands there, its cover at
+// the height of the series' covers.
+void ExpectTheNextBookBesideAShortSeries(Journey& app)
+{
+    const QRectF first = RectOf(app, Cover("bio1"));
+    const QRectF second = RectOf(app, Cover("bio2"));
+    const QRectF rows = RectOf(app, "BookSelectionScreen/Rows");
+    const qreal gap = second.left() - first.right();
+    if (second.right() + gap + second.width() > rows.right() - (first.left() - rows.left()) + 1)
+        return;
+    const QRectF next = RectOf(app, Cover("geo"));
+    EXPECT_NEAR(next.top(), first.top(), 1);
+    EXPECT_NEAR(next.left(), second.right() + gap, 1);
+}
+
 } // namespace
 
 using Catalogue = OnPhoneAndTablet;
@@ -43,6 +64,7 @@ TEST_P(Catalogue, AFirstStartLeadsThroughTheOnBoardingToADownloadedBookThatReope
     WaitForCatalogue(app);
     app.Screenshot("catalogue");
     EXPECT_TRUE(app.Sees(Text("Natur entdecken", "BookSelectionScreen")));
+    ExpectTheNextBookBesideAShortSeries(app);
     app.Reach(Cover("chemie") + "/Announced");
     app.Screenshot("catalogue-end");
     EXPECT_FALSE(app.Sees(Cover("chemie") + "/Menu"));
