@@ -222,4 +222,16 @@ TEST_P(Shell, TheSideMenuClosesByItsArrowByATapBesideItAndByTheBackKey)
         close();
         app.WaitUntilGone("SideMenu");
     }
+
+    // A turned phone is too low for all the entries: the last one scrolls into view.
+    app.device.SetScreenSize(GetParam().size.transposed());
+    ASSERT_TRUE(app.StepUntil([&] { return app.Window().width() > app.Window().height(); }, 5));
+    app.Tap("Header/MenuButton");
+    app.Advance(0.5);
+    const QQuickItem* last = app.WaitFor("DataProtectionEntry");
+    app.Wheel(last->mapToScene({last->width() / 2, 0}), -5);
+    app.Advance(1);
+    EXPECT_LE(last->mapToScene({0, last->height()}).y(), app.Window().height() + 0.5);
+    app.Tap("DataProtectionEntry");
+    app.WaitFor("DataProtectionScreen");
 }
