@@ -329,11 +329,16 @@ TEST_P(Catalogue, ABookIsDeletedFromItsMenuAndTheReadersOwnTermsStay)
 
     app.Tap(Cover("bio1") + "/Menu");
     app.WaitFor(Text("Löschen", "ContextMenu"));
-    app.Advance(0.5);
-    app.Screenshot("cover-menu");
     app.TapAt({app.options.screen.size.width() - 20.0, app.options.screen.size.height() - 20.0});
     app.WaitUntilGone(Text("Löschen", "ContextMenu"));
     EXPECT_TRUE(app.Sees(Cover("bio1") + "/Show"));
+
+    // A turned screen puts the button elsewhere: its menu does not stay behind.
+    app.Tap(Cover("bio1") + "/Menu");
+    app.WaitFor(Text("Löschen", "ContextMenu"));
+    app.Advance(0.5);
+    app.Screenshot("cover-menu");
+    EXPECT_FALSE(app.Sees(Text("Löschen", "ContextMenu")));
 
     app.Tap(Cover("bio1") + "/Menu");
     app.Tap(Text("Löschen", "ContextMenu"));
