@@ -127,7 +127,7 @@ TEST(CatalogueFailures, EachFailureOfADownloadHasItsOwnMessageAndARetryAndNothin
     const std::pair<std::optional<Sample::Fault>, QString> cases[] = {
         {Sample::Fault::HttpError(404), "nicht gefunden"},
         {Sample::Fault::CutBody(), "während des Ladens abgebrochen"},
-        {Sample::Fault::Stall(), "antwortet gerade nicht"},
+        {Sample::Fault::Stall(), "dauert gerade zu lange"},
         {std::nullopt, "nicht genug Speicherplatz"},
     };
     const QString fullDisk = PartialFileOf(app, VIDEO);

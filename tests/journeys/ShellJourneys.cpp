@@ -125,7 +125,7 @@ TEST_P(Shell, TheHelpPagesThroughItsPicturesAndClosesAfterTheLast)
 TEST_P(Shell, TheTextScreensAreReadToTheirEndOnANotchedScreenInAnyLanguage)
 {
     const std::tuple<QString, QString, QString> screens[] = {
-        {"Download", "Downloads", "jederzeit neu laden"},
+        {"Download", "Bücher laden und löschen", "jederzeit neu laden"},
         {"AboutApp", "Über die App", "ihre eigenen Lizenzen"},
         {"AboutUs", "Über uns", "Urheberrecht"},
         {"DataProtection", "Datenschutz", "mit deinen Eltern"},

@@ -74,7 +74,7 @@ TEST(DownloadError, EachKindOfFailureHasItsOwnGermanMessage)
          "nicht erreichbar"},
         {std::make_exception_ptr(VONK::AsyncWww::WwwAsyncException(Platform::WebErrors::CONNECTION_LOST)),
          "abgebrochen"},
-        {std::make_exception_ptr(VONK::AsyncWww::RequestTimeout()), "antwortet gerade nicht"},
+        {std::make_exception_ptr(VONK::AsyncWww::RequestTimeout()), "dauert gerade zu lange"},
         {std::make_exception_ptr(Platform::FileError("Disk full", ENOSPC)), "Speicherplatz"},
         {std::make_exception_ptr(42), "ein Fehler aufgetreten"},
     };
