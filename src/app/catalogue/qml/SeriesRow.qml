@@ -11,7 +11,11 @@ SceneObject {
 
     // Of the list that holds the rows.
     property real fullWidth: 360
-    readonly property int columns: Math.max(2, Math.floor((fullWidth + Theme.margin) / (160 + Theme.margin)))
+    // Of the view that shows the rows: on a low screen, as a turned phone, the covers are narrower, so that a whole
+    // cover fits in it.
+    property real viewHeight: 800
+    readonly property real narrowestCell: Math.min(160, Math.max(112, viewHeight * 0.42))
+    readonly property int columns: Math.max(2, Math.floor((fullWidth + Theme.margin) / (narrowestCell + Theme.margin)))
     readonly property real cellWidth: Math.floor((fullWidth - (columns - 1) * Theme.margin) / columns)
     readonly property bool headed: view.seriesTitle !== ""
     readonly property real headingHeight: headed ? title.implicitHeight + rule.height : 0
