@@ -183,9 +183,11 @@ TEST(CatalogueFailures, AStalledDownloadContinuesAfterARestartAndTheBookOpensWit
     EXPECT_EQ(HeaderTitle(app), "Natur entdecken");
 }
 
-TEST(CatalogueFailures, WithoutAServerTheFirstStartSaysSoAndOffersARetry)
+using FirstStartWithoutServer = OnPhoneAndTablet;
+OZEL_RUN_ON_EVERY_SCREEN(FirstStartWithoutServer);
+
+TEST_P(FirstStartWithoutServer, SaysSoOffersARetryAndLeavesAnEmptyCatalogueThatCanLoadTheBooks)
 {
-    Journey app;
     app.options.settings["fileSync"]["release"]["uri"] = "http://127.0.0.1:9/";
     app.Start();
     app.WaitFor(Text("nicht erreichbar", "PopUp"), 60);
