@@ -344,6 +344,9 @@ TEST_P(Catalogue, ABookIsDeletedFromItsMenuAndTheReadersOwnTermsStay)
 
     app.Tap(Cover("bio1") + "/Menu");
     app.Tap(Text("Löschen", "ContextMenu"));
+    app.WaitFor(Text("Natur entdecken 1", "PopUp"), 5); // The question names the book that goes.
+    app.Advance(0.5);
+    app.Screenshot("delete-question");
     app.Tap(Text("Ja", "PopUp"));
     app.WaitFor(Cover("bio1") + "/Load");
     EXPECT_FALSE(QFileInfo::exists(OZEL::IO::IOConfig::GetPublicationPath("bio1")));
