@@ -169,7 +169,7 @@ TEST_P(LearningJourney, AResetMakesTheCardsNeverLearnedAtOnceAndAfterARestart)
     app.PressBack();
     app.Tap(Text("Kapitel 1"));
     app.Tap("Reset");
-    app.WaitFor(Text("Möchtest du den Lernstand dieser Karten wirklich zurücksetzen?"));
+    app.WaitFor(Text("Möchtest du den Lernstand dieser Karten zurücksetzen?"));
     app.Advance(1);
     app.Screenshot("learning-reset");
     app.Tap(Text("Nein"));
@@ -183,7 +183,9 @@ TEST_P(LearningJourney, AResetMakesTheCardsNeverLearnedAtOnceAndAfterARestart)
 
     app.PressBack();
     app.Tap("ResetAll");
-    app.WaitFor(Text("Möchtest du den Lernstand aller Karten wirklich zurücksetzen?"));
+    app.WaitFor(Text("Möchtest du den Lernstand aller Karten zurücksetzen?"));
+    app.Advance(1);
+    app.Screenshot("learning-reset-all");
     app.Tap(Text("Ja"));
     app.Advance(1);
 

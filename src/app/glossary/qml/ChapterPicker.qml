@@ -32,9 +32,10 @@ SceneObject {
         Card { anchors.fill: parent }
         PlainLabel {
             id: heading
-            x: Theme.margin
+            // In line with the rows' texts below.
+            x: Theme.gap + Theme.margin
             y: Theme.margin
-            width: parent.width - 2 * Theme.margin
+            width: parent.width - 2 * x
             text: "Kapitel wählen"
             font: Theme.title
         }

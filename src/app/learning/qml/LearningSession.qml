@@ -70,10 +70,12 @@ SceneObject {
         LearningCard {
             id: card
             anchors.centerIn: parent
+            // Room above and below for the edge that comes nearer as the card turns, less where the screen is short.
+            readonly property real turnRoom: Math.min(Theme.wide, parent.height / 10)
+
             width: Math.min(parent.width - 2 * Theme.margin, Theme.readingWidth)
-            // Room for the edge that comes nearer as the card turns; the shape of an index card at the least, and no
-            // taller than its text.
-            height: Math.min(parent.height - 2 * Theme.wide, Math.max(width * 0.6, contentHeight))
+            // As tall as its text, and at the least the shape of a small index card.
+            height: Math.min(parent.height - 2 * turnRoom, Math.max(Math.min(width * 0.6, 240), contentHeight))
             accent: root.accent
         }
     }
