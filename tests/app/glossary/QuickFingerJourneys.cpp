@@ -140,3 +140,32 @@ TEST_P(GlossaryFingers, ScreensChangedWhileHiddenShowWhatIsThereNow)
     ScrollThrough("DefinitionsScreen");
     EXPECT_TRUE(ScrollToRow("Kleinste lebende Einheit"));
 }
+
+TEST_P(GlossaryFingers, ThePickerOpenedTwiceOrClosedAsItFadesInLeavesTheEditorAsTyped)
+{
+    StartWithBook();
+    app.Tap("DefinitionsScreen/AddDefinitionButton");
+    app.Tap("AddDefinitionScreen/TitleField");
+    app.Type("Diffusion");
+    const QPointF line = app.Reach("AddDefinitionScreen/ChapterLine");
+
+    app.TapAt(line);
+    app.Advance(0.05);
+    app.PressBack();
+    app.Advance(1);
+    EXPECT_FALSE(app.Sees("ChapterPicker"));
+    EXPECT_TRUE(app.Sees(Text("Diffusion", "AddDefinitionScreen/TitleField")));
+
+    app.TapAt(line);
+    app.Advance(0.05);
+    app.TapAt(line);
+    app.WaitFor(Text("2. Blütenpflanzen", "ChapterPicker"));
+    app.Advance(1);
+    app.Tap(Text("2. Blütenpflanzen", "ChapterPicker"));
+    app.WaitUntilGone("ChapterPicker");
+    app.Advance(1);
+    EXPECT_TRUE(app.Sees(Text("2. Blütenpflanzen", "ChapterLine")));
+    app.Tap("AddDefinitionScreen/SaveButton");
+    app.WaitUntilGone("AddDefinitionScreen");
+    EXPECT_EQ(StoredOwnTitles("bio1"), QStringList{"Diffusion"});
+}

@@ -17,6 +17,8 @@ SceneObject {
     blocksPointer: true
 
     PanelFadeAlpha { id: panel }
+    // The second tap of a double tap on the chapter line neither picks a chapter nor closes the picker.
+    TapsAfterShow {}
     ChapterSelectionController { id: controller; panel: panel; toggleGroup: group; rowPool: pool }
     ToggleGroup { id: group }
     Button { onClicked: controller.Close() }
