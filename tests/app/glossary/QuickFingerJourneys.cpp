@@ -169,3 +169,32 @@ TEST_P(GlossaryFingers, ThePickerOpenedTwiceOrClosedAsItFadesInLeavesTheEditorAs
     app.WaitUntilGone("AddDefinitionScreen");
     EXPECT_EQ(StoredOwnTitles("bio1"), QStringList{"Diffusion"});
 }
+
+TEST_P(GlossaryFingers, ATurnedScreenKeepsTheRowAtTheTopAndTheOpenPage)
+{
+    StartWithBook();
+    app.Tap(Text("V", "TopicBar"));
+    app.Advance(1);
+    const Target row = Text("Mit Zellsaft gefüllter Raum", "DefinitionsScreen/DefinitionRow");
+    ASSERT_TRUE(app.Sees(row));
+    const QSize upright = app.device.ScreenSize();
+    const auto turnTo = [&](QSize size) {
+        app.device.SetScreenSize(size);
+        ASSERT_TRUE(app.StepUntil(
+            [&] { return (app.Window().width() > app.Window().height()) == (size.width() > size.height()); }, 5));
+        app.Advance(1);
+    };
+    for (const QSize size : {upright.transposed(), upright, upright.transposed()}) {
+        turnTo(size);
+        EXPECT_TRUE(app.Sees(row)) << size.width();
+    }
+
+    app.TapAt(app.Reach(row));
+    app.WaitFor(Text("Zellsaft", "DefinitionPage"));
+    turnTo(upright);
+    EXPECT_TRUE(app.Sees(Text("Zellsaft", "DefinitionPage")));
+    app.PressBack();
+    app.WaitUntilGone("DefinitionPage");
+    app.Advance(1);
+    EXPECT_TRUE(app.Sees(row));
+}

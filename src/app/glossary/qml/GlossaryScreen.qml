@@ -119,8 +119,9 @@ ScreenPage {
     // For developers: a page of a made-up term. It is gone in RELEASE.
     Pressable {
         objectName: "DummyDefinitionButton"
-        // Beside the switch, where it covers no row.
-        anchors { right: parent.right; top: parent.top; rightMargin: Theme.gap; topMargin: (Theme.barHeight - height) / 2 }
+        // Beside the switch at the end of the column, where it covers no row.
+        x: listContent.columnX + listContent.columnWidth - width - Theme.gap
+        y: (Theme.barHeight - height) / 2
         width: Theme.touchTarget
         height: Theme.touchTarget
         radius: Theme.touchTarget / 2
