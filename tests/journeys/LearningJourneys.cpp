@@ -242,3 +242,40 @@ TEST_P(LearningJourney, AChapterThatTheSeriesSharesIsLearnedAndContinuedAfterARe
     ChooseBookScreen(app, "LearningButton");
     app.WaitFor(Text("Weiterlernen?"));
 }
+
+TEST_P(LearningJourney, OnANotchedAndroid15PhoneWithABottomBarTheCardsAndTheGlossaryStayClearOfBoth)
+{
+    const double pixelsPerUnit = GetParam().dpi / 160;
+    const int notch = qRound(28 * pixelsPerUnit), bar = qRound(48 * pixelsPerUnit);
+    app.device.EditTraits().system = Platform::OperatingSystem::Android;
+    app.device.EditTraits().sdkLevel = 35;
+    app.device.SetUnsafeBorders({0, double(notch), 0, 0});
+    app.device.windowInsets = [bar] { return Platform::WindowInsets{.stableBottom = bar, .systemWindowBottom = bar}; };
+    PutWeatherGlossary();
+    app.Start();
+    DownloadAndLearn("geo");
+    const auto bounds = [&](const QString& path) {
+        const QQuickItem* item = app.WaitFor(path);
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    };
+    const double height = app.device.ScreenSize().height();
+
+    app.Tap(Text("Kapitel 1"));
+    app.Tap("AllCards");
+    app.Tap("LearningCard/Front");
+    app.Advance(1);
+    EXPECT_GE(bounds("LearningSession/BookTitle").top(), notch);
+    EXPECT_LE(bounds("KnownButton").bottom(), height - bar);
+    EXPECT_LE(bounds("LearningCard").bottom(), bounds("KnownButton").top());
+    app.Screenshot("learning-android15");
+    app.Tap("QuitButton");
+    app.Advance(1);
+
+    ChooseBookScreen(app, "GlossaryButton");
+    app.WaitFor("DefinitionsScreen/DefinitionRow");
+    app.Advance(1);
+    EXPECT_GE(bounds("DefinitionsScreen/ListSwitch").top(), notch);
+    EXPECT_LE(bounds("DefinitionsScreen/AddDefinitionButton").bottom(), height - bar);
+    EXPECT_LE(bounds("DefinitionsScreen/DefinitionsList").bottom(), height - bar);
+    app.Screenshot("glossary-android15");
+}

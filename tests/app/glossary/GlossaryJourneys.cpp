@@ -51,6 +51,11 @@ TEST_P(Glossary, SearchesWhateverTheLocaleAndFollowsACrossLinkAndBack)
 TEST_P(Glossary, AFavouriteStaysMarkedAfterARestart)
 {
     StartWithBook();
+    ShowScreen("Favorites");
+    app.WaitFor(Text("Noch keine Favoriten", "FavoritesScreen"));
+    app.Advance(1);
+    app.Screenshot("glossary-no-favourites");
+    ShowScreen("Glossary");
     TapRow("Kleinste lebende Einheit");
     app.Tap("DefinitionPage/FavoriteToggle");
     app.Advance(0.5);

@@ -17,7 +17,7 @@ ScreenPage {
     property string emptyIcon
     property string emptyTitle
     property string emptyText
-    property string searchEmptyText: "Kein Begriff passt zu deiner Suche."
+    property string searchEmptyText: "Kein Begriff passt zu deiner Suche. Prüfe, wie du das Wort geschrieben hast, oder versuche ein anderes."
 
     color: Theme.surface
 
