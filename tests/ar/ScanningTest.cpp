@@ -1,5 +1,6 @@
 #include "ARTest.h"
 
+#include "platform/vision/scene/ProjectedPlane.h"
 #include "platform/vision/scene/VisionBehaviour.h"
 #include "support/Reader.h"
 
@@ -70,6 +71,28 @@ TEST_F(Scanning, DrawsContentUprightOnTheTiltedPageAndTakesTapsThere)
     reader.TapAt(onScreen(0.85, 0.6));
     reader.TapAt(onScreen(0.75, 0.6));
     EXPECT_EQ(marker.property("taps"), 1);
+}
+
+TEST_F(Scanning, APlaneThatWouldBeDrawnTallerThanItsMaximumIsDrawnSmallerAboutItsMiddle)
+{
+    ar->SetContentRootTemplate(scene->property("marker").value<QQmlComponent*>());
+    LoadBookAndFindFirstPage();
+    stage.Step();
+    Platform::SceneObject& marker = *stage.Object("p1/Marker");
+    const auto at = [&](double x, double y) { return marker.mapToScene({marker.width() * x, marker.height() * y}); };
+    const auto drawnHeight = [&] { return QLineF(at(0.5, 0), at(0.5, 1)).length(); };
+    const qreal height = drawnHeight();
+    const QPointF middle = at(0.5, 0.5);
+
+    marker.GetComponent<Vision::ProjectedPlane>()->setProperty("maximumHeight", height / 2);
+    stage.Step();
+    EXPECT_NEAR(drawnHeight(), height / 2, 1);
+    EXPECT_LT(QLineF(at(0.5, 0.5), middle).length(), 1);
+    EXPECT_NEAR(marker.width() / marker.height(), 0.6 / 0.4, 0.01) << "in its own proportions";
+
+    marker.GetComponent<Vision::ProjectedPlane>()->setProperty("maximumHeight", height * 2);
+    stage.Step();
+    EXPECT_NEAR(drawnHeight(), height, 1) << "a plane within its maximum keeps its size";
 }
 
 TEST_F(Scanning, WhateverSwitchesRecognitionOffLosesThePageUntilItIsBackOn)

@@ -90,7 +90,7 @@ TEST_P(BackKey, ClosesWhatIsInFrontFromTheOnBoardingToTheQuitQuestion)
     app.WaitFor(Text("Über die App", "Header"));
     BackCloses(app, "AboutAppScreen", "ScanScreen");
     ChooseFromSideMenu(app, "DownloadEntry");
-    app.WaitFor(Text("Downloads", "Header"));
+    app.WaitFor(Text("Bücher laden und löschen", "Header"));
     BackCloses(app, "DownloadScreen", "ScanScreen");
 
     app.PressBack();

@@ -6,6 +6,7 @@
 #include "support/app/CatalogueSteps.h"
 #include "support/app/ShellSteps.h"
 #include <QCryptographicHash>
+#include <QRegularExpression>
 #include <QtEndian>
 #include <nlohmann/json.hpp>
 
@@ -21,6 +22,35 @@ QString HeaderTitle(Journey& app)
     return app.WaitFor("Header/Title")->property("text").toString();
 }
 
+/// The size that a text names, as it names it: "3 MB" or "3,1 MB".
+QString SizeIn(const QString& text)
+{
+    const QRegularExpressionMatch size = QRegularExpression(R"(\d+(,\d+)? [KM]B)").match(text);
+    EXPECT_TRUE(size.hasMatch()) << text.toStdString();
+    return size.captured();
+}
+
+QRectF RectOf(Journey& app, const Target& target)
+{
+    const QQuickItem* item = app.WaitFor(target);
+    return item->mapRectToScene(item->boundingRect());
+}
+
+// The series of two books leaves room on a line of four covers: the single book after it stands there, its cover at
+// the height of the series' covers.
+void ExpectTheNextBookBesideAShortSeries(Journey& app)
+{
+    const QRectF first = RectOf(app, Cover("bio1"));
+    const QRectF second = RectOf(app, Cover("bio2"));
+    const QRectF rows = RectOf(app, "BookSelectionScreen/Rows");
+    const qreal gap = second.left() - first.right();
+    if (second.right() + gap + second.width() > rows.right() - (first.left() - rows.left()) + 1)
+        return;
+    const QRectF next = RectOf(app, Cover("geo"));
+    EXPECT_NEAR(next.top(), first.top(), 1);
+    EXPECT_NEAR(next.left(), second.right() + gap, 1);
+}
+
 } // namespace
 
 using Catalogue = OnPhoneAndTablet;
@@ -34,6 +64,7 @@ TEST_P(Catalogue, AFirstStartLeadsThroughTheOnBoardingToADownloadedBookThatReope
     WaitForCatalogue(app);
     app.Screenshot("catalogue");
     EXPECT_TRUE(app.Sees(Text("Natur entdecken", "BookSelectionScreen")));
+    ExpectTheNextBookBesideAShortSeries(app);
     app.Reach(Cover("chemie") + "/Announced");
     app.Screenshot("catalogue-end");
     EXPECT_FALSE(app.Sees(Cover("chemie") + "/Menu"));
@@ -42,10 +73,11 @@ TEST_P(Catalogue, AFirstStartLeadsThroughTheOnBoardingToADownloadedBookThatReope
     app.WaitFor(Text("Herunterladen", "PopUp"));
     app.Advance(0.5);
     app.Screenshot("download-size");
-    EXPECT_TRUE(app.Sees(Text("MB", "PopUp")));
+    const QString asked = SizeIn(app.WaitFor(Text("MB", "PopUp"))->property("text").toString());
     app.Tap(Text("Herunterladen", "PopUp"));
     app.WaitFor("DownloadPanel/TotalBar");
     app.Screenshot("download-progress");
+    EXPECT_EQ(SizeIn(app.WaitFor("DownloadPanel/TotalSize")->property("text").toString()), asked);
     app.WaitUntilGone("DownloadPanel/Title", 120);
     app.WaitUntilGone("BookLoadingPanel");
     EXPECT_EQ(HeaderTitle(app), "Natur entdecken");
@@ -95,7 +127,7 @@ TEST(CatalogueFailures, EachFailureOfADownloadHasItsOwnMessageAndARetryAndNothin
     const std::pair<std::optional<Sample::Fault>, QString> cases[] = {
         {Sample::Fault::HttpError(404), "nicht gefunden"},
         {Sample::Fault::CutBody(), "während des Ladens abgebrochen"},
-        {Sample::Fault::Stall(), "antwortet gerade nicht"},
+        {Sample::Fault::Stall(), "dauert gerade zu lange"},
         {std::nullopt, "nicht genug Speicherplatz"},
     };
     const QString fullDisk = PartialFileOf(app, VIDEO);
@@ -151,9 +183,11 @@ TEST(CatalogueFailures, AStalledDownloadContinuesAfterARestartAndTheBookOpensWit
     EXPECT_EQ(HeaderTitle(app), "Natur entdecken");
 }
 
-TEST(CatalogueFailures, WithoutAServerTheFirstStartSaysSoAndOffersARetry)
+using FirstStartWithoutServer = OnPhoneAndTablet;
+OZEL_RUN_ON_EVERY_SCREEN(FirstStartWithoutServer);
+
+TEST_P(FirstStartWithoutServer, SaysSoOffersARetryAndLeavesAnEmptyCatalogueThatCanLoadTheBooks)
 {
-    Journey app;
     app.options.settings["fileSync"]["release"]["uri"] = "http://127.0.0.1:9/";
     app.Start();
     app.WaitFor(Text("nicht erreichbar", "PopUp"), 60);
@@ -297,14 +331,22 @@ TEST_P(Catalogue, ABookIsDeletedFromItsMenuAndTheReadersOwnTermsStay)
 
     app.Tap(Cover("bio1") + "/Menu");
     app.WaitFor(Text("Löschen", "ContextMenu"));
-    app.Advance(0.5);
-    app.Screenshot("cover-menu");
     app.TapAt({app.options.screen.size.width() - 20.0, app.options.screen.size.height() - 20.0});
     app.WaitUntilGone(Text("Löschen", "ContextMenu"));
     EXPECT_TRUE(app.Sees(Cover("bio1") + "/Show"));
 
+    // A turned screen puts the button elsewhere: its menu does not stay behind.
+    app.Tap(Cover("bio1") + "/Menu");
+    app.WaitFor(Text("Löschen", "ContextMenu"));
+    app.Advance(0.5);
+    app.Screenshot("cover-menu");
+    EXPECT_FALSE(app.Sees(Text("Löschen", "ContextMenu")));
+
     app.Tap(Cover("bio1") + "/Menu");
     app.Tap(Text("Löschen", "ContextMenu"));
+    app.WaitFor(Text("Natur entdecken 1", "PopUp"), 5); // The question names the book that goes.
+    app.Advance(0.5);
+    app.Screenshot("delete-question");
     app.Tap(Text("Ja", "PopUp"));
     app.WaitFor(Cover("bio1") + "/Load");
     EXPECT_FALSE(QFileInfo::exists(OZEL::IO::IOConfig::GetPublicationPath("bio1")));

@@ -53,6 +53,43 @@ bool Plays(const Journey& app)
     return app.Get<VONK::Library::Media::VideoObject>("ArVideoSurface")->IsPlaying();
 }
 
+QRectF RectOf(Journey& app, const Target& target)
+{
+    const QQuickItem* item = app.WaitFor(target);
+    return item->mapRectToScene(item->boundingRect());
+}
+
+/// The height at which an object is drawn, along its middle, in window pixels; on the screen or beside it.
+qreal DrawnHeight(const Journey& app, const QString& path)
+{
+    const QQuickItem* item = app.Object(path);
+    return QLineF(item->mapToScene({item->width() / 2, 0}), item->mapToScene({item->width() / 2, item->height()}))
+        .length();
+}
+
+void TurnTo(Journey& app, QSize size)
+{
+    app.device.SetScreenSize(size);
+    ASSERT_TRUE(app.StepUntil([&] { return app.Window().width() == size.width(); }, 5));
+    app.Advance(0.5);
+}
+
+// A turned screen shows the page larger, but a link on it no larger than a button, and the list's handle stays free.
+void ExpectTheLinkButtonToKeepItsSizeWhenTurned(Journey& app)
+{
+    const QSize upright = app.device.ScreenSize();
+    const qreal uprightHeight = DrawnHeight(app, "WebLinkButton");
+    const qreal buttonHeight = 48 * app.options.screen.dpi / 160;
+    TurnTo(app, upright.transposed());
+    EXPECT_LE(DrawnHeight(app, "WebLinkButton"), std::max(uprightHeight, buttonHeight) + 1);
+    app.Tap("MediaListHandle");
+    app.WaitFor(Text("Reise in die Pflanzenzelle", "MediaList"));
+    app.Advance(1);
+    app.Tap("MediaListHandle");
+    app.WaitUntilGone(Text("Reise in die Pflanzenzelle", "MediaList"));
+    TurnTo(app, upright);
+}
+
 } // namespace
 
 using Scanning = OnPhoneAndTablet;
@@ -121,6 +158,7 @@ TEST_P(Scanning, APageWithAVideoPlaysItWhereItIsPrintedAndFullScreenOnADoubleTap
     }
     EXPECT_TRUE(app.Sees(Text("Virtuelles Mikroskop", "WebLinkButton")));
     app.Screenshot("scan-ar-objects");
+    ExpectTheLinkButtonToKeepItsSizeWhenTurned(app);
 
     app.Tap("ArVideoSurface");
     ASSERT_TRUE(app.StepUntil([&] { return Plays(app); }));
@@ -194,6 +232,27 @@ TEST_P(Scanning, TheFullScreenVideoStopsCameraAndRecognitionUntilItAndTheListAre
     EXPECT_TRUE(CameraRuns(app, desk));
     desk.HoldUp("bio1", "seite-40");
     app.WaitFor(Text("So arbeitet ein Blatt", "MediaList"));
+}
+
+TEST_P(Scanning, ThePlayerOfALaterEntryIsScrolledIntoTheLowListOfATurnedScreen)
+{
+    app.Start();
+    Desk desk;
+    DownloadAndOpenLast(app, {"bio1"});
+    TurnTo(app, app.device.ScreenSize().transposed());
+    desk.HoldUp("bio1", "seite-40");
+    app.WaitFor(Text("So arbeitet ein Blatt", "MediaList"));
+    app.Tap(Text("Zucker aus Licht und Luft", "MediaList"));
+    app.WaitFor("MediaList/PauseButton");
+    app.Advance(1);
+
+    const QRectF list = RectOf(app, "MediaList");
+    // The player and its subtitles below it.
+    for (const char* part : {"MediaList/AudioControls", "MediaList/SeekSlider"}) {
+        const QRectF shown = RectOf(app, part);
+        EXPECT_TRUE(list.contains(shown)) << part << " at " << shown.bottom() << " in a list down to " << list.bottom();
+    }
+    app.Screenshot("scan-list-later-audio");
 }
 
 TEST(ScanningTheFilm, TheSampleCameraFilmShowsPagesThatAreRecognised)

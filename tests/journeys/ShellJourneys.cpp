@@ -63,6 +63,12 @@ QStringList TextsIn(const Journey& app, qreal topStrip, qreal bottomStrip)
     return TextsIn(app, QMarginsF(0, topStrip, 0, bottomStrip));
 }
 
+/// Where the left edge of what is seen lies, in window pixels.
+qreal LeftOf(Journey& app, const Target& target)
+{
+    return app.WaitFor(target)->mapToScene({0, 0}).x();
+}
+
 } // namespace
 
 using Shell = OnPhoneAndTablet;
@@ -119,7 +125,7 @@ TEST_P(Shell, TheHelpPagesThroughItsPicturesAndClosesAfterTheLast)
 TEST_P(Shell, TheTextScreensAreReadToTheirEndOnANotchedScreenInAnyLanguage)
 {
     const std::tuple<QString, QString, QString> screens[] = {
-        {"Download", "Downloads", "jederzeit neu laden"},
+        {"Download", "Bücher laden und löschen", "jederzeit neu laden"},
         {"AboutApp", "Über die App", "ihre eigenen Lizenzen"},
         {"AboutUs", "Über uns", "Urheberrecht"},
         {"DataProtection", "Datenschutz", "mit deinen Eltern"},
@@ -134,6 +140,12 @@ TEST_P(Shell, TheTextScreensAreReadToTheirEndOnANotchedScreenInAnyLanguage)
             EXPECT_TRUE(app.Sees(Text("Version " + QCoreApplication::applicationVersion(), name + "Screen")));
         }
         app.Screenshot("text-" + name);
+        // On a screen wider than the column, the header's title starts where the column starts.
+        const qreal column = LeftOf(app, name + "Screen/Body");
+        const QQuickItem* close = app.WaitFor("Header/CloseButton");
+        if (column > close->mapToScene({close->width(), 0}).x()) {
+            EXPECT_NEAR(LeftOf(app, "Header/Title"), column, 1);
+        }
 
         app.Wheel({200, 400}, -100);
         app.Advance(1);
@@ -210,4 +222,16 @@ TEST_P(Shell, TheSideMenuClosesByItsArrowByATapBesideItAndByTheBackKey)
         close();
         app.WaitUntilGone("SideMenu");
     }
+
+    // A turned phone is too low for all the entries: the last one scrolls into view.
+    app.device.SetScreenSize(GetParam().size.transposed());
+    ASSERT_TRUE(app.StepUntil([&] { return app.Window().width() > app.Window().height(); }, 5));
+    app.Tap("Header/MenuButton");
+    app.Advance(0.5);
+    const QQuickItem* last = app.WaitFor("DataProtectionEntry");
+    app.Wheel(last->mapToScene({last->width() / 2, 0}), -5);
+    app.Advance(1);
+    EXPECT_LE(last->mapToScene({0, last->height()}).y(), app.Window().height() + 0.5);
+    app.Tap("DataProtectionEntry");
+    app.WaitFor("DataProtectionScreen");
 }

@@ -12,7 +12,7 @@
 using namespace Testing;
 
 using StartUp = OnPhoneAndTablet;
-OZEL_RUN_ON_PHONE_AND_TABLET(StartUp);
+OZEL_RUN_ON_EVERY_SCREEN(StartUp);
 
 TEST_P(StartUp, TheSplashGivesWayToTheMainSceneAfterASecond)
 {

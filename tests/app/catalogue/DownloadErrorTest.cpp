@@ -74,7 +74,7 @@ TEST(DownloadError, EachKindOfFailureHasItsOwnGermanMessage)
          "nicht erreichbar"},
         {std::make_exception_ptr(VONK::AsyncWww::WwwAsyncException(Platform::WebErrors::CONNECTION_LOST)),
          "abgebrochen"},
-        {std::make_exception_ptr(VONK::AsyncWww::RequestTimeout()), "antwortet gerade nicht"},
+        {std::make_exception_ptr(VONK::AsyncWww::RequestTimeout()), "dauert gerade zu lange"},
         {std::make_exception_ptr(Platform::FileError("Disk full", ENOSPC)), "Speicherplatz"},
         {std::make_exception_ptr(42), "ein Fehler aufgetreten"},
     };
@@ -94,14 +94,13 @@ TEST(BytesToKBOrMBParser, RoundsUpToWholeKilobytesOrMegabytesAndNeverSaysLessTha
         EXPECT_EQ(OZEL::Helpers::BytesToKBOrMBParser::GetBytesProgressAsText(bytes), text) << bytes;
 }
 
-TEST(BytesToKBOrMBParser, JoinsTheFilesToTheSizeInTenthsOfAMegabyte)
+TEST(BytesToKBOrMBParser, JoinsTheFilesToTheSizeWrittenAsTheSizeQuestionWritesIt)
 {
     const std::tuple<int, qint64, QString> cases[] = {
-        {12, 36'175'872, "12 Dateien, 34,5 MB"},
-        {1, 0, "1 Datei, 0,1 MB"},
-        {0, 1, "0 Dateien, 0,1 MB"},
-        {3, 1'048'577, "3 Dateien, 1,1 MB"},
-        {2, 5'000'000'000, "2 Dateien, 4.768,4 MB"},
+        {12, 36'175'872, "12 Dateien, 35 MB"},
+        {1, 0, "1 Datei, 1 KB"},
+        {3, 1'048'577, "3 Dateien, 2 MB"},
+        {2, 300'000, "2 Dateien, 293 KB"},
     };
     for (const auto& [files, bytes, text] : cases)
         EXPECT_EQ(OZEL::Helpers::BytesToKBOrMBParser::FilesAndSizeText(files, bytes), text) << bytes;

@@ -61,6 +61,9 @@ TEST_F(ContextMenus, OneMenuServesEveryButtonAndStaysInsideTheLowerAndLeftEdges)
     EXPECT_EQ(Open("Top").topRight(), QPointF(348, 148));
     EXPECT_THAT(reader.VisibleTexts(), ElementsAre("Löschen", "Teilen"));
     stage.Screenshot("context-menu");
+    EXPECT_FALSE(stage.Get<ContextMenusController>()->IsContextMenuOpen()) << "the turned screen closed it";
+    stage.Advance(1);
+    Open("Top");
     reader.Tap(Text("Teilen"));
     reader.WaitUntilGone("ContextMenu");
     stage.Advance(1);

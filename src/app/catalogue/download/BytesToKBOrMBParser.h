@@ -1,9 +1,7 @@
 #pragma once
 
-#include <QLocale>
 #include <QString>
 
-#include <algorithm>
 #include <cmath>
 
 namespace OZEL::Helpers {
@@ -23,12 +21,11 @@ public:
         return "1 KB";
     }
 
-    /// A run's files and its size, in tenths of a megabyte: "12 Dateien, 34,5 MB".
+    /// A run's files and its size, the size written as everywhere else: "12 Dateien, 35 MB".
     static QString FilesAndSizeText(int files, qint64 bytes)
     {
-        const double megabytes = std::max(0.1, std::ceil(double(bytes) * 10 / (1024 * 1024)) / 10);
         const QString count = files == 1 ? QStringLiteral("1 Datei") : QStringLiteral("%1 Dateien").arg(files);
-        return count + ", " + QLocale(QLocale::German).toString(megabytes, 'f', 1) + " MB";
+        return count + ", " + GetBytesProgressAsText(bytes);
     }
 };
 

@@ -26,13 +26,16 @@ namespace OZEL::Controllers {
 
 namespace {
 
-FeedbackPopUpController* Ask(const QString& message, const QString& confirm, const QString& cancel)
+FeedbackPopUpController* Ask(const QString& message, const QString& confirm, const QString& cancel,
+                             const QString& headline = {})
 {
     auto* popUps = Container::Resolve<FeedbackPopUpsController>();
     if (!popUps)
         return nullptr;
-    return popUps->ShowPopUp(
-        FeedbackPopUpViewModel::Question(message, UI::ColorBranding::SelectedBookColor(), confirm, cancel));
+    const auto question =
+        FeedbackPopUpViewModel::Question(message, UI::ColorBranding::SelectedBookColor(), confirm, cancel);
+    question->SetHeadlineText(headline);
+    return popUps->ShowPopUp(question);
 }
 
 template <class Reaction>
@@ -258,7 +261,8 @@ void PublicationDownloadController::OnUpdateAvailableStateLeft(const Book& book)
 
 void PublicationDownloadController::OnClickDeleteContent(const Book& book)
 {
-    auto* popUp = Ask(Language::GetText("feedbackAskDelete"), "Ja", "Nein");
+    // The question is the same for everything that can be deleted; its headline names the book.
+    auto* popUp = Ask(Language::GetText("feedbackAskDelete"), "Ja", "Nein", book->Publication()->title);
     OnConfirm(popUp, this, [this, book] { DeleteContent(book); });
 }
 

@@ -41,7 +41,7 @@ ScreenPage {
             width: parent.width
             height: column.height
 
-            SimpleSceneObjectPool { id: pool; objectTemplate: SeriesRow { parent: column; fullWidth: column.width } }
+            SimpleSceneObjectPool { id: pool; objectTemplate: SeriesRow { parent: column; fullWidth: column.width; viewHeight: rows.height } }
 
             Flow { id: column; width: parent.width; spacing: Theme.margin }
         }

@@ -22,7 +22,8 @@ SceneObject {
         onClicked: content.OnClick()
 
         Transform3D {}
-        ProjectedPlane {}
+        // A page seen close up, as on a turned screen, shows it no larger than a button.
+        ProjectedPlane { maximumHeight: Theme.touchTarget }
 
         Row {
             anchors.centerIn: parent

@@ -43,6 +43,8 @@ SceneObject {
             anchors.fill: parent
             radius: height / 2
             color: Branding.selectedBookOrSeriesColor
+            // Sets it apart from a button of the same colour on the page beneath.
+            border { width: 2; color: Theme.surface }
             tint: Theme.inverseText
             onClicked: controller.ToggleOpenClose()
 

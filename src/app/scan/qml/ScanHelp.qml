@@ -30,24 +30,28 @@ SceneObject {
     PanelFadeAlpha { id: panel }
     Timeline { id: turn; duration: 3.8; loop: true; playOnEnable: true }
 
+    // On a low screen, as a turned phone, the picture stands beside the words.
+    readonly property bool low: height < 380
+
     Rectangle {
         id: card
         anchors.centerIn: parent
-        width: Math.min(parent.width - 2 * Theme.wide, 320)
-        height: column.height + 2 * Theme.section
+        width: Math.min(parent.width - 2 * Theme.wide, root.low ? 520 : 320)
+        height: layout.height + 2 * Theme.section
         radius: Theme.radius
         color: "#CC101820"
 
-        Column {
-            id: column
+        Grid {
+            id: layout
             x: Theme.section
             y: Theme.section
-            width: parent.width - 2 * Theme.section
-            spacing: Theme.margin
+            columns: root.low ? 2 : 1
+            spacing: root.low ? Theme.section : Theme.margin
+            horizontalItemAlignment: Grid.AlignHCenter
+            verticalItemAlignment: Grid.AlignVCenter
 
             Item {
                 id: frame
-                anchors.horizontalCenter: parent.horizontalCenter
                 width: 112
                 height: 144
 
@@ -81,20 +85,25 @@ SceneObject {
                     opacity: root.arrived * (root.reading > 0 && root.reading < 1 ? 1 : 0)
                 }
             }
-            PlainLabel {
-                width: parent.width
-                text: Texts.scanHelpTitle
-                font: Theme.title
-                color: Theme.inverseText
-                horizontalAlignment: Text.AlignHCenter
-            }
-            PlainLabel {
-                width: parent.width
-                text: Texts.scanHelpText
-                font: Theme.small
-                color: Theme.inverseText
-                lineHeight: Theme.lineHeight
-                horizontalAlignment: Text.AlignHCenter
+            Column {
+                width: card.width - 2 * Theme.section - (root.low ? frame.width + layout.spacing : 0)
+                spacing: Theme.margin
+
+                PlainLabel {
+                    width: parent.width
+                    text: Texts.scanHelpTitle
+                    font: Theme.title
+                    color: Theme.inverseText
+                    horizontalAlignment: root.low ? Text.AlignLeft : Text.AlignHCenter
+                }
+                PlainLabel {
+                    width: parent.width
+                    text: Texts.scanHelpText
+                    font: Theme.small
+                    color: Theme.inverseText
+                    lineHeight: Theme.lineHeight
+                    horizontalAlignment: root.low ? Text.AlignLeft : Text.AlignHCenter
+                }
             }
         }
     }

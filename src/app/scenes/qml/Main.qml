@@ -166,6 +166,7 @@ SceneObject {
             Header {
                 id: header
                 screens: bookScreens
+                overWholeWidth: help.panel.isOpen
                 onMenuClicked: sideMenu.controller.OpenSideMenu()
                 onBackClicked: backKey.OnBackButtonClicked()
             }

@@ -18,5 +18,5 @@ SceneObject {
 
         Button { onClicked: controller.CloseCurrentContextMenu() }
     }
-    SceneObject { id: holder; placement: SceneObject.Fill }
+    SceneObject { id: holder; placement: SceneObject.Fill; onWidthChanged: controller.OnScreenTurned() }
 }

@@ -21,6 +21,12 @@ bool ContextMenusController::CloseCurrentContextMenu()
     return menu != nullptr;
 }
 
+void ContextMenusController::OnScreenTurned()
+{
+    while (ContextMenuController* menu = _contextMenuViews.TopmostOpen())
+        menu->CloseAtOnce();
+}
+
 void ContextMenusController::Init()
 {
     if (!std::exchange(_initiated, true))

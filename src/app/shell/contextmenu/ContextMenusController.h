@@ -19,6 +19,8 @@ public:
     bool IsContextMenuOpen() const { return _contextMenuViews.TopmostOpen() != nullptr; }
     /// False when none is open.
     Q_INVOKABLE bool CloseCurrentContextMenu();
+    /// A turned screen moves the buttons away from their menus, so the menus go.
+    Q_INVOKABLE void OnScreenTurned();
 
 signals:
     void menuOpenedOrClosed();

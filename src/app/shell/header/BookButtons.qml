@@ -16,7 +16,8 @@ SceneObject {
     property alias color: background.color
 
     readonly property int shown: scan.active + media.active + glossary.active + favorites.active + learning.active
-    readonly property real buttonWidth: Math.floor(Math.min(width / Math.max(shown, 1), 160))
+    // On a wide screen the tabs keep to the reading column, under the title.
+    readonly property real buttonWidth: Math.floor(Math.min(Math.min(width, Theme.readingWidth) / Math.max(shown, 1), 160))
 
     objectName: "BookButtons"
     height: Theme.barHeight

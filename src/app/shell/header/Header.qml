@@ -16,6 +16,10 @@ SceneObject {
     // Starts the update of the catalogue.
     readonly property alias updateButton: update.button
 
+    // Set while a screen without a column of its own, as the help, lies below: the title then follows the leading
+    // button, as over the catalogue.
+    property bool overWholeWidth: false
+
     signal menuClicked()
     // The back arrow and the cross.
     signal backClicked()
@@ -63,7 +67,8 @@ SceneObject {
 
     PlainLabel {
         objectName: "Title"
-        x: 60
+        // After the leading button, or over the column of the screen below where that starts further in.
+        x: Math.max(60, view.overCatalogue || root.overWholeWidth ? 0 : (parent.width - Math.min(parent.width, Theme.readingWidth)) / 2)
         anchors.verticalCenter: parent.verticalCenter
         width: (update.active ? update.x - Theme.gap : parent.width - Theme.margin) - x
         text: view.title

@@ -64,7 +64,13 @@ void MainHeaderView::ViewModelUpdated()
 void MainHeaderView::DrawTitle(double duration)
 {
     const QString title = ViewModel()->Title();
-    const auto showTitle = [this, title] { setProperty("title", title); };
+    const State state = ViewModel()->HeaderState();
+    // With the side menu open, the title stays where the screen below put it.
+    const bool overCatalogue = state == State::MenuOpen ? _overCatalogue : state == State::BookSelection;
+    const auto showTitle = [this, title, overCatalogue] {
+        setProperty("title", title);
+        setProperty("overCatalogue", overCatalogue);
+    };
     const auto fadeTo = [this](qreal alpha, double seconds) {
         return TweenProperty(this, "titleAlpha", alpha, seconds);
     };
@@ -74,6 +80,7 @@ void MainHeaderView::DrawTitle(double duration)
         showTitle();
         setProperty("titleAlpha", 1.0);
     } else if (title == _titleText) {
+        showTitle();
         _titleTween = fadeTo(1, duration);
     } else {
         _titleTween =

@@ -23,6 +23,8 @@ class MainHeaderView : public VONK::Library::MVVM::ViewBase<ViewModels::MainHead
     Q_PROPERTY(QString title MEMBER _titleText NOTIFY titleChanged)
     Q_PROPERTY(qreal titleAlpha MEMBER _titleAlpha NOTIFY titleAlphaChanged)
     Q_PROPERTY(QColor backgroundColor MEMBER _titleBackground NOTIFY backgroundColorChanged)
+    /// The catalogue below spans the whole width; every other screen keeps to the reading column.
+    Q_PROPERTY(bool overCatalogue MEMBER _overCatalogue NOTIFY overCatalogueChanged)
 
 public:
     using State = ViewModels::MainHeaderViewModel::MainHeaderState;
@@ -46,6 +48,7 @@ signals:
     void titleChanged();
     void titleAlphaChanged();
     void backgroundColorChanged();
+    void overCatalogueChanged();
     void backgroundColorChangedAnimated(bool animated);
 
 private:
@@ -66,6 +69,7 @@ private:
     QColor _appModeColor;
     QString _titleText;
     qreal _titleAlpha = 1;
+    bool _overCatalogue = true;
     QColor _titleBackground;
     Platform::Tween _titleTween;
     Platform::Tween _backgroundTween;

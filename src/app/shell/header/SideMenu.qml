@@ -69,45 +69,54 @@ SceneObject {
 
         Rectangle { anchors.fill: parent; anchors.leftMargin: -200; anchors.bottomMargin: -200; color: Theme.surface }
 
-        Column {
-            id: entries
+        // A turned phone is too low for all the entries: they scroll.
+        ScrollPage {
+            id: scroll
+            anchors.fill: parent
+            padding: 0
+            spacing: 0
+            maximumWidth: Infinity
 
-            readonly property alias menu: controller
-            readonly property alias navigation: root.navigation
+            Column {
+                id: entries
 
-            y: Theme.gap
-            width: parent.width
+                readonly property alias menu: controller
+                readonly property alias navigation: root.navigation
 
-            ScreenEntry {
-                objectName: "CatalogueEntry"
-                icon: "book-multiple"
-                text: Texts.shellCatalogue
-                screen: root.catalogueScreen
-                asRoot: true
-
-                SceneObject {
-                    objectName: "UpdateHint"
-                    anchors { right: parent.right; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
-                    width: badge.width
-                    height: badge.height
-                    PanelFadeAlpha { id: hintPanel }
-
-                    UpdateBadge { id: badge }
-                }
-            }
-            Item {
+                topPadding: Theme.gap
                 width: parent.width
-                height: 17
 
-                Divider { x: Theme.margin; y: Theme.gap; width: parent.width - 2 * x }
+                ScreenEntry {
+                    objectName: "CatalogueEntry"
+                    icon: "book-multiple"
+                    text: Texts.shellCatalogue
+                    screen: root.catalogueScreen
+                    asRoot: true
+
+                    SceneObject {
+                        objectName: "UpdateHint"
+                        anchors { right: parent.right; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
+                        width: badge.width
+                        height: badge.height
+                        PanelFadeAlpha { id: hintPanel }
+
+                        UpdateBadge { id: badge }
+                    }
+                }
+                Item {
+                    width: parent.width
+                    height: 17
+
+                    Divider { x: Theme.margin; y: Theme.gap; width: parent.width - 2 * x }
+                }
+                Entry { objectName: "HelpEntry"; icon: "help-circle-outline"; text: Texts.shellHelp; onClicked: { root.helpClicked(); controller.CloseSideMenu() } }
+                ScreenEntry { objectName: "DownloadEntry"; icon: "download"; text: Texts.shellDownloads; screen: root.downloadScreen }
+                ScreenEntry { objectName: "AboutAppEntry"; icon: "information-outline"; text: Texts.shellAboutApp; screen: root.aboutAppScreen }
+                ScreenEntry { objectName: "AboutUsEntry"; icon: "account-multiple-outline"; text: Texts.shellAboutUs; screen: root.aboutUsScreen }
+                ScreenEntry { objectName: "DataProtectionEntry"; icon: "shield-outline"; text: Texts.shellDataProtection; screen: root.dataProtectionScreen }
             }
-            Entry { objectName: "HelpEntry"; icon: "help-circle-outline"; text: Texts.shellHelp; onClicked: { root.helpClicked(); controller.CloseSideMenu() } }
-            ScreenEntry { objectName: "DownloadEntry"; icon: "download"; text: Texts.shellDownloads; screen: root.downloadScreen }
-            ScreenEntry { objectName: "AboutAppEntry"; icon: "information-outline"; text: Texts.shellAboutApp; screen: root.aboutAppScreen }
-            ScreenEntry { objectName: "AboutUsEntry"; icon: "account-multiple-outline"; text: Texts.shellAboutUs; screen: root.aboutUsScreen }
-            ScreenEntry { objectName: "DataProtectionEntry"; icon: "shield-outline"; text: Texts.shellDataProtection; screen: root.dataProtectionScreen }
         }
 
-        AppSignature { x: Theme.margin; y: parent.height - height - Theme.section; visible: y > entries.y + entries.height }
+        AppSignature { x: Theme.margin; y: parent.height - height - Theme.section; visible: y > scroll.contentHeight }
     }
 }

@@ -47,7 +47,7 @@ QtObject {
     readonly property real touchTarget: 48
     readonly property real barHeight: 56
 
-    // On a tablet, text and forms stay this narrow, and dialogs narrower still.
-    readonly property real readingWidth: 640
+    // On a tablet, text and forms stay this narrow, and dialogs narrower still: about 70 characters of body text.
+    readonly property real readingWidth: 560
     readonly property real dialogWidth: 400
 }

@@ -16,6 +16,13 @@ QMatrix4x4 ToTarget(const Transform3D& transform, const ImageTarget& target)
     return matrix;
 }
 
+/// How tall a rectangle of these points is drawn, along its middle.
+qreal DrawnHeight(const QTransform& toParent, QSizeF points)
+{
+    const qreal middle = points.width() / 2;
+    return QLineF(toParent.map(QPointF(middle, 0)), toParent.map(QPointF(middle, points.height()))).length();
+}
+
 } // namespace
 
 // Qt finds what lies under a pointer by flattening each item's transform by itself. So the turns of the objects above
@@ -48,7 +55,15 @@ void ProjectedPlane::Project()
     Follow(Object()->GetComponentInParent<ImageTarget>());
     if (!_perspective)
         _perspective = new Perspective(*Object());
-    _perspective->Set(LayOutOnTarget().value_or(QTransform::fromScale(0, 0)));
+
+    std::optional layout = LayOutOnTarget(_size);
+    if (const qreal drawn = layout ? DrawnHeight(layout->toParent, layout->points) : 0;
+        _maximumHeight > 0 && drawn > _maximumHeight)
+        layout = LayOutOnTarget(_size * (_maximumHeight / drawn));
+    if (layout)
+        Object()->setSize(layout->points);
+    _perspective->Set(layout ? layout->toParent * QTransform::fromTranslate(-Object()->x(), -Object()->y())
+                             : QTransform::fromScale(0, 0));
 }
 
 // Camera pictures arrive between the app's frames, and the plane has to move with the very picture.
@@ -63,7 +78,7 @@ void ProjectedPlane::Follow(ImageTarget* target)
         connect(target, &ImageTarget::moved, this, [this] { SetSize(_size); });
 }
 
-std::optional<QTransform> ProjectedPlane::LayOutOnTarget()
+std::optional<ProjectedPlane::Layout> ProjectedPlane::LayOutOnTarget(QSizeF size)
 {
     SceneObject& object = *Object();
     if (!_target)
@@ -71,20 +86,18 @@ std::optional<QTransform> ProjectedPlane::LayOutOnTarget()
 
     const QMatrix4x4 toTarget = ToTarget(*object.RequireComponent<Transform3D>(), *_target);
     const qreal pointsPerUnit = _pointsPerPage / _target->GetSize().x();
-    const QSizeF points(std::abs(_size.width()) * toTarget.column(0).length() * pointsPerUnit,
-                        std::abs(_size.height()) * toTarget.column(1).length() * pointsPerUnit);
-    object.setSize(points);
+    const QSizeF points(std::abs(size.width()) * toTarget.column(0).length() * pointsPerUnit,
+                        std::abs(size.height()) * toTarget.column(1).length() * pointsPerUnit);
 
     const std::optional projection = _target->ProjectionOnto(*object.parentItem());
     if (!projection || points.isEmpty())
         return {};
-    const QTransform toPlane(_size.width() / points.width(), 0, 0, -_size.height() / points.height(),
-                             -_size.width() / 2, _size.height() / 2);
+    const QTransform toPlane(size.width() / points.width(), 0, 0, -size.height() / points.height(), -size.width() / 2,
+                             size.height() / 2);
     const QTransform toParent = toPlane * (*projection * toTarget).toTransform();
 
     // The last entry is the depth of the top left corner. Parts of Qt expect it to be 1.
-    return (toParent.m33() > 0 ? toParent / toParent.m33() : toParent)
-           * QTransform::fromTranslate(-object.x(), -object.y());
+    return Layout{points, toParent.m33() > 0 ? toParent / toParent.m33() : toParent};
 }
 
 } // namespace Vision
