@@ -182,7 +182,8 @@ struct Player {
             return;
         if (video->IsPlaying() && app.Sees("FullScreenVideoPlayer/SeekSlider")) {
             app.Tap("FullScreenVideoPlayer/TouchArea");
-            app.WaitUntilGone("FullScreenVideoPlayer/SeekSlider");
+            // A bar that had just begun to hide comes back at the touch, fresh, and stays.
+            (void)app.StepUntil([&] { return !app.Sees("FullScreenVideoPlayer/SeekSlider"); }, 1);
         }
         if (!app.Sees("FullScreenVideoPlayer/SeekSlider"))
             app.Tap("FullScreenVideoPlayer/TouchArea");
