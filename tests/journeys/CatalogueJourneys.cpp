@@ -467,3 +467,44 @@ TEST(CatalogueLook, BackInTheAppABookLooksForItsNewVersion)
     EXPECT_FALSE(app.Sees("Header/UpdateHint"));
     app.WaitFor("Header/UpdateHint", 5);
 }
+
+TEST(CatalogueFailures, ADownloadWhoseServerFallsSilentSaysItIsStartingThroughATurnAndStopsOnCancel)
+{
+    Journey app;
+    app.Start();
+    WaitForCatalogue(app);
+    // Silent from the answer to the size question on, or once the run knows its size and asks for its files.
+    const Sample::FaultRule silences[] = {
+        [](const Sample::Call&) -> std::optional<Sample::Fault> { return Sample::Fault::Stall(); },
+        [](const Sample::Call& call) -> std::optional<Sample::Fault> {
+            if (call.method == "getFileLinks" || call.IsDownload())
+                return Sample::Fault::Stall();
+            return std::nullopt;
+        },
+    };
+    for (const Sample::FaultRule& silence : silences) {
+        app.Tap(Cover("bio1") + (app.Sees(Cover("bio1") + "/Load") ? "/Load" : "/Continue"));
+        app.WaitFor(Text("Herunterladen", "PopUp"));
+        app.server.SetFaults(silence);
+        app.Tap(Text("Herunterladen", "PopUp"));
+        ASSERT_TRUE(app.StepUntil([&] { return app.server.IsStalling(); }));
+        app.Advance(1);
+        EXPECT_TRUE(app.Sees(Text("Das Herunterladen beginnt", "DownloadPanel/Preparing")));
+        EXPECT_TRUE(app.Sees("DownloadPanel/Preparing/Spinner"));
+        EXPECT_FALSE(app.Sees("DownloadPanel/TotalBar")) << "the progress and the wait at once";
+        app.Screenshot("download-starting");
+        EXPECT_TRUE(app.Sees(Text("Das Herunterladen beginnt", "DownloadPanel/Preparing")));
+
+        app.Tap("DownloadPanel/CancelDownload");
+        app.WaitUntilGone("DownloadPanel/Title", 5);
+        app.server.ClearFaults();
+        app.Advance(1);
+        ASSERT_TRUE(app.Sees(Cover("bio1") + "/Load") || app.Sees(Cover("bio1") + "/Continue"));
+    }
+    EXPECT_TRUE(app.Items("PopUp").isEmpty() || !app.Sees("PopUp/Message"));
+
+    StartDownload(app, "Continue");
+    app.WaitUntilGone("DownloadPanel/Title", 60);
+    app.WaitUntilGone("BookLoadingPanel");
+    EXPECT_EQ(HeaderTitle(app), "Natur entdecken");
+}
