@@ -508,3 +508,31 @@ TEST(CatalogueFailures, ADownloadWhoseServerFallsSilentSaysItIsStartingThroughAT
     app.WaitUntilGone("BookLoadingPanel");
     EXPECT_EQ(HeaderTitle(app), "Natur entdecken");
 }
+
+TEST(CatalogueFailures, ANewListOfBooksWhoseServerFallsSilentBeforeItsFirstFileKeepsItsSpinner)
+{
+    Journey app;
+    app.Start();
+    WaitForCatalogue(app);
+    Change(app, "meta/meta.json", "\"Planet Erde\"", "\"Planet Erde – Neue Ausgabe\"");
+    app.device.SetPaused(true);
+    app.Step();
+    app.device.SetPaused(false);
+    app.WaitFor("Header/UpdateButton", 10);
+    app.Tap("Header/UpdateButton");
+    // The size of the list comes; what the run asks after it does not.
+    app.server.SetFaults([sized = false](const Sample::Call& call) mutable -> std::optional<Sample::Fault> {
+        if (call.IsDownload() || call.method == "getFileLinks" || std::exchange(sized, true))
+            return Sample::Fault::Stall();
+        return std::nullopt;
+    });
+    app.Tap(Text("Ja", "PopUp"));
+    ASSERT_TRUE(app.StepUntil([&] { return app.server.IsStalling(); }));
+    app.Advance(1);
+    EXPECT_TRUE(app.Sees("UpdateBooks/Preparing"));
+    EXPECT_FALSE(app.Sees("UpdateBooks/TotalBar")) << "a bar at nought that does not move";
+    app.Screenshot("catalogue-update-silent");
+
+    app.server.ClearFaults();
+    app.WaitFor(Text("Planet Erde – Neue Ausgabe", Cover("geo")), 60);
+}

@@ -167,10 +167,7 @@ void PublicationDownloadController::OnUpdateProgress(const FileSyncWrapper::Prog
     if (!std::exchange(_progressReceived, true) && _publicationViewModel->ContentState() != DownloadState::DOWNLOADING)
         _publicationViewModel->SetContentState(DownloadState::DOWNLOADING);
     ShowProgress(*_view->ViewModel(), info, ProgressBars::FollowFileReports);
-    // The run reports its size before it asks for a file: a server that falls silent then would leave a bar at
-    // nought that never moves, so the wait keeps its spinner until a file comes.
-    if (!_progressViewGO->IsActive()
-        && (info.type != FileSyncWrapper::ProgressInfo::Type::COMPLETE_PROCESS || info.bytesLoaded > 0)) {
+    if (!_progressViewGO->IsActive() && ReportsAFile(info)) {
         _prepareViewGO->SetActive(false);
         _progressViewGO->SetActive(true);
     }
