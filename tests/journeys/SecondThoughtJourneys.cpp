@@ -36,6 +36,14 @@ TEST_P(SecondThought, TheBackKeyOnTheSaveQuestionReturnsToTheEditorWithEverythin
     for (int second = 0; second < 2; ++second) {
         app.PressBack();
         app.WaitFor(Text("Möchtest du deine Änderungen speichern?", "PopUp"));
+        if (second == 0) {
+            // Turned with the question open and back again.
+            app.Advance(0.5);
+            app.Screenshot("own-term-save-question");
+        } else {
+            // Keys typed while the question is open belong to no field behind it.
+            app.Type(" Weiter");
+        }
         app.PressBack();
         app.WaitUntilGone("PopUp");
         app.Advance(1);
@@ -43,6 +51,10 @@ TEST_P(SecondThought, TheBackKeyOnTheSaveQuestionReturnsToTheEditorWithEverythin
         EXPECT_EQ(TextOf(app, "AddDefinitionScreen/TitleField"), "Diffusion");
         EXPECT_EQ(TextOf(app, "AddDefinitionScreen/DescriptionField"), "Teilchen verteilen sich.");
     }
+
+    // Where the question interrupted the typing, it goes on.
+    app.Type(" Bis alles gleich ist.");
+    EXPECT_EQ(TextOf(app, "AddDefinitionScreen/DescriptionField"), "Teilchen verteilen sich. Bis alles gleich ist.");
 
     app.Tap("AddDefinitionScreen/SaveButton");
     app.WaitUntilGone("AddDefinitionScreen");

@@ -2,6 +2,8 @@
 
 #include "platform/Log.h"
 
+#include <QQuickWindow>
+
 using namespace Platform;
 using VONK::Library::Navigation::Panel;
 
@@ -20,6 +22,7 @@ void FeedbackPopUpController::ShowPopUp(ViewModels::FeedbackPopUpViewModel::Ptr 
         _feedbackPopUpView->SetViewModel(std::move(viewModel));
     _popUpPanel->Show(animated);
     _backgroundBlockerPanel->Show(animated);
+    TakeKeyboardFocus();
 }
 
 void FeedbackPopUpController::ClosePopUp(bool animated)
@@ -28,6 +31,23 @@ void FeedbackPopUpController::ClosePopUp(bool animated)
             Qt::UniqueConnection);
     _popUpPanel->Hide(animated);
     _backgroundBlockerPanel->Hide(animated);
+    GiveKeyboardFocusBack();
+}
+
+void FeedbackPopUpController::TakeKeyboardFocus()
+{
+    QQuickWindow* window = Object()->window();
+    QQuickItem* focused = window ? window->activeFocusItem() : nullptr;
+    if (focused && focused != Object() && !Object()->isAncestorOf(focused))
+        _focusBefore = focused;
+    Object()->forceActiveFocus(Qt::PopupFocusReason);
+}
+
+void FeedbackPopUpController::GiveKeyboardFocusBack()
+{
+    const QPointer<QQuickItem> before = std::exchange(_focusBefore, nullptr);
+    if (Object()->hasActiveFocus() && before && before->isVisible())
+        before->forceActiveFocus(Qt::PopupFocusReason);
 }
 
 void FeedbackPopUpController::Confirm()
