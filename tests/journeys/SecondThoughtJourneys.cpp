@@ -116,6 +116,26 @@ TEST_P(SecondThought, ResettingTheCardsOfAnUnfinishedSessionDropsTheOfferToConti
     NoContinueIsOffered(app);
 }
 
+TEST_P(SecondThought, ResettingOtherCardsKeepsTheOfferToContinueWithTheCardsLeft)
+{
+    app.Start();
+    OpenSampleBook(app, "bio1");
+    ChooseBookScreen(app, "LearningButton");
+    LeaveASessionUnfinished(app);
+    app.Tap("NewSessionButton");
+    app.Tap(Text("Kapitel 2"));
+    app.Tap("Reset");
+    app.Tap(Text("Ja", "PopUp"));
+    app.WaitUntilGone("PopUp");
+    app.PressBack();
+    app.WaitFor(Text("Welche Karten möchtest du lernen?"));
+    app.PressBack();
+    app.WaitFor(Text("Weiterlernen?"));
+    app.Tap("ContinueButton");
+    app.WaitFor("LearningCard/Front");
+    EXPECT_FALSE(app.Sees(Text("Sie haben alle Karten dieser Kategorie gelernt")));
+}
+
 TEST_P(SecondThought, ResettingAllCardsDropsTheOfferToContinue)
 {
     app.Start();
