@@ -468,9 +468,8 @@ TEST(CatalogueLook, BackInTheAppABookLooksForItsNewVersion)
     app.WaitFor("Header/UpdateHint", 5);
 }
 
-TEST(CatalogueFailures, ADownloadWhoseServerFallsSilentSaysItIsStartingThroughATurnAndStopsOnCancel)
+TEST_P(Catalogue, ADownloadWhoseServerFallsSilentSaysItIsStartingThroughATurnAndStopsOnCancel)
 {
-    Journey app;
     app.Start();
     WaitForCatalogue(app);
     // Silent from the answer to the size question on, or once the run knows its size and asks for its files.
