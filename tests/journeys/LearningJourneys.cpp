@@ -169,7 +169,7 @@ TEST_P(LearningJourney, AResetMakesTheCardsNeverLearnedAtOnceAndAfterARestart)
     app.PressBack();
     app.Tap(Text("Kapitel 1"));
     app.Tap("Reset");
-    app.WaitFor(Text("Möchtest du den Lernstand dieser Karten wirklich zurücksetzen?"));
+    app.WaitFor(Text("Möchtest du den Lernstand dieser Karten zurücksetzen?"));
     app.Advance(1);
     app.Screenshot("learning-reset");
     app.Tap(Text("Nein"));
@@ -183,7 +183,9 @@ TEST_P(LearningJourney, AResetMakesTheCardsNeverLearnedAtOnceAndAfterARestart)
 
     app.PressBack();
     app.Tap("ResetAll");
-    app.WaitFor(Text("Möchtest du den Lernstand aller Karten wirklich zurücksetzen?"));
+    app.WaitFor(Text("Möchtest du den Lernstand aller Karten zurücksetzen?"));
+    app.Advance(1);
+    app.Screenshot("learning-reset-all");
     app.Tap(Text("Ja"));
     app.Advance(1);
 
@@ -239,4 +241,41 @@ TEST_P(LearningJourney, AChapterThatTheSeriesSharesIsLearnedAndContinuedAfterARe
     app.Advance(1);
     ChooseBookScreen(app, "LearningButton");
     app.WaitFor(Text("Weiterlernen?"));
+}
+
+TEST_P(LearningJourney, OnANotchedAndroid15PhoneWithABottomBarTheCardsAndTheGlossaryStayClearOfBoth)
+{
+    const double pixelsPerUnit = GetParam().dpi / 160;
+    const int notch = qRound(28 * pixelsPerUnit), bar = qRound(48 * pixelsPerUnit);
+    app.device.EditTraits().system = Platform::OperatingSystem::Android;
+    app.device.EditTraits().sdkLevel = 35;
+    app.device.SetUnsafeBorders({0, double(notch), 0, 0});
+    app.device.windowInsets = [bar] { return Platform::WindowInsets{.stableBottom = bar, .systemWindowBottom = bar}; };
+    PutWeatherGlossary();
+    app.Start();
+    DownloadAndLearn("geo");
+    const auto bounds = [&](const QString& path) {
+        const QQuickItem* item = app.WaitFor(path);
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    };
+    const double height = app.device.ScreenSize().height();
+
+    app.Tap(Text("Kapitel 1"));
+    app.Tap("AllCards");
+    app.Tap("LearningCard/Front");
+    app.Advance(1);
+    EXPECT_GE(bounds("LearningSession/BookTitle").top(), notch);
+    EXPECT_LE(bounds("KnownButton").bottom(), height - bar);
+    EXPECT_LE(bounds("LearningCard").bottom(), bounds("KnownButton").top());
+    app.Screenshot("learning-android15");
+    app.Tap("QuitButton");
+    app.Advance(1);
+
+    ChooseBookScreen(app, "GlossaryButton");
+    app.WaitFor("DefinitionsScreen/DefinitionRow");
+    app.Advance(1);
+    EXPECT_GE(bounds("DefinitionsScreen/ListSwitch").top(), notch);
+    EXPECT_LE(bounds("DefinitionsScreen/AddDefinitionButton").bottom(), height - bar);
+    EXPECT_LE(bounds("DefinitionsScreen/DefinitionsList").bottom(), height - bar);
+    app.Screenshot("glossary-android15");
 }

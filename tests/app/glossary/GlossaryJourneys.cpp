@@ -23,7 +23,10 @@ TEST_P(Glossary, SearchesWhateverTheLocaleAndFollowsACrossLinkAndBack)
     app.Screenshot("glossary-search");
     EXPECT_TRUE(app.Sees(Text("Übung", "DefinitionsScreen")));
     EXPECT_FALSE(app.Sees(Text("Kleinste lebende Einheit", "DefinitionsScreen/DefinitionRow")));
-    for (int key = 0; key < 5; ++key)
+    app.Type("SX");
+    app.WaitFor(Text("Kein Begriff passt zu deiner Suche.", "DefinitionsScreen"));
+    app.Screenshot("glossary-search-empty");
+    for (int key = 0; key < 7; ++key)
         app.PressKey(Qt::Key_Backspace);
     app.WaitFor(Text("3D-Druck", "DefinitionsScreen/DefinitionRow"));
 
@@ -48,6 +51,11 @@ TEST_P(Glossary, SearchesWhateverTheLocaleAndFollowsACrossLinkAndBack)
 TEST_P(Glossary, AFavouriteStaysMarkedAfterARestart)
 {
     StartWithBook();
+    ShowScreen("Favorites");
+    app.WaitFor(Text("Noch keine Favoriten", "FavoritesScreen"));
+    app.Advance(1);
+    app.Screenshot("glossary-no-favourites");
+    ShowScreen("Glossary");
     TapRow("Kleinste lebende Einheit");
     app.Tap("DefinitionPage/FavoriteToggle");
     app.Advance(0.5);
@@ -107,6 +115,9 @@ TEST_P(Glossary, AnOwnTermIsAddedEditedMovedAndDeletedAndEachStepOutlastsARestar
     TapRow("Wasser wandert");
     app.Tap("DefinitionPage/EditButton");
     app.Tap("AddDefinitionScreen/DeleteButton");
+    app.WaitFor(Text("löschen", "PopUp"));
+    app.Advance(1);
+    app.Screenshot("glossary-delete-question");
     app.Tap(Text("Ja", "PopUp"));
     app.WaitUntilGone("DefinitionPage");
     EXPECT_FALSE(ScrollToRow("Osmose-Versuch"));
@@ -161,6 +172,7 @@ TEST_P(Glossary, TheEditorAsksBeforeItDropsChangesAndTheBackKeyClosesThePickerFi
     app.Type("Diffusion");
     app.PressBack();
     app.WaitFor(Text("Möchtest du deine Änderungen speichern?", "PopUp"));
+    app.Advance(1);
     app.Screenshot("glossary-save-question");
     app.Tap(Text("Verwerfen", "PopUp"));
     app.WaitUntilGone("AddDefinitionScreen");
@@ -180,6 +192,7 @@ TEST_P(Glossary, AnOwnTermThatCannotBeWrittenKeepsTheEditorOpenAndSaysSo)
     app.Type("Diffusion");
     app.Tap("AddDefinitionScreen/SaveButton");
     app.WaitFor(Text("konnte nicht gespeichert werden", "PopUp"));
+    app.Advance(1);
     app.Screenshot("glossary-not-saved");
     app.Tap(Text("OK", "PopUp"));
     app.Advance(1);

@@ -140,3 +140,61 @@ TEST_P(GlossaryFingers, ScreensChangedWhileHiddenShowWhatIsThereNow)
     ScrollThrough("DefinitionsScreen");
     EXPECT_TRUE(ScrollToRow("Kleinste lebende Einheit"));
 }
+
+TEST_P(GlossaryFingers, ThePickerOpenedTwiceOrClosedAsItFadesInLeavesTheEditorAsTyped)
+{
+    StartWithBook();
+    app.Tap("DefinitionsScreen/AddDefinitionButton");
+    app.Tap("AddDefinitionScreen/TitleField");
+    app.Type("Diffusion");
+    const QPointF line = app.Reach("AddDefinitionScreen/ChapterLine");
+
+    app.TapAt(line);
+    app.Advance(0.05);
+    app.PressBack();
+    app.Advance(1);
+    EXPECT_FALSE(app.Sees("ChapterPicker"));
+    EXPECT_TRUE(app.Sees(Text("Diffusion", "AddDefinitionScreen/TitleField")));
+
+    app.TapAt(line);
+    app.Advance(0.05);
+    app.TapAt(line);
+    app.WaitFor(Text("2. Blütenpflanzen", "ChapterPicker"));
+    app.Advance(1);
+    app.Tap(Text("2. Blütenpflanzen", "ChapterPicker"));
+    app.WaitUntilGone("ChapterPicker");
+    app.Advance(1);
+    EXPECT_TRUE(app.Sees(Text("2. Blütenpflanzen", "ChapterLine")));
+    app.Tap("AddDefinitionScreen/SaveButton");
+    app.WaitUntilGone("AddDefinitionScreen");
+    EXPECT_EQ(StoredOwnTitles("bio1"), QStringList{"Diffusion"});
+}
+
+TEST_P(GlossaryFingers, ATurnedScreenKeepsTheRowAtTheTopAndTheOpenPage)
+{
+    StartWithBook();
+    app.Tap(Text("V", "TopicBar"));
+    app.Advance(1);
+    const Target row = Text("Mit Zellsaft gefüllter Raum", "DefinitionsScreen/DefinitionRow");
+    ASSERT_TRUE(app.Sees(row));
+    const QSize upright = app.device.ScreenSize();
+    const auto turnTo = [&](QSize size) {
+        app.device.SetScreenSize(size);
+        ASSERT_TRUE(app.StepUntil(
+            [&] { return (app.Window().width() > app.Window().height()) == (size.width() > size.height()); }, 5));
+        app.Advance(1);
+    };
+    for (const QSize size : {upright.transposed(), upright, upright.transposed()}) {
+        turnTo(size);
+        EXPECT_TRUE(app.Sees(row)) << size.width();
+    }
+
+    app.TapAt(app.Reach(row));
+    app.WaitFor(Text("Zellsaft", "DefinitionPage"));
+    turnTo(upright);
+    EXPECT_TRUE(app.Sees(Text("Zellsaft", "DefinitionPage")));
+    app.PressBack();
+    app.WaitUntilGone("DefinitionPage");
+    app.Advance(1);
+    EXPECT_TRUE(app.Sees(row));
+}

@@ -160,3 +160,37 @@ TEST(LearningQuickFingers, ADoubleTapOnAChapterOpensItsModesAndStartsNoSession)
         app.Advance(1);
     }
 }
+
+TEST(LearningQuickFingers, APhoneTurnedWhileTheCardTurnsShowsTheWholeBackAndTakesTheAnswerThere)
+{
+    LearningStage app;
+    QuickFingers pupil(app);
+    const auto bounds = [&](const QString& path) {
+        const QQuickItem* item = app.WaitFor(path);
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    };
+    const QSize upright = app.device.ScreenSize();
+    for (const QSize size : {upright.transposed(), upright}) {
+        app.TapAt(pupil.card);
+        app.Advance(0.1);
+        app.device.SetScreenSize(size);
+        ASSERT_TRUE(app.StepUntil(
+            [&] { return (app.Window().width() > app.Window().height()) == (size.width() > size.height()); }, 5));
+        app.Advance(1);
+        // The back below the bar and above the answers, tall enough for a short text to need no scrolling.
+        const QRectF card = bounds("LearningCard");
+        EXPECT_GE(card.top(), bounds("CardsLeft").bottom()) << size.width();
+        EXPECT_LE(card.bottom(), bounds("KnownButton").top()) << size.width();
+        // The first term's description is long, and scrolls.
+        if (pupil.TermSeen() != "Begriff 1") {
+            EXPECT_GE(card.height(), app.WaitFor("LearningCard")->property("contentHeight").toReal()) << size.width();
+        }
+        pupil.known = app.Reach("KnownButton");
+        pupil.notKnown = app.Reach("NotKnownButton");
+        pupil.Answer(true);
+        app.Advance(1);
+        pupil.card = app.Reach("LearningCard");
+    }
+    EXPECT_EQ(QuickFingers::StoredCounts(), pupil.ExpectedCounts());
+    EXPECT_TRUE(app.Sees(Text("noch 13 Karten")));
+}

@@ -25,7 +25,7 @@ void DefinitionsListController::LateUpdate()
 {
     // A turned or resized screen wraps the texts anew.
     if (_laidOutWidth >= 0 && _scrollRect->Viewport()->width() != _laidOutWidth) {
-        UpdateLayout();
+        UpdateLayoutKeepingTheTop();
         return;
     }
     if (!Object()->IsActiveInHierarchy())
@@ -83,6 +83,29 @@ void DefinitionsListController::UpdateLayout()
     ScrollTo(ScrollTop());
     if (hadRows != HasRows())
         emit hasRowsChanged();
+}
+
+void DefinitionsListController::UpdateLayoutKeepingTheTop()
+{
+    // The entry at the top stays there, as far into it as before, so that the reader keeps their place.
+    const qreal top = std::max(0.0, ScrollTop());
+    const auto& entries = _layout.Entries();
+    const int first = _layout.EntriesBetween(top, top + 1).first;
+    if (first >= int(entries.size())) {
+        UpdateLayout();
+        return;
+    }
+    const auto& before = entries[first];
+    const Key key{before.section, before.termIndex};
+    const qreal into = (top - before.y) / std::max(1.0, before.height);
+
+    UpdateLayout();
+    const auto& after = _layout.Entries();
+    const auto found = std::ranges::find_if(after, [&](const DefinitionsListLayout::Entry& entry) {
+        return Key{entry.section, entry.termIndex} == key;
+    });
+    if (found != after.end())
+        ScrollTo(found->y + into * found->height);
 }
 
 bool DefinitionsListController::LayOutIfDirty()

@@ -72,6 +72,8 @@ private:
     /// The entries point into the sections' term lists, which may have changed since they were made. True when it laid
     /// the list out, which also placed what is in view.
     bool LayOutIfDirty();
+    /// For a new width: the texts wrap anew, and the entry at the top stays at the top.
+    void UpdateLayoutKeepingTheTop();
     Views::RowMetrics Metrics() const;
     qreal ViewportHeight() const { return _scrollRect->Viewport()->height(); }
     void ScrollTo(qreal top);

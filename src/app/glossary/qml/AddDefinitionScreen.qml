@@ -25,53 +25,79 @@ ScreenPage {
     // After the controller, which tells it whether the term is new.
     ScreenHeader { state: HeaderState.Close; title: controller.isNewDefinition ? "Neuer Begriff" : "Begriff bearbeiten" }
 
+    // Each label stays close to its field, and the fields stand apart.
     ScrollPage {
         placement: SceneObject.Fill
         padding: Theme.section
+        spacing: Theme.section
 
-        PlainLabel { text: "Begriff"; font: Theme.label; color: Theme.secondaryText }
-        TextField { id: title; objectName: "TitleField"; width: parent.width; placeholder: "Wie heißt der Begriff?"; maximumLength: 200 }
-
-        PlainLabel { text: "Erklärung"; font: Theme.label; color: Theme.secondaryText }
-        TextArea { id: description; objectName: "DescriptionField"; width: parent.width; placeholder: "Was bedeutet er?" }
-
-        PlainLabel { visible: controller.hasChapters; text: "Kapitel"; font: Theme.label; color: Theme.secondaryText }
-        Pressable {
-            objectName: "ChapterLine"
-            active: controller.hasChapters
+        Column {
             width: parent.width
-            height: Math.max(Theme.touchTarget, chapter.height + 2 * Theme.gap)
-            radius: Theme.radius
-            border.width: 1
-            border.color: Theme.outline
-            onClicked: controller.OnClickSelectChapters()
+            spacing: Theme.gap
 
-            PlainLabel {
-                id: chapter
-                anchors { left: parent.left; right: parent.right; margins: Theme.margin; rightMargin: 44; verticalCenter: parent.verticalCenter }
-                text: controller.chapterText
+            PlainLabel { text: "Begriff"; font: Theme.label; color: Theme.secondaryText }
+            TextField { id: title; objectName: "TitleField"; width: parent.width; placeholder: "Wie heißt der Begriff?"; maximumLength: 200 }
+        }
+        Column {
+            width: parent.width
+            spacing: Theme.gap
+
+            PlainLabel { text: "Erklärung"; font: Theme.label; color: Theme.secondaryText }
+            TextArea {
+                id: description
+                objectName: "DescriptionField"
+                width: parent.width
+                // On a short screen the button to save stays in sight.
+                minimumHeight: (root.height < 480 ? 2 : 3) * Theme.touchTarget
+                placeholder: "Was bedeutet er?"
             }
-            Icon { anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter } name: "chevron-down" }
         }
+        Column {
+            width: parent.width
+            visible: controller.hasChapters
+            spacing: Theme.gap
 
-        Item { width: 1; height: Theme.gap }
-        ActionButton {
-            objectName: "SaveButton"
-            width: parent.width
-            text: "Speichern"
-            icon: "content-save"
-            interactable: controller.canSave
-            onClicked: controller.OnClickSave()
+            PlainLabel { text: "Kapitel"; font: Theme.label; color: Theme.secondaryText }
+            Pressable {
+                objectName: "ChapterLine"
+                active: controller.hasChapters
+                width: parent.width
+                height: Math.max(Theme.touchTarget, chapter.height + 2 * Theme.gap)
+                radius: Theme.radius
+                border.width: 1
+                border.color: Theme.outline
+                onClicked: controller.OnClickSelectChapters()
+
+                PlainLabel {
+                    id: chapter
+                    anchors { left: parent.left; right: parent.right; margins: Theme.margin; rightMargin: 44; verticalCenter: parent.verticalCenter }
+                    text: controller.chapterText
+                }
+                Icon { anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter } name: "chevron-down" }
+            }
         }
-        ActionButton {
-            objectName: "DeleteButton"
-            active: !controller.isNewDefinition
+        Column {
             width: parent.width
-            kind: ActionButton.Outlined
-            accent: Theme.danger
-            text: "Löschen"
-            icon: "delete"
-            onClicked: controller.OnClickDelete()
+            spacing: Theme.margin
+
+            ActionButton {
+                objectName: "SaveButton"
+                width: parent.width
+                text: "Speichern"
+                icon: "content-save"
+                interactable: controller.canSave
+                onClicked: controller.OnClickSave()
+            }
+            ActionButton {
+                objectName: "DeleteButton"
+                active: !controller.isNewDefinition
+                width: parent.width
+                kind: ActionButton.Outlined
+                accent: Theme.danger
+                text: "Löschen"
+                icon: "delete"
+                onClicked: controller.OnClickDelete()
+            }
         }
     }
 }

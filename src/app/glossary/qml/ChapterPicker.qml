@@ -17,6 +17,8 @@ SceneObject {
     blocksPointer: true
 
     PanelFadeAlpha { id: panel }
+    // The second tap of a double tap on the chapter line neither picks a chapter nor closes the picker.
+    TapsAfterShow {}
     ChapterSelectionController { id: controller; panel: panel; toggleGroup: group; rowPool: pool }
     ToggleGroup { id: group }
     Button { onClicked: controller.Close() }
@@ -32,9 +34,10 @@ SceneObject {
         Card { anchors.fill: parent }
         PlainLabel {
             id: heading
-            x: Theme.margin
+            // In line with the rows' texts below.
+            x: Theme.gap + Theme.margin
             y: Theme.margin
-            width: parent.width - 2 * Theme.margin
+            width: parent.width - 2 * x
             text: "Kapitel wählen"
             font: Theme.title
         }

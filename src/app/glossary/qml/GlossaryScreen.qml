@@ -17,7 +17,7 @@ ScreenPage {
     property string emptyIcon
     property string emptyTitle
     property string emptyText
-    property string searchEmptyText: "Kein Begriff passt zu deiner Suche."
+    property string searchEmptyText: "Kein Begriff passt zu deiner Suche. Prüfe, wie du das Wort geschrieben hast, oder versuche ein anderes."
 
     color: Theme.surface
 
@@ -37,12 +37,20 @@ ScreenPage {
         objectName: "ListContent"
         placement: SceneObject.Fill
 
+        // On a wide screen the list keeps a reading width, centred; on a short one the switch and the search share
+        // a line, so that the rows keep room.
+        readonly property real columnWidth: Math.min(width, Theme.readingWidth + 2 * Theme.margin + list.topicBar.width)
+        readonly property real columnX: (width - columnWidth) / 2
+        readonly property bool oneBar: height < 440 && columnWidth >= 560
+
         Item {
             id: choice
-            width: parent.width
+            x: listContent.columnX
+            width: listContent.oneBar ? switchRow.width + 2 * Theme.margin : listContent.columnWidth
             height: Theme.barHeight
 
             Row {
+                id: switchRow
                 anchors.centerIn: parent
                 spacing: Theme.margin
 
@@ -65,8 +73,10 @@ ScreenPage {
         TextField {
             id: search
             objectName: "SearchField"
-            anchors { top: choice.bottom; left: parent.left; right: parent.right; margins: Theme.margin; topMargin: 0 }
-            width: parent.width - 2 * Theme.margin
+            x: listContent.oneBar ? choice.x + choice.width : listContent.columnX + Theme.margin
+            y: listContent.oneBar ? (Theme.barHeight - height) / 2 : Theme.barHeight
+            width: listContent.oneBar ? listContent.columnX + listContent.columnWidth - x - Theme.margin
+                                      : listContent.columnWidth - 2 * Theme.margin
             icon: "magnify"
             placeholder: "Suchen"
             color: Theme.background
@@ -74,11 +84,15 @@ ScreenPage {
 
         DefinitionsList {
             id: list
-            anchors { top: search.bottom; topMargin: Theme.gap; left: parent.left; right: parent.right; bottom: parent.bottom }
+            x: listContent.columnX
+            width: listContent.columnWidth
+            anchors { top: listContent.oneBar ? choice.bottom : search.bottom; topMargin: Theme.gap; bottom: parent.bottom }
         }
 
         EmptyState {
             anchors.centerIn: list
+            // Where the list is short, the text alone.
+            compact: list.height < 280
             visible: !list.controller.hasRows
             icon: search.text !== "" ? "magnify" : root.emptyIcon
             title: search.text !== "" ? "" : root.emptyTitle
@@ -88,7 +102,7 @@ ScreenPage {
         Pressable {
             id: add
             objectName: "AddDefinitionButton"
-            anchors { right: parent.right; bottom: parent.bottom; margins: Theme.section; rightMargin: Theme.section + 28 }
+            anchors { right: list.right; bottom: parent.bottom; margins: Theme.section; rightMargin: Theme.section + list.topicBar.width }
             width: 56
             height: 56
             radius: 28
@@ -105,8 +119,9 @@ ScreenPage {
     // For developers: a page of a made-up term. It is gone in RELEASE.
     Pressable {
         objectName: "DummyDefinitionButton"
-        // Beside the switch, where it covers no row.
-        anchors { right: parent.right; top: parent.top; rightMargin: Theme.gap; topMargin: (Theme.barHeight - height) / 2 }
+        // Beside the switch at the end of the column, where it covers no row.
+        x: listContent.columnX + listContent.columnWidth - width - Theme.gap
+        y: (Theme.barHeight - height) / 2
         width: Theme.touchTarget
         height: Theme.touchTarget
         radius: Theme.touchTarget / 2

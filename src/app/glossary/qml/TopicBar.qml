@@ -10,6 +10,9 @@ SceneObject {
     readonly property alias view: view
     readonly property real maximumEntryHeight: 22
     readonly property real entryHeight: Math.min(maximumEntryHeight, height / Math.max(1, view.titles.length))
+    // Where the entries are too close to be read, only every so many is labelled, and a dot stands between; a finger
+    // still reaches each one.
+    readonly property int labelEvery: entryHeight >= 15 ? 1 : Math.ceil(24 / Math.max(1, entryHeight))
 
     objectName: "TopicBar"
     width: 28
@@ -26,13 +29,30 @@ SceneObject {
                 width: root.width
                 height: root.entryHeight
 
-                Icon { anchors.centerIn: parent; visible: view.icons[index] !== ""; name: view.icons[index]; size: 16; color: Theme.accent }
+                readonly property bool labelled: index % root.labelEvery === 0
+
+                Icon {
+                    anchors.centerIn: parent
+                    visible: parent.labelled && view.icons[index] !== ""
+                    name: view.icons[index]
+                    size: Math.min(16, root.entryHeight * root.labelEvery)
+                    color: Theme.accent
+                }
                 Text {
                     anchors.centerIn: parent
-                    visible: view.icons[index] === ""
+                    visible: parent.labelled && view.icons[index] === ""
                     text: modelData
                     textFormat: Text.PlainText
                     font: Theme.caption
+                    color: Theme.accent
+                }
+                Rectangle {
+                    // Half way between two labels.
+                    anchors { centerIn: parent; verticalCenterOffset: (root.labelEvery % 2) * root.entryHeight / 2 }
+                    visible: root.labelEvery > 1 && index % root.labelEvery === Math.floor(root.labelEvery / 2)
+                    width: 4
+                    height: 4
+                    radius: 2
                     color: Theme.accent
                 }
             }

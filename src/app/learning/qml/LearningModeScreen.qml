@@ -32,6 +32,7 @@ SceneObject {
     EmptyState {
         anchors { centerIn: parent; verticalCenterOffset: bar.height / 2 }
         visible: controller.cardCount === 0
+        compact: root.height - bar.height < 300
         icon: "cards-outline"
         title: Texts.learningNoCardsTitle
         text: Texts.learningNoCardsText

@@ -63,24 +63,35 @@ SceneObject {
         Divider { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } }
     }
 
+    // Between the bar and the answers pinned at the bottom, where a thumb reaches them. On a wide screen the card and
+    // the answers stand together in the middle instead.
+    readonly property bool answersUnderCard: width >= 600
+    readonly property real room: height - bar.height - answers.height - Theme.section
+    readonly property real block: answersUnderCard ? card.height + 2 * card.turnRoom + answers.height : room
+
     Item {
         id: stage
-        anchors { fill: parent; topMargin: bar.height; bottomMargin: answers.height + Theme.section }
+        y: bar.height + (root.room - root.block) / 2
+        width: parent.width
+        height: root.answersUnderCard ? card.height + 2 * card.turnRoom : root.room
 
         LearningCard {
             id: card
             anchors.centerIn: parent
+            // Room above and below for the edge that comes nearer as the card turns, less where the screen is short.
+            readonly property real turnRoom: Math.min(Theme.wide, root.room / 10)
+
             width: Math.min(parent.width - 2 * Theme.margin, Theme.readingWidth)
-            // Room for the edge that comes nearer as the card turns; the shape of an index card at the least, and no
-            // taller than its text.
-            height: Math.min(parent.height - 2 * Theme.wide, Math.max(width * 0.6, contentHeight))
+            // As tall as its text, and at the least the shape of a small index card.
+            height: Math.min(root.room - 2 * turnRoom, Math.max(Math.min(width * 0.6, 240), contentHeight))
             accent: root.accent
         }
     }
 
     Row {
         id: answers
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.section }
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: root.answersUnderCard ? stage.y + stage.height : root.height - height - Theme.section
         height: Theme.touchTarget
         spacing: Theme.margin
 

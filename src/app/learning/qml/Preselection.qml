@@ -21,6 +21,7 @@ SceneObject {
 
     EmptyState {
         anchors.centerIn: parent
+        compact: root.height < 420
         icon: "cards-outline"
         title: Texts.learningContinueTitle
         text: Texts.learningContinueText

@@ -6,12 +6,15 @@ Column {
     property alias icon: symbol.name
     property alias title: heading.text
     property alias text: explanation.text
+    // Without the picture, where there is little room.
+    property bool compact: false
 
     width: Math.min(parent.width - 2 * Theme.wide, Theme.dialogWidth)
     spacing: Theme.margin
 
     Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
+        visible: !parent.compact
         width: 96
         height: 96
         radius: 48
