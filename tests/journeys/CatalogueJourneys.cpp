@@ -277,14 +277,20 @@ TEST_P(Catalogue, ANewListOfBooksIsOfferedInTheHeaderAndLoadedInItsPanel)
 
 namespace {
 
-/// Lets a new list of books be found, as when the reader comes back to the app, and loads it from the header.
-void LoadNewListOfBooks(Journey& app)
+/// Lets a new list of books be found, as when the reader comes back to the app, and asks for it in the header.
+void AskForNewListOfBooks(Journey& app)
 {
     app.device.SetPaused(true);
     app.Step();
     app.device.SetPaused(false);
     app.WaitFor("Header/UpdateButton", 10);
     app.Tap("Header/UpdateButton");
+}
+
+/// Lets a new list of books be found and loads it from the header.
+void LoadNewListOfBooks(Journey& app)
+{
+    AskForNewListOfBooks(app);
     app.Tap(Text("Ja", "PopUp"));
     app.WaitFor(Text("Neue Publikationen werden geladen", "UpdateBooks"));
     app.WaitUntilGone(Text("Neue Publikationen werden geladen", "UpdateBooks"), 60);
@@ -514,11 +520,7 @@ TEST(CatalogueFailures, ANewListOfBooksWhoseServerFallsSilentBeforeItsFirstFileK
     app.Start();
     WaitForCatalogue(app);
     Change(app, "meta/meta.json", "\"Planet Erde\"", "\"Planet Erde – Neue Ausgabe\"");
-    app.device.SetPaused(true);
-    app.Step();
-    app.device.SetPaused(false);
-    app.WaitFor("Header/UpdateButton", 10);
-    app.Tap("Header/UpdateButton");
+    AskForNewListOfBooks(app);
     // The size of the list comes; what the run asks after it does not.
     app.server.SetFaults([sized = false](const Sample::Call& call) mutable -> std::optional<Sample::Fault> {
         if (call.IsDownload() || call.method == "getFileLinks" || std::exchange(sized, true))

@@ -100,35 +100,35 @@ void NoContinueIsOffered(Journey& app)
 
 } // namespace
 
-TEST_P(SecondThought, ResettingTheCardsOfAnUnfinishedSessionDropsTheOfferToContinueIt)
+namespace {
+
+/// After a session of the first chapter was left unfinished, resets the cards of a chapter and is back at the pool.
+void ResetAfterAnUnfinishedSession(Journey& app, const QString& chapter)
 {
     app.Start();
     OpenSampleBook(app, "bio1");
     ChooseBookScreen(app, "LearningButton");
     LeaveASessionUnfinished(app);
     app.Tap("NewSessionButton");
-    app.Tap(Text("Kapitel 1"));
+    app.Tap(Text(chapter));
     app.Tap("Reset");
     app.Tap(Text("Ja", "PopUp"));
     app.WaitUntilGone("PopUp");
     app.PressBack();
     app.WaitFor(Text("Welche Karten möchtest du lernen?"));
+}
+
+} // namespace
+
+TEST_P(SecondThought, ResettingTheCardsOfAnUnfinishedSessionDropsTheOfferToContinueIt)
+{
+    ResetAfterAnUnfinishedSession(app, "Kapitel 1");
     NoContinueIsOffered(app);
 }
 
 TEST_P(SecondThought, ResettingOtherCardsKeepsTheOfferToContinueWithTheCardsLeft)
 {
-    app.Start();
-    OpenSampleBook(app, "bio1");
-    ChooseBookScreen(app, "LearningButton");
-    LeaveASessionUnfinished(app);
-    app.Tap("NewSessionButton");
-    app.Tap(Text("Kapitel 2"));
-    app.Tap("Reset");
-    app.Tap(Text("Ja", "PopUp"));
-    app.WaitUntilGone("PopUp");
-    app.PressBack();
-    app.WaitFor(Text("Welche Karten möchtest du lernen?"));
+    ResetAfterAnUnfinishedSession(app, "Kapitel 2");
     app.PressBack();
     app.WaitFor(Text("Weiterlernen?"));
     app.Tap("ContinueButton");
