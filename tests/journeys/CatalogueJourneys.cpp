@@ -537,3 +537,25 @@ TEST(CatalogueFailures, ANewListOfBooksWhoseServerFallsSilentBeforeItsFirstFileK
     app.server.ClearFaults();
     app.WaitFor(Text("Planet Erde – Neue Ausgabe", Cover("geo")), 60);
 }
+
+TEST(CatalogueFailures, ARetryWaitsForItsFirstFileAsTheFirstRunDidAndFinishes)
+{
+    Journey app;
+    app.Start();
+    WaitForCatalogue(app);
+    app.server.FailDownload(VIDEO, Sample::Fault::HttpError(404));
+    StartDownload(app, "Load");
+    app.WaitFor(Text("nicht gefunden", "PopUp"), 60);
+
+    app.server.FailEverything(Sample::Fault::Stall());
+    app.Tap(Text("Wiederholen", "PopUp"));
+    ASSERT_TRUE(app.StepUntil([&] { return app.server.IsStalling(); }));
+    app.Advance(1);
+    EXPECT_TRUE(app.Sees(Text("Das Herunterladen beginnt", "DownloadPanel/Preparing")));
+    EXPECT_FALSE(app.Sees("DownloadPanel/TotalBar")) << "the figures of the run that failed";
+
+    app.server.ClearFaults();
+    app.WaitUntilGone("DownloadPanel/Title", 60);
+    app.WaitUntilGone("BookLoadingPanel");
+    EXPECT_EQ(HeaderTitle(app), "Natur entdecken");
+}
