@@ -50,14 +50,18 @@ void FeedbackPopUpController::GiveKeyboardFocusBack()
         before->forceActiveFocus(Qt::PopupFocusReason);
 }
 
+// An answer usually leads on to another screen, which a field given the keys again would only hold up: the keys go
+// back to the field only after a second thought, a close without an answer.
 void FeedbackPopUpController::Confirm()
 {
+    _focusBefore = nullptr;
     ClosePopUp(true);
     Guarded([this] { emit confirmClicked(_currentParamters); });
 }
 
 void FeedbackPopUpController::Cancel()
 {
+    _focusBefore = nullptr;
     ClosePopUp(true);
     Guarded([this] { emit cancelClicked(_currentParamters); });
 }

@@ -46,7 +46,7 @@ private:
 
     CustomParametersPtr _currentParamters;
     /// The field that was being typed into when the pop-up opened: keys belong to the pop-up while it is open, and to
-    /// that field again once it is closed.
+    /// that field again once it is closed without an answer.
     QPointer<QQuickItem> _focusBefore;
     bool _backKeyCloses = false;
     QPointer<VONK::Library::Navigation::Panel> _backgroundBlockerPanel;
