@@ -198,3 +198,32 @@ TEST_P(GlossaryFingers, ATurnedScreenKeepsTheRowAtTheTopAndTheOpenPage)
     app.Advance(1);
     EXPECT_TRUE(app.Sees(row));
 }
+
+TEST_P(GlossaryFingers, AnOwnTermDeletedFromTheOtherScreenLeavesNoPageOfItOpen)
+{
+    StartWithBook();
+    app.Tap("DefinitionsScreen/AddDefinitionButton");
+    app.Tap("AddDefinitionScreen/TitleField");
+    app.Type("Osmose");
+    app.Tap("AddDefinitionScreen/SaveButton");
+    app.WaitUntilGone("AddDefinitionScreen");
+    app.Advance(1);
+    TapRow("Osmose");
+    app.Tap("DefinitionPage/FavoriteToggle");
+    app.Advance(0.5);
+
+    // The page stays open on the glossary while the term goes from the favourites.
+    ShowScreen("Favorites");
+    app.WaitFor(Text("Osmose", "FavoritesScreen/DefinitionRow"));
+    TapRow("Osmose", "FavoritesScreen");
+    app.Tap("DefinitionPage/EditButton");
+    app.Tap("AddDefinitionScreen/DeleteButton");
+    app.Tap(Text("Ja", "PopUp"));
+    app.WaitUntilGone("AddDefinitionScreen");
+    app.Advance(1);
+
+    ShowScreen("Glossary");
+    app.Advance(1);
+    EXPECT_FALSE(app.Sees(Text("Osmose", "DefinitionPage"))) << app.VisibleTexts().join(" | ").toStdString();
+    EXPECT_FALSE(ScrollToRow("Osmose"));
+}
