@@ -18,6 +18,8 @@ SceneObject {
     blocksPointer: true
 
     PanelFadeAlpha { id: panel }
+    // The second tap of a double tap on the button that opened the session does not turn its first card.
+    TapsAfterShow {}
     LearningCardsScreenController { id: controller; panel: panel; learningCardController: card.controller }
 
     Rectangle { anchors.fill: parent; color: Theme.background }
