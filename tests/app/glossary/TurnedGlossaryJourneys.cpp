@@ -1,4 +1,7 @@
 #include "GlossaryApp.h"
+#include "app/glossary/list/ScrollBarTopicsView.h"
+
+#include <set>
 
 using namespace Testing;
 
@@ -55,4 +58,49 @@ TEST_P(TurnedGlossary, TheSearchKeepsItsTextAndHitsAcrossATurn)
     app.WaitFor(Text("Kein Begriff passt", "DefinitionsScreen"));
     Turn(app.options.screen.size);
     EXPECT_TRUE(app.Sees(Text("Kein Begriff passt", "DefinitionsScreen")));
+}
+
+TEST_P(TurnedGlossary, TheHeadersCloseButtonAsksAsTheBackKeyDoesAndKeepsTheTermOnASecondThought)
+{
+    StartWithBook();
+    app.Tap("DefinitionsScreen/AddDefinitionButton");
+    app.Tap("AddDefinitionScreen/TitleField");
+    app.Type("Diffusion");
+    app.Tap("Header/CloseButton");
+    app.WaitFor(Text("Möchtest du deine Änderungen speichern?", "PopUp"));
+    TurnToLandscape();
+    app.PressBack();
+    app.WaitUntilGone("PopUp");
+    app.Advance(1);
+    ASSERT_TRUE(app.Sees(Text("Diffusion", "AddDefinitionScreen/TitleField")));
+    app.Tap("Header/CloseButton");
+    app.Tap(Text("Speichern", "PopUp"));
+    app.WaitUntilGone("AddDefinitionScreen");
+    EXPECT_EQ(StoredOwnTitles("bio1"), QStringList{"Diffusion"});
+}
+
+TEST_P(TurnedGlossary, OnALowScreenAFingerSlidingAlongTheThinnedTopicBarReachesEverySection)
+{
+    StartWithBook();
+    TurnToLandscape();
+    for (const char* list : {"letters", "chapters"}) {
+        const auto* topics = app.Get<OZEL::Views::ScrollBarTopicsView>("DefinitionsScreen/TopicBar");
+        const QQuickItem* bar = app.WaitFor("DefinitionsScreen/TopicBar");
+        const QPointF top = bar->mapToScene({bar->width() / 2, 1});
+        const QPointF bottom = bar->mapToScene({bar->width() / 2, bar->height() - 1});
+        std::set<int> reached;
+        const auto counting = QObject::connect(topics, &OZEL::Views::ScrollBarTopicsView::buttonSelected,
+                                               [&](int id) { reached.insert(id); });
+        app.Press(top);
+        for (int step = 0; step <= 200; ++step)
+            app.MoveTo(top + (bottom - top) * step / 200);
+        app.Release();
+        QObject::disconnect(counting);
+        app.Advance(0.5);
+        ASSERT_GE(topics->Titles().size(), 5) << list;
+        EXPECT_EQ(reached.size(), size_t(topics->Titles().size())) << list;
+        app.Screenshot(QString("glossary-topic-bar-low-") + list);
+        app.Tap("DefinitionsScreen/ListSwitch");
+        app.Advance(1);
+    }
 }
