@@ -220,3 +220,21 @@ TEST(LearningQuickFingers, ADoubleTapOnAWayToLearnOrOnContinueStartsOneSessionWi
         EXPECT_TRUE(app.Sees(Text("noch 14 Karten"))) << wait;
     }
 }
+
+TEST(LearningQuickFingers, ADoubleTapOnWeiterUnderTheResultLeavesTheSessionAndChoosesNothingBelow)
+{
+    for (const double wait : {0.05, 0.2}) {
+        LearningStage app(2);
+        app.StartLearningAllCards();
+        app.Answer(true);
+        app.Advance(1);
+        app.Answer(false);
+        const QPointF weiter = app.Reach(Text("Weiter", "PopUp"));
+        app.TapAt(weiter);
+        app.Advance(wait);
+        app.TapAt(weiter);
+        app.Advance(1.5);
+        EXPECT_TRUE(app.Sees(Text("Welche Karten möchtest du lernen?"))) << wait;
+        EXPECT_FALSE(app.Sees("AllCards") || app.Sees("LearningCard") || app.Sees("PopUp")) << wait;
+    }
+}
