@@ -134,3 +134,24 @@ TEST_P(OwnTermsToLearn, TheFavouritesToLearnFollowTheStarsSetAndTakenMeanwhile)
     app.Tap("LearningMode/AllCards");
     EXPECT_EQ(app.WaitFor("LearningCard/Term")->property("text").toString(), "Zellwand");
 }
+
+TEST_P(OwnTermsToLearn, AVeryLongOwnTermStandsWholeOnItsCardAboveTheHintToTurn)
+{
+    const QString title = "Die Wanderung von Wassermolekülen durch eine halbdurchlässige Membran, vom Ort niedriger "
+                          "zum Ort hoher Konzentration";
+    StartWithBook();
+    AddOwnTerm(title);
+    OpenOwnTermsToLearn();
+    app.Tap("LearningMode/AllCards");
+    app.Advance(1);
+    const auto bounds = [&](const Target& target) {
+        const QQuickItem* item = app.WaitFor(target);
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    };
+    app.Screenshot("learning-long-term");
+    const QQuickItem* term = app.WaitFor("LearningCard/Term");
+    EXPECT_FALSE(term->property("truncated").toBool());
+    EXPECT_LE(term->property("contentHeight").toReal(), term->height());
+    EXPECT_LE(bounds("LearningCard/Term").bottom(), bounds(Text("Tippe auf die Karte", "LearningCard")).top());
+    EXPECT_GE(bounds("LearningCard/Term").top(), bounds("LearningCard").top());
+}
