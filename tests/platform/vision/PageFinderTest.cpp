@@ -132,6 +132,13 @@ TEST_F(Recognition, IsNotFooledByWhatPagesShare)
     EXPECT_THAT(PagesIn(View(halfOfTwo)), IsEmpty());
     EXPECT_THAT(PagesIn(View(PrintedPage(2).mirrored(true, false))), IsEmpty());
 
+    // A page that shares its top with page 2 and has a box printed in colour below: smooth and light as the box is, it
+    // is print, not a pale hand over page 2.
+    const QImage boxed = Painted(PrintedPage(2), [](QPainter& painter) {
+        painter.fillRect(QRect(0, 350, painter.device()->width(), painter.device()->height()), QColor(255, 240, 150));
+    });
+    EXPECT_THAT(PagesIn(View(boxed)), IsEmpty());
+
     // Another page with the same table further down: placed there, page 2 would reach beyond the sheet onto the desk.
     QImage lower(PrintedPage(2).size(), QImage::Format_RGB32);
     lower.fill(Qt::white);

@@ -50,6 +50,10 @@ SceneObject {
         PlainLabel {
             objectName: "Announced"
             width: parent.width
+            // Where the other books have their button.
+            height: Theme.touchTarget
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
             visible: !view.loadShown && !view.continueShown && !view.showShown && !view.contextMenuShown
             text: Texts.catalogueAnnounced
             font: Theme.label

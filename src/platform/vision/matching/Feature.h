@@ -1,6 +1,7 @@
 #pragma once
 
 #include <opencv2/core.hpp>
+#include <opencv2/core/hal/intrin.hpp>
 
 #include <array>
 #include <vector>
@@ -22,13 +23,14 @@ struct Feature {
     Descriptor descriptor;
 };
 
+/// The sum of absolute differences, in vector lanes: a search through the index spends most of its time here.
 inline int Distance(const Descriptor& a, const Descriptor& b)
 {
-    int sum = 0;
-#pragma GCC unroll 1 // Unrolled first, the loop is no longer recognised as a sum of absolute differences.
-    for (size_t i = 0; i < a.size(); ++i)
-        sum += std::abs(a[i] - b[i]);
-    return sum;
+    constexpr int lanes = cv::v_uint8x16::nlanes;
+    unsigned sum = 0;
+    for (size_t i = 0; i < a.size(); i += lanes)
+        sum += cv::v_reduce_sad(cv::v_load(a.data() + i), cv::v_load(b.data() + i));
+    return int(sum);
 }
 
 } // namespace Vision

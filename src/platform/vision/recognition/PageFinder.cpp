@@ -51,7 +51,22 @@ std::vector<Sighting> Winners(const std::vector<Sighting>& rivals)
     return winners;
 }
 
+/// Where the candidate's groups of seeds start on the page. More votes add seeds to a group, but as long as they start
+/// where they did, they lead the alignment to the same tiles.
+std::vector<cv::Point2f> Leaders(const Candidate& candidate)
+{
+    std::vector<cv::Point2f> leaders;
+    for (const Anchors& group : candidate.seeds)
+        leaders.push_back(group.front().page);
+    return leaders;
+}
+
 } // namespace
+
+struct PageFinder::Checked {
+    std::vector<cv::Point2f> leaders;
+    std::optional<Sighting> sighting;
+};
 
 PageFinder::PageFinder() : _index(std::make_unique<FeatureIndex>()) {}
 
@@ -99,18 +114,22 @@ std::vector<Sighting> PageFinder::Search(const Frame& frame, const std::vector<S
     thread_local ScaleSpace space;
     space.Build(frame.pyramid->grey);
     Ballot ballot;
+    CheckedPages checked;
     std::vector<Sighting> winners;
     size_t described = 0;
     for (const auto [blobs, candidates] : ROUNDS) {
         ballot.Count(*_index, FeaturesOutside(known, frame, space, std::exchange(described, blobs), blobs), wanted);
-        winners = Winners(Check(ballot.Leaders(candidates), frame));
+        winners = Winners(Check(ballot.Leaders(candidates), frame, checked));
         if (!winners.empty() && winners.front().IsCertain())
             break;
     }
     return winners;
 }
 
-std::vector<Sighting> PageFinder::Check(const std::vector<Candidate>& candidates, const Frame& frame) const
+// A second round of votes mostly names the same pages again. A page is checked again only where the votes now start
+// it from other places, and never once it is proven.
+std::vector<Sighting> PageFinder::Check(const std::vector<Candidate>& candidates, const Frame& frame,
+                                        CheckedPages& checked) const
 {
     std::vector<Sighting> sightings;
     float provenVotes = 0;
@@ -121,17 +140,27 @@ std::vector<Sighting> PageFinder::Check(const std::vector<Candidate>& candidates
         if (candidate.votes < provenVotes / 4 && provenOutline.containsPoint(claim, Qt::OddEvenFill))
             continue;
 
-        const QImage picture = QImage::fromData(_pages.at(candidate.page).picture, "JPEG");
-        std::optional alignment = AlignPicture(ToGrey(picture), frame.pyramid, candidate.seeds);
-        if (!alignment)
+        auto& [leaders, known] = checked[candidate.page];
+        if (std::vector now = Leaders(candidate); now != leaders && !(known && known->IsProven()))
+            leaders = std::move(now), known = Verify(candidate, frame);
+        if (!known)
             continue;
-        const Sighting& sighting = sightings.emplace_back(candidate.page, std::move(*alignment));
+        const Sighting& sighting = sightings.emplace_back(*known);
         if (provenOutline.isEmpty() && sighting.IsProven()) {
             provenVotes = candidate.votes;
             provenOutline = sighting.Corners();
         }
     }
     return sightings;
+}
+
+std::optional<Sighting> PageFinder::Verify(const Candidate& candidate, const Frame& frame) const
+{
+    const QImage picture = QImage::fromData(_pages.at(candidate.page).picture, "JPEG");
+    std::optional alignment = AlignPicture(ToGrey(picture), frame.pyramid, candidate.seeds);
+    if (!alignment)
+        return {};
+    return Sighting(candidate.page, std::move(*alignment));
 }
 
 } // namespace Vision

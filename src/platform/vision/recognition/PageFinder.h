@@ -34,8 +34,14 @@ private:
         bool enabled = true;
     };
 
+    /// What checking a candidate came to, kept for the rest of one search.
+    struct Checked;
+    using CheckedPages = std::unordered_map<PageId, Checked>;
+
     void ForgetRemovedPages();
-    std::vector<Sighting> Check(const std::vector<Candidate>& candidates, const Frame& frame) const;
+    std::vector<Sighting> Check(const std::vector<Candidate>& candidates, const Frame& frame,
+                                CheckedPages& checked) const;
+    std::optional<Sighting> Verify(const Candidate& candidate, const Frame& frame) const;
 
     std::unique_ptr<FeatureIndex> _index;
     std::unordered_map<PageId, Page> _pages;
