@@ -104,3 +104,26 @@ TEST_P(TurnedGlossary, OnALowScreenAFingerSlidingAlongTheThinnedTopicBarReachesE
         app.Advance(1);
     }
 }
+
+TEST_P(TurnedGlossary, ALongExplanationTypedOnATurnedScreenKeepsTheLineBeingTypedInSight)
+{
+    StartWithBook();
+    TurnToLandscape();
+    app.Tap("DefinitionsScreen/AddDefinitionButton");
+    app.Tap("AddDefinitionScreen/TitleField");
+    app.Type("Osmose");
+    app.Tap("AddDefinitionScreen/DescriptionField");
+    for (int line = 1; line <= 16; ++line) {
+        app.Type(QString("Zeile %1 der Erklärung.").arg(line));
+        app.PressKey(Qt::Key_Return);
+    }
+    app.Type("Letzte Zeile");
+    app.Advance(0.5);
+    EXPECT_TRUE(app.Sees(Text("Letzte Zeile", "AddDefinitionScreen/DescriptionField")));
+    QQuickItem* input = app.WaitFor(Text("Letzte Zeile", "AddDefinitionScreen/DescriptionField"));
+    const QRectF caret = input->mapRectToScene(input->property("cursorRectangle").toRectF());
+    EXPECT_LE(caret.bottom(), app.Window().height()) << caret.bottom();
+    EXPECT_GE(caret.top(),
+              app.WaitFor("Header")->mapRectToScene(QRectF(0, 0, 1, app.WaitFor("Header")->height())).bottom());
+    app.Screenshot("glossary-editor-long");
+}

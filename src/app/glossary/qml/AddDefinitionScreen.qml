@@ -30,6 +30,7 @@ ScreenPage {
     readonly property bool low: height < 480
 
     ScrollPage {
+        id: form
         placement: SceneObject.Fill
         padding: root.low ? Theme.margin : Theme.section
         spacing: padding
@@ -48,6 +49,14 @@ ScreenPage {
                 width: parent.width
                 minimumHeight: (root.low ? 2 : 3) * Theme.touchTarget
                 placeholder: "Was bedeutet er?"
+            }
+            // The line being typed stays in sight as the explanation grows.
+            Connections {
+                target: description.editor
+                function onCursorRectangleChanged() {
+                    const caret = description.editor.cursorRectangle
+                    form.scrollRect.Reveal(description.editor, Qt.rect(caret.x, caret.y - Theme.margin, caret.width, caret.height + 2 * Theme.margin))
+                }
             }
         }
         LabelledField {
