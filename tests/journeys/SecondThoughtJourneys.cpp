@@ -2,6 +2,7 @@
 // session, and the video player's buttons pressed in whatever order.
 
 #include "app/content/state/AppValues.h"
+#include "platform/media/AudioSource.h"
 #include "platform/media/VideoPlayer.h"
 #include "platform/ui/Slider.h"
 #include "support/app/BookSteps.h"
@@ -36,6 +37,14 @@ TEST_P(SecondThought, TheBackKeyOnTheSaveQuestionReturnsToTheEditorWithEverythin
     for (int second = 0; second < 2; ++second) {
         app.PressBack();
         app.WaitFor(Text("Möchtest du deine Änderungen speichern?", "PopUp"));
+        if (second == 0) {
+            // Turned with the question open and back again.
+            app.Advance(0.5);
+            app.Screenshot("own-term-save-question");
+        } else {
+            // Keys typed while the question is open belong to no field behind it.
+            app.Type(" Weiter");
+        }
         app.PressBack();
         app.WaitUntilGone("PopUp");
         app.Advance(1);
@@ -43,6 +52,10 @@ TEST_P(SecondThought, TheBackKeyOnTheSaveQuestionReturnsToTheEditorWithEverythin
         EXPECT_EQ(TextOf(app, "AddDefinitionScreen/TitleField"), "Diffusion");
         EXPECT_EQ(TextOf(app, "AddDefinitionScreen/DescriptionField"), "Teilchen verteilen sich.");
     }
+
+    // Where the question interrupted the typing, it goes on.
+    app.Type(" Bis alles gleich ist.");
+    EXPECT_EQ(TextOf(app, "AddDefinitionScreen/DescriptionField"), "Teilchen verteilen sich. Bis alles gleich ist.");
 
     app.Tap("AddDefinitionScreen/SaveButton");
     app.WaitUntilGone("AddDefinitionScreen");
@@ -88,20 +101,40 @@ void NoContinueIsOffered(Journey& app)
 
 } // namespace
 
-TEST_P(SecondThought, ResettingTheCardsOfAnUnfinishedSessionDropsTheOfferToContinueIt)
+namespace {
+
+/// After a session of the first chapter was left unfinished, resets the cards of a chapter and is back at the pool.
+void ResetAfterAnUnfinishedSession(Journey& app, const QString& chapter)
 {
     app.Start();
     OpenSampleBook(app, "bio1");
     ChooseBookScreen(app, "LearningButton");
     LeaveASessionUnfinished(app);
     app.Tap("NewSessionButton");
-    app.Tap(Text("Kapitel 1"));
+    app.Tap(Text(chapter));
     app.Tap("Reset");
     app.Tap(Text("Ja", "PopUp"));
     app.WaitUntilGone("PopUp");
     app.PressBack();
     app.WaitFor(Text("Welche Karten möchtest du lernen?"));
+}
+
+} // namespace
+
+TEST_P(SecondThought, ResettingTheCardsOfAnUnfinishedSessionDropsTheOfferToContinueIt)
+{
+    ResetAfterAnUnfinishedSession(app, "Kapitel 1");
     NoContinueIsOffered(app);
+}
+
+TEST_P(SecondThought, ResettingOtherCardsKeepsTheOfferToContinueWithTheCardsLeft)
+{
+    ResetAfterAnUnfinishedSession(app, "Kapitel 2");
+    app.PressBack();
+    app.WaitFor(Text("Weiterlernen?"));
+    app.Tap("ContinueButton");
+    app.WaitFor("LearningCard/Front");
+    EXPECT_FALSE(app.Sees(Text("Sie haben alle Karten dieser Kategorie gelernt")));
 }
 
 TEST_P(SecondThought, ResettingAllCardsDropsTheOfferToContinue)
@@ -119,10 +152,17 @@ TEST_P(SecondThought, ResettingAllCardsDropsTheOfferToContinue)
 
 namespace {
 
-/// The full-screen player, and what a pupil checks after each press: where the picture stands and whether it moves.
+/// The full-screen player or the inline audio player, and what a pupil checks after each press: where the picture or
+/// the sound stands and whether it moves.
 struct Player {
     Journey& app;
-    const Platform::VideoPlayer& video = *app.Get<Platform::VideoPlayer>();
+    /// "FullScreenVideoPlayer" or "AudioControls".
+    QString controls;
+    const Platform::Playback& media;
+    /// The picture, for a video.
+    const Platform::VideoPlayer* video = nullptr;
+
+    QString Part(const char* name) const { return controls + '/' + name; }
 
     /// One press, or several as fast as a finger: "replay+seek 0.5".
     void Press(const QString& steps)
@@ -130,15 +170,15 @@ struct Player {
         for (const QString& step : steps.split('+')) {
             ShowControls();
             if (step == "replay") {
-                ASSERT_TRUE(app.StepUntil([&] { return app.Object("FullScreenVideoPlayer/Replay")->IsActive(); }, 30));
-                app.Tap("FullScreenVideoPlayer/PlayButton");
+                ASSERT_TRUE(app.StepUntil([&] { return !media.IsPlaying() && Progress() >= 1; }, 30));
+                app.Tap(Part("PlayButton"));
             } else if (step == "play") {
-                app.Tap("FullScreenVideoPlayer/PlayButton");
+                app.Tap(Part("PlayButton"));
             } else if (step == "pause") {
-                app.Tap("FullScreenVideoPlayer/PauseButton");
+                app.Tap(Part("PauseButton"));
             } else {
                 const double share = step.mid(5).toDouble();
-                const QQuickItem* slider = app.WaitFor("FullScreenVideoPlayer/SeekSlider");
+                const QQuickItem* slider = app.WaitFor(Part("SeekSlider"));
                 const auto at = [&](double part) {
                     return slider->mapToScene({slider->width() * part, slider->height() / 2});
                 };
@@ -170,46 +210,66 @@ struct Player {
     /// finger on a busy machine, and a press on a hiding bar reaches nothing.
     void ShowControls()
     {
-        if (video.IsPlaying() && app.Sees("FullScreenVideoPlayer/SeekSlider")) {
+        if (!video)
+            return;
+        if (video->IsPlaying() && app.Sees("FullScreenVideoPlayer/SeekSlider")) {
             app.Tap("FullScreenVideoPlayer/TouchArea");
-            app.WaitUntilGone("FullScreenVideoPlayer/SeekSlider");
+            // A bar that had just begun to hide comes back at the touch, fresh, and stays.
+            (void)app.StepUntil([&] { return !app.Sees("FullScreenVideoPlayer/SeekSlider"); }, 1);
         }
         if (!app.Sees("FullScreenVideoPlayer/SeekSlider"))
             app.Tap("FullScreenVideoPlayer/TouchArea");
         app.WaitFor("FullScreenVideoPlayer/SeekSlider");
     }
 
-    double Progress() const { return app.Get<Platform::Slider>("FullScreenVideoPlayer/SeekSlider")->Value(); }
+    double Progress() const { return app.Get<Platform::Slider>(Part("SeekSlider"))->Value(); }
 
     /// Playing moves picture and timeline together; resting leaves both where they are, together.
     void ExpectsToShow(bool playing, std::optional<double> share)
     {
-        const qint64 frame = video.Frame();
-        const double time = video.CurrentTime();
-        ASSERT_TRUE(app.StepUntil([&] { return video.IsPlaying() == playing; }, 5)) << "playing: " << playing;
+        const qint64 frame = video ? video->Frame() : 0;
+        const double time = media.CurrentTime();
+        ASSERT_TRUE(app.StepUntil([&] { return media.IsPlaying() == playing; }, 5)) << "playing: " << playing;
         if (playing) {
-            EXPECT_TRUE(
-                app.StepUntil([&] { return video.Frame() > frame + 10 && video.CurrentTime() > time + 0.4; }, 5))
-                << "the picture stands still at " << video.CurrentTime() << " s";
+            EXPECT_TRUE(app.StepUntil(
+                [&] { return (!video || video->Frame() > frame + 10) && media.CurrentTime() > time + 0.4; }, 5))
+                << "it stands still at " << media.CurrentTime() << " s";
         } else {
-            const double resting = video.CurrentTime();
+            const double resting = media.CurrentTime();
             Wait(0.5);
-            EXPECT_NEAR(video.CurrentTime(), resting, 0.1) << "the picture moves";
+            EXPECT_NEAR(media.CurrentTime(), resting, 0.1) << "it moves";
         }
         if (share) {
-            EXPECT_NEAR(video.CurrentTime() / video.Length(), *share, 0.15) << "the picture is elsewhere";
+            EXPECT_NEAR(media.CurrentTime() / media.Length(), *share, 0.15) << "it stands elsewhere";
         }
-        if (video.Length() - video.CurrentTime() > 0.5) {
-            EXPECT_NEAR(Progress(), video.CurrentTime() / video.Length(), 0.1) << "the timeline is elsewhere";
+        // An ended audio shows its timeline at the end, while its source has been rewound already.
+        const bool ended = !playing && Progress() >= 1;
+        if (!ended && media.Length() - media.CurrentTime() > 0.5) {
+            EXPECT_NEAR(Progress(), media.CurrentTime() / media.Length(), 0.1) << "the timeline is elsewhere";
         }
     }
+
+    /// Each press in turn, until one fails.
+    void PressesInTurn(const std::vector<struct Turn>& turns);
 };
 
-struct Press {
+/// Presses, and what they leave.
+struct Turn {
     const char* step;
     bool playing;
     std::optional<double> share;
 };
+
+void Player::PressesInTurn(const std::vector<Turn>& turns)
+{
+    for (const Turn& turn : turns) {
+        SCOPED_TRACE(turn.step);
+        Press(turn.step);
+        ExpectsToShow(turn.playing, turn.share);
+        if (testing::Test::HasFailure())
+            return;
+    }
+}
 
 } // namespace
 
@@ -219,12 +279,13 @@ TEST_P(SecondThought, ReplaySeekPauseAndPlayWorkInAnyOrder)
     OpenSampleBook(app, "bio1");
     ChooseBookScreen(app, "MediaButton");
     app.Tap(Text("Reise in die Pflanzenzelle"));
-    Player player{app};
-    ASSERT_TRUE(app.StepUntil([&] { return player.video.IsPlaying(); }));
+    const auto& video = *app.Get<Platform::VideoPlayer>();
+    Player player{app, "FullScreenVideoPlayer", video, &video};
+    ASSERT_TRUE(app.StepUntil([&] { return video.IsPlaying(); }));
 
     // "replay" waits for the end. Whatever plays starts in the first half, so that it is still playing at the next
     // press on a busy machine.
-    const std::vector<Press> presses = {
+    const std::vector<Turn> presses = {
         {"replay", true, 0.05},
         {"seek 0.5", true, 0.55},
         {"pause", false, {}},
@@ -246,12 +307,30 @@ TEST_P(SecondThought, ReplaySeekPauseAndPlayWorkInAnyOrder)
         {"pause+drag 0.8", false, 0.8},
         {"drag 0.2+play", true, 0.25},
     };
-    for (const Press& press : presses) {
-        SCOPED_TRACE(press.step);
-        player.Press(press.step);
-        player.ExpectsToShow(press.playing, press.share);
-        if (HasFailure())
-            break;
-    }
+    player.PressesInTurn(presses);
     app.Screenshot("media-fullscreen-after-presses");
+}
+
+TEST_P(SecondThought, TheInlineAudioReplaysSeeksPausesAndPlaysInAnyOrder)
+{
+    app.Start();
+    OpenSampleBook(app, "bio1");
+    ChooseBookScreen(app, "MediaButton");
+    app.Tap(Text("Bausteine des Lebens"));
+    Player player{app, "AudioControls", *app.Get<Platform::AudioSource>()};
+    ASSERT_TRUE(app.StepUntil([&] { return player.media.IsPlaying(); }));
+
+    player.PressesInTurn({
+        {"seek 0.97", false, {}},
+        {"replay+seek 0.4", true, 0.45},
+        {"seek 0.97", false, {}},
+        {"replay+pause", false, 0.0},
+        {"seek 0.6", false, 0.6},
+        {"play", true, 0.65},
+        {"seek 0.97", false, {}},
+        {"replay+pause+seek 0.3+play", true, 0.35},
+        {"drag 0.97", false, {}},
+        {"replay+drag 0.3", true, 0.35},
+    });
+    app.Screenshot("media-audio-after-presses");
 }

@@ -17,9 +17,19 @@ void ChooseBackend()
         qputenv("QT_MEDIA_BACKEND", "gstreamer");
 }
 
+constexpr int MAX_RECOVERIES = 2;
+
 } // namespace
 
-Playback::Playback() = default;
+Playback::Playback()
+{
+    connect(&_seekWatch, &SeekWatch::lost, this, [this](qint64 milliseconds) {
+        MoveTo(milliseconds);
+        if (_playWanted && _player->playbackState() != QMediaPlayer::PlayingState)
+            _player->play();
+    });
+}
+
 Playback::~Playback() = default;
 
 void Playback::WarmUp()
@@ -31,9 +41,13 @@ void Playback::WarmUp()
 void Playback::Prepare(const QUrl& url)
 {
     Unload();
-    ChooseBackend();
     _url = url;
+    Load();
+}
 
+void Playback::Load()
+{
+    ChooseBackend();
     // A player of its own for each load, so that no late notice of the previous one is taken for this one's.
     _player = std::make_unique<QMediaPlayer>();
     QMediaPlayer* player = _player.get();
@@ -55,15 +69,15 @@ void Playback::Prepare(const QUrl& url)
             later([this] { OnLoaded(); });
     });
 
-    if (url.isEmpty() || (url.isLocalFile() && !QFileInfo(url.toLocalFile()).isFile()))
+    if (_url.isEmpty() || (_url.isLocalFile() && !QFileInfo(_url.toLocalFile()).isFile()))
         later([this] { Fail("File not found"); });
     else
-        player->setSource(url);
+        player->setSource(_url);
 
     // Now and then the backend neither loads a damaged file nor reports it, on a busy machine more often.
     QTimer::singleShot(LOAD_TIME_LIMIT, player, [this, later] {
         later([this] {
-            if (!_prepared)
+            if (!_prepared || _recovering)
                 Fail("The media did not load in time");
         });
     });
@@ -74,44 +88,79 @@ void Playback::Unload()
     _player.reset();
     _url.clear();
     _error.clear();
-    _prepared = _suspended = false;
+    _prepared = _suspended = _playWanted = _recovering = false;
+    _seekWatch.Forget();
+    _lengthMs = _resumeAtMs = 0;
+    _recoveries = 0;
 }
 
 void Playback::OnLoaded()
 {
-    if (_prepared || !_error.isEmpty())
+    if (!_error.isEmpty() || (_prepared && !_recovering))
         return;
     // A file that was cut short loads without complaint, and without tracks.
-    if (HasRequiredTrack(*_player))
+    if (!HasRequiredTrack(*_player))
+        return Fail("The file has no playable track");
+
+    _lengthMs = _player->duration();
+    if (!std::exchange(_recovering, false)) {
         _prepared = true;
-    else
-        Fail("The file has no playable track");
+        return;
+    }
+    Seek(_resumeAtMs);
+    if (_playWanted)
+        _player->play();
 }
 
 void Playback::Fail(const QString& message)
 {
     if (!_error.isEmpty())
         return;
+    if (_prepared && _recoveries < MAX_RECOVERIES) {
+        Log::Warning("The media failed while it was open, and is loaded anew: " + message);
+        return Recover();
+    }
     _player.reset();
-    _prepared = _suspended = false;
+    _prepared = _suspended = _playWanted = _recovering = false;
+    _seekWatch.Forget();
     _error = message.isEmpty() ? "Playback failed" : message;
     emit errorReceived(QString(_error));
+}
+
+void Playback::Recover()
+{
+    ++_recoveries;
+    if (!_recovering) {
+        _resumeAtMs = _seekWatch.Target().value_or(_player->position());
+        _lengthMs = _player->duration();
+        // Ended, it does not start again.
+        _playWanted = _playWanted && _player->mediaStatus() != QMediaPlayer::EndOfMedia;
+    }
+    _recovering = true;
+    _seekWatch.Forget();
+    Load();
 }
 
 void Playback::Play()
 {
     if (!_prepared || IsPlaying())
         return;
+    _playWanted = true;
+    _recoveries = 0;
+    if (_recovering)
+        return;
+    // At its end the backend rewinds by itself when it is asked to play; a rewind of our own at the same moment may
+    // fight it. It is only watched, and asked for when it does not come.
     if (Length() > 0 && CurrentTime() >= Length())
-        _player->setPosition(0);
+        _seekWatch.Expect(*_player, 0);
     _player->play();
 }
 
 void Playback::Pause()
 {
-    _suspended = false;
+    _suspended = _playWanted = false;
     // Pausing a player that has reached its end would rewind it.
-    if (IsPlaying())
+    if (_prepared && !_recovering && _player->playbackState() == QMediaPlayer::PlayingState)
         _player->pause();
 }
 
@@ -124,38 +173,61 @@ void Playback::Stop()
 
 bool Playback::IsPlaying() const
 {
-    return _prepared && (_suspended || _player->playbackState() == QMediaPlayer::PlayingState);
+    if (!_prepared)
+        return false;
+    return _suspended || (_recovering ? _playWanted : _player->playbackState() == QMediaPlayer::PlayingState);
 }
 
 double Playback::Length() const
 {
-    return _prepared ? double(_player->duration()) / 1000 : 0;
+    if (!_prepared)
+        return 0;
+    return double(_recovering ? _lengthMs : _player->duration()) / 1000;
 }
 
 double Playback::CurrentTime() const
 {
-    return _prepared ? double(_player->position()) / 1000 : 0;
+    if (!_prepared)
+        return 0;
+    return double(_recovering ? _resumeAtMs : _player->position()) / 1000;
 }
 
 void Playback::SetTime(double seconds)
 {
     if (!_prepared)
         return;
-    // A stopped player moves without showing the picture that it moves to.
-    if (_player->playbackState() == QMediaPlayer::StoppedState)
-        _player->pause();
-    _player->setPosition(qRound64(std::clamp(seconds, 0.0, Length()) * 1000));
+    const qint64 target = qRound64(std::clamp(seconds, 0.0, Length()) * 1000);
+    _recoveries = 0;
+    if (_recovering)
+        _resumeAtMs = target;
+    else
+        Seek(target);
     // Qt has no such notice, but it carries out whatever is asked next only after the seek.
     QMetaObject::invokeMethod(this, &Playback::seekCompleted, Qt::QueuedConnection);
 }
 
+void Playback::Seek(qint64 milliseconds)
+{
+    _seekWatch.Expect(*_player, milliseconds);
+    MoveTo(milliseconds);
+}
+
+void Playback::MoveTo(qint64 milliseconds)
+{
+    // A stopped player moves without showing the picture that it moves to.
+    if (_player->playbackState() == QMediaPlayer::StoppedState)
+        _player->pause();
+    _player->setPosition(milliseconds);
+}
+
 void Playback::OnApplicationPause(bool paused)
 {
+    // While it loads anew, what it does once loaded is what changes.
     if (paused && IsPlaying()) {
-        _player->pause();
+        _recovering ? void(_playWanted = false) : _player->pause();
         _suspended = true;
     } else if (!paused && std::exchange(_suspended, false)) {
-        _player->play();
+        _recovering ? void(_playWanted = true) : _player->play();
     }
 }
 

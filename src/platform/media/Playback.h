@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/media/SeekWatch.h"
 #include "platform/scene/Component.h"
 
 #include <QUrl>
@@ -12,6 +13,11 @@ namespace Platform {
 
 /// What audio and video have in common: one file or stream that is prepared in the background and then played. Times
 /// are seconds of the media, which runs by the sound card's clock, not the app's. It rests while the app is paused.
+///
+/// The backend may lose a seek that comes while it still settles from the one before, or fail with a stream error in
+/// the middle of one. So a seek is watched and asked again when it is lost; a failure after the media had loaded is
+/// mended by loading it anew at the asked place, playing or not as the last press asked. Only a media that keeps
+/// failing without a press between reports its error.
 class Playback : public Component {
     Q_OBJECT
     QML_ANONYMOUS
@@ -63,14 +69,27 @@ protected:
     void OnDestroy() override { Unload(); }
 
 private:
+    void Load();
     void OnLoaded();
     void Fail(const QString& message);
+    void Recover();
+    void Seek(qint64 milliseconds);
+    void MoveTo(qint64 milliseconds);
 
     std::unique_ptr<QMediaPlayer> _player;
     QUrl _url;
     QString _error;
     bool _prepared = false;
     bool _suspended = false;
+
+    /// The last press: play, or rest.
+    bool _playWanted = false;
+    qint64 _lengthMs = 0;
+    SeekWatch _seekWatch;
+    /// Loading anew after a failure; the media counts as prepared meanwhile.
+    bool _recovering = false;
+    qint64 _resumeAtMs = 0;
+    int _recoveries = 0;
 };
 
 } // namespace Platform

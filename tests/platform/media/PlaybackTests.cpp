@@ -4,6 +4,9 @@
 #include "support/SampleMedia.h"
 #include "support/Stage.h"
 
+#include <QElapsedTimer>
+#include <QMediaPlayer>
+
 #include <gtest/gtest.h>
 
 using namespace Platform;
@@ -31,6 +34,14 @@ protected:
         playback.Prepare(QUrl::fromLocalFile(path));
         EXPECT_TRUE(stage.StepUntil([&] { return playback.IsPrepared() || !playback.Error().isEmpty(); }, 60));
         return playback.IsPrepared();
+    }
+
+    /// Media runs by the sound card's clock: it needs real time to move.
+    void Wait(double seconds)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        (void)stage.StepUntil([&] { return timer.elapsed() > seconds * 1000; });
     }
 
     VideoPlane& Plane(const char* name) const { return *qobject_cast<VideoPlane*>(stage.Object(name)); }
@@ -71,6 +82,158 @@ TEST_F(PlaybackTest, AVideoAtItsEndStartsOverAndSeeksAsOften)
         video->SetTime(7);
         ASSERT_TRUE(stage.StepUntil([&] { return video->CurrentTime() > 7.3 && video->Frame() > 7 * 25; }, 10));
     }
+}
+
+/// Presses that follow a replay at the end at once, as a reader's fingers do: "play", "pause", "stop", "seek 0.5", and
+/// "frame" for one frame between them. Each ends as its last press asked.
+struct Presses {
+    const char* steps;
+    bool playing;
+    double share;
+};
+
+class PressesAfterTheEnd : public PlaybackTest, public testing::WithParamInterface<Presses> {
+protected:
+    void RunToTheEnd(Playback& playback)
+    {
+        playback.SetTime(playback.Length() - 0.3);
+        playback.Play();
+        ASSERT_TRUE(stage.StepUntil([&] { return !playback.IsPlaying(); }, 10)) << "the end is not reached";
+    }
+
+    void Press(Playback& playback, const QString& steps)
+    {
+        for (const QString& step : steps.split('+')) {
+            if (step == "play")
+                playback.Play();
+            else if (step == "pause")
+                playback.Pause();
+            else if (step == "stop")
+                playback.Stop();
+            else if (step == "frame")
+                stage.Step();
+            else
+                playback.SetTime(step.mid(5).toDouble() * playback.Length());
+        }
+    }
+
+    void ExpectsToRest(Playback& playback, const Presses& presses)
+    {
+        const double asked = presses.share * playback.Length();
+        const auto settled = [&] {
+            return playback.IsPlaying() == presses.playing && playback.CurrentTime() >= asked - 0.1
+                   && playback.CurrentTime() < asked + (presses.playing ? 1.5 : 0.25);
+        };
+        ASSERT_TRUE(stage.StepUntil([&] { return settled() || !playback.Error().isEmpty(); }, 10))
+            << "playing " << playback.IsPlaying() << " at " << playback.CurrentTime() << " s";
+        ASSERT_EQ(playback.Error(), QString());
+        if (presses.playing) {
+            const double time = playback.CurrentTime();
+            EXPECT_TRUE(stage.StepUntil([&] { return playback.CurrentTime() > time + 0.3; }, 5))
+                << "it stands still at " << time << " s";
+        } else {
+            Wait(0.3);
+            EXPECT_TRUE(settled()) << "playing " << playback.IsPlaying() << " at " << playback.CurrentTime() << " s";
+        }
+    }
+};
+
+TEST_P(PressesAfterTheEnd, EndAsTheLastPressAskedForVideoAndAudio)
+{
+    constexpr int ROUNDS = 2;
+    for (Playback* playback : std::initializer_list<Playback*>{video, audio}) {
+        SCOPED_TRACE(playback == video ? "video" : "audio");
+        ASSERT_TRUE(Prepare(*playback, SampleMedia(playback == video ? "zelle-video.mp4" : "zelle-audio.mp3")));
+        for (int round = 0; round < ROUNDS; ++round) {
+            SCOPED_TRACE(round);
+            RunToTheEnd(*playback);
+            Press(*playback, GetParam().steps);
+            ExpectsToRest(*playback, GetParam());
+            if (playback == video && GetParam().share > 0.1 && !HasFailure()) {
+                EXPECT_TRUE(
+                    stage.StepUntil([&] { return video->Frame() >= GetParam().share * video->Length() * 25 - 5; }, 5))
+                    << "the picture stays at frame " << video->Frame();
+            }
+            if (HasFailure())
+                return;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Playback, PressesAfterTheEnd,
+                         testing::Values(Presses{"play+seek 0.5", true, 0.5}, Presses{"play+frame+seek 0.5", true, 0.5},
+                                         Presses{"play+frame+pause+seek 0.4+play", true, 0.4},
+                                         Presses{"play+pause+seek 0.4", false, 0.4},
+                                         Presses{"play+frame+pause", false, 0.0},
+                                         Presses{"play+seek 0.6+pause", false, 0.6},
+                                         Presses{"seek 0.3+play", true, 0.3}, Presses{"stop+play+seek 0.5", true, 0.5},
+                                         Presses{"stop+frame+play+frame+pause+seek 0.4+play", true, 0.4},
+                                         Presses{"play+frame+frame+frame+pause+seek 0.7+frame+play", true, 0.7}));
+
+/// A video whose backend breaks down or loses a seek when asked, as GStreamer now and then does in the middle of one.
+class BreakingVideo : public VideoPlayer {
+public:
+    void BreakDown() { emit Player()->errorOccurred(QMediaPlayer::ResourceError, "Internal data stream error"); }
+    void LoseTheSeek() { Player()->setPosition(0); }
+};
+
+TEST_F(PlaybackTest, ALostSeekIsAskedAgain)
+{
+    BreakingVideo video;
+    ASSERT_TRUE(Prepare(video, SampleMedia("zelle-video.mp4")));
+    for (const bool playing : {true, false}) {
+        SCOPED_TRACE(playing);
+        playing ? video.Play() : video.Pause();
+        video.SetTime(10);
+        video.LoseTheSeek();
+        ASSERT_TRUE(stage.StepUntil([&] { return video.CurrentTime() >= 9.9 && video.Frame() >= 10 * 25 - 2; }, 10))
+            << "it stays at " << video.CurrentTime() << " s";
+        EXPECT_LT(video.CurrentTime(), 12);
+        EXPECT_EQ(video.IsPlaying(), playing);
+    }
+}
+
+TEST_F(PlaybackTest, ABreakdownAfterASeekIsMendedWhereThePressesLeftIt)
+{
+    BreakingVideo broken;
+    QStringList errors;
+    QObject::connect(&broken, &Playback::errorReceived, [&](const QString& message) { errors << message; });
+    ASSERT_TRUE(Prepare(broken, SampleMedia("zelle-video.mp4")));
+
+    struct Case {
+        double seconds;
+        bool playing;
+    };
+    for (const Case& asked : {Case{10, true}, Case{6, false}, Case{12, true}}) {
+        SCOPED_TRACE(asked.seconds);
+        asked.playing ? broken.Play() : broken.Pause();
+        broken.SetTime(asked.seconds);
+        broken.BreakDown();
+        stage.Step();
+        EXPECT_TRUE(broken.IsPrepared());
+        EXPECT_EQ(broken.IsPlaying(), asked.playing) << "while it loads anew";
+        const double upTo = asked.seconds + (asked.playing ? 3 : 0.2);
+        ASSERT_TRUE(stage.StepUntil(
+            [&] { return broken.Frame() >= asked.seconds * 25 - 2 && broken.CurrentTime() > asked.seconds - 0.1; }, 10))
+            << "the picture stands at frame " << broken.Frame();
+        EXPECT_LT(broken.CurrentTime(), upTo);
+        const double time = broken.CurrentTime();
+        Wait(0.5);
+        EXPECT_EQ(broken.IsPlaying(), asked.playing);
+        EXPECT_EQ(broken.CurrentTime() > time + 0.2, asked.playing) << "at " << broken.CurrentTime() << " s";
+    }
+    EXPECT_EQ(errors, QStringList());
+
+    // A media that breaks down again and again, without a press between, reports it once.
+    for (int again = 0; again < 3 && errors.isEmpty(); ++again) {
+        ASSERT_TRUE(stage.StepUntil([&] { return broken.Frame() >= 0 || !errors.isEmpty(); }, 10));
+        if (errors.isEmpty())
+            broken.BreakDown();
+        ASSERT_TRUE(stage.StepUntil([&] { return broken.Frame() < 0 || !errors.isEmpty(); }, 10));
+    }
+    ASSERT_TRUE(stage.StepUntil([&] { return !errors.isEmpty(); }, 10));
+    EXPECT_EQ(errors, QStringList{"Internal data stream error"});
+    EXPECT_FALSE(broken.IsPrepared());
 }
 
 TEST_F(PlaybackTest, APausedPictureMovesToAnotherPlane)
