@@ -25,7 +25,7 @@ Playback::Playback()
 {
     connect(&_seekWatch, &SeekWatch::lost, this, [this](qint64 milliseconds) {
         MoveTo(milliseconds);
-        if (_playWanted && _player->playbackState() != QMediaPlayer::PlayingState)
+        if (PlaysNow() && _player->playbackState() != QMediaPlayer::PlayingState)
             _player->play();
     });
 }
@@ -108,7 +108,7 @@ void Playback::OnLoaded()
         return;
     }
     Seek(_resumeAtMs);
-    if (_playWanted)
+    if (PlaysNow())
         _player->play();
 }
 
@@ -139,6 +139,12 @@ void Playback::Recover()
     _recovering = true;
     _seekWatch.Forget();
     Load();
+}
+
+bool Playback::PlaysNow() const
+{
+    // The app's pause holds the last press back until it resumes.
+    return _playWanted && !_suspended;
 }
 
 void Playback::Play()
@@ -222,12 +228,13 @@ void Playback::MoveTo(qint64 milliseconds)
 
 void Playback::OnApplicationPause(bool paused)
 {
-    // While it loads anew, what it does once loaded is what changes.
+    // While it loads anew there is no player to hold; the reload waits for the resume.
     if (paused && IsPlaying()) {
-        _recovering ? void(_playWanted = false) : _player->pause();
+        if (!_recovering)
+            _player->pause();
         _suspended = true;
-    } else if (!paused && std::exchange(_suspended, false)) {
-        _recovering ? void(_playWanted = true) : _player->play();
+    } else if (!paused && std::exchange(_suspended, false) && !_recovering && _playWanted) {
+        _player->play();
     }
 }
 

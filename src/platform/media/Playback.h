@@ -75,6 +75,7 @@ private:
     void Recover();
     void Seek(qint64 milliseconds);
     void MoveTo(qint64 milliseconds);
+    bool PlaysNow() const;
 
     std::unique_ptr<QMediaPlayer> _player;
     QUrl _url;

@@ -175,6 +175,8 @@ class BreakingVideo : public VideoPlayer {
 public:
     void BreakDown() { emit Player()->errorOccurred(QMediaPlayer::ResourceError, "Internal data stream error"); }
     void LoseTheSeek() { Player()->setPosition(0); }
+    /// It stands outside the scene, which would tell it.
+    using VideoPlayer::OnApplicationPause;
 };
 
 TEST_F(PlaybackTest, ALostSeekIsAskedAgain)
@@ -234,6 +236,35 @@ TEST_F(PlaybackTest, ABreakdownAfterASeekIsMendedWhereThePressesLeftIt)
     ASSERT_TRUE(stage.StepUntil([&] { return !errors.isEmpty(); }, 10));
     EXPECT_EQ(errors, QStringList{"Internal data stream error"});
     EXPECT_FALSE(broken.IsPrepared());
+}
+
+TEST_F(PlaybackTest, APausedAppStaysSilentThroughALostSeekAndABreakdown)
+{
+    BreakingVideo video;
+    ASSERT_TRUE(Prepare(video, SampleMedia("zelle-video.mp4")));
+    video.Play();
+    ASSERT_TRUE(stage.StepUntil([&] { return video.CurrentTime() > 0.1; }));
+    const auto staysStill = [&](const char* after) {
+        const double time = video.CurrentTime();
+        Wait(1.5);
+        EXPECT_LT(video.CurrentTime(), time + 0.2) << "it plays in the background after " << after;
+    };
+
+    video.SetTime(10);
+    video.LoseTheSeek();
+    video.OnApplicationPause(true);
+    ASSERT_TRUE(stage.StepUntil([&] { return video.CurrentTime() >= 9.9; }, 10)) << "the seek stays lost";
+    staysStill("a lost seek");
+
+    video.BreakDown();
+    ASSERT_TRUE(stage.StepUntil([&] { return video.Frame() >= 10 * 25 - 2; }, 10));
+    staysStill("a breakdown");
+    EXPECT_TRUE(video.IsPlaying());
+
+    video.OnApplicationPause(false);
+    const double time = video.CurrentTime();
+    EXPECT_TRUE(stage.StepUntil([&] { return video.CurrentTime() > time + 0.3; }, 5)) << "it does not go on";
+    EXPECT_EQ(video.Error(), QString());
 }
 
 TEST_F(PlaybackTest, APausedPictureMovesToAnotherPlane)
