@@ -131,10 +131,11 @@ void Playback::Recover()
 {
     ++_recoveries;
     if (!_recovering) {
-        _resumeAtMs = _seekWatch.Target().value_or(_player->position());
+        // Ended, it does not start again, and rests on its first picture: the backend shows none at the very end.
+        const bool ended = _player->mediaStatus() == QMediaPlayer::EndOfMedia;
+        _resumeAtMs = ended ? 0 : _seekWatch.Target().value_or(_player->position());
         _lengthMs = _player->duration();
-        // Ended, it does not start again.
-        _playWanted = _playWanted && _player->mediaStatus() != QMediaPlayer::EndOfMedia;
+        _playWanted = _playWanted && !ended;
     }
     _recovering = true;
     _seekWatch.Forget();
@@ -153,8 +154,11 @@ void Playback::Play()
         return;
     _playWanted = true;
     _recoveries = 0;
-    if (_recovering)
+    if (_recovering) {
+        if (_resumeAtMs >= _lengthMs)
+            _resumeAtMs = 0;
         return;
+    }
     // At its end the backend rewinds by itself when it is asked to play; a rewind of our own at the same moment may
     // fight it. It is only watched, and asked for when it does not come.
     if (Length() > 0 && CurrentTime() >= Length())

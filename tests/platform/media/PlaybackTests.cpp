@@ -238,6 +238,30 @@ TEST_F(PlaybackTest, ABreakdownAfterASeekIsMendedWhereThePressesLeftIt)
     EXPECT_FALSE(broken.IsPrepared());
 }
 
+TEST_F(PlaybackTest, AnEndedMediaLoadedAnewStartsOverWhenPlayIsPressed)
+{
+    BreakingVideo video;
+    ASSERT_TRUE(Prepare(video, SampleMedia("zelle-video.mp4")));
+    for (const bool duringTheReload : {true, false}) {
+        SCOPED_TRACE(duringTheReload);
+        video.SetTime(video.Length() - 0.3);
+        video.Play();
+        ASSERT_TRUE(stage.StepUntil([&] { return !video.IsPlaying(); }, 10));
+        video.BreakDown();
+        stage.Step();
+        if (!duringTheReload) {
+            ASSERT_TRUE(stage.StepUntil([&] { return video.Frame() < 0; }, 10));
+            ASSERT_TRUE(stage.StepUntil([&] { return video.Frame() >= 0; }, 10));
+        }
+        EXPECT_FALSE(video.IsPlaying());
+        video.Play();
+        EXPECT_TRUE(stage.StepUntil([&] { return video.CurrentTime() > 0.5 && video.CurrentTime() < 5; }, 10))
+            << "playing " << video.IsPlaying() << " at " << video.CurrentTime() << " s";
+        EXPECT_TRUE(video.IsPlaying());
+        EXPECT_EQ(video.Error(), QString());
+    }
+}
+
 TEST_F(PlaybackTest, APausedAppStaysSilentThroughALostSeekAndABreakdown)
 {
     BreakingVideo video;
