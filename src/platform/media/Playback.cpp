@@ -159,10 +159,14 @@ void Playback::Play()
             _resumeAtMs = 0;
         return;
     }
-    // At its end the backend rewinds by itself when it is asked to play; a rewind of our own at the same moment may
-    // fight it. It is only watched, and asked for when it does not come.
-    if (Length() > 0 && CurrentTime() >= Length())
-        _seekWatch.Expect(*_player, 0);
+    // Having ended, the backend rewinds by itself when it is asked to play; a rewind of our own at the same moment may
+    // fight it, so it is only watched, and asked for when it does not come. Moved to the end, it does not rewind.
+    if (Length() > 0 && CurrentTime() >= Length()) {
+        if (_player->mediaStatus() == QMediaPlayer::EndOfMedia)
+            _seekWatch.Expect(*_player, 0);
+        else
+            Seek(0);
+    }
     _player->play();
 }
 

@@ -1,6 +1,7 @@
 #include "platform/media/VideoPlane.h"
 #include "platform/media/VideoPlayerExtentions.h"
 #include "platform/storage/Files.h"
+#include "support/LogRecorder.h"
 #include "support/SampleMedia.h"
 #include "support/Stage.h"
 
@@ -81,6 +82,22 @@ TEST_F(PlaybackTest, AVideoAtItsEndStartsOverAndSeeksAsOften)
         EXPECT_LT(video->Frame(), 5 * 25);
         video->SetTime(7);
         ASSERT_TRUE(stage.StepUntil([&] { return video->CurrentTime() > 7.3 && video->Frame() > 7 * 25; }, 10));
+    }
+}
+
+TEST_F(PlaybackTest, PlayAfterASeekToTheEndStartsOverAtOnce)
+{
+    for (Playback* playback : std::initializer_list<Playback*>{video, audio}) {
+        SCOPED_TRACE(playback == video ? "video" : "audio");
+        ASSERT_TRUE(Prepare(*playback, SampleMedia(playback == video ? "zelle-video.mp4" : "zelle-audio.mp3")));
+        LogRecorder log;
+        playback->SetTime(playback->Length() + 5);
+        ASSERT_TRUE(stage.StepUntil([&] { return playback->CurrentTime() >= playback->Length() - 0.05; }, 5));
+        playback->Play();
+        EXPECT_TRUE(stage.StepUntil([&] { return playback->CurrentTime() > 0.3 && playback->CurrentTime() < 5; }, 10))
+            << "at " << playback->CurrentTime() << " s";
+        EXPECT_TRUE(playback->IsPlaying());
+        EXPECT_FALSE(log.Contains("asked again")) << "it waited at the end before starting over";
     }
 }
 
