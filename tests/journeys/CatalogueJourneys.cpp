@@ -277,14 +277,20 @@ TEST_P(Catalogue, ANewListOfBooksIsOfferedInTheHeaderAndLoadedInItsPanel)
 
 namespace {
 
-/// Lets a new list of books be found, as when the reader comes back to the app, and loads it from the header.
-void LoadNewListOfBooks(Journey& app)
+/// Lets a new list of books be found, as when the reader comes back to the app, and asks for it in the header.
+void AskForNewListOfBooks(Journey& app)
 {
     app.device.SetPaused(true);
     app.Step();
     app.device.SetPaused(false);
     app.WaitFor("Header/UpdateButton", 10);
     app.Tap("Header/UpdateButton");
+}
+
+/// Lets a new list of books be found and loads it from the header.
+void LoadNewListOfBooks(Journey& app)
+{
+    AskForNewListOfBooks(app);
     app.Tap(Text("Ja", "PopUp"));
     app.WaitFor(Text("Neue Publikationen werden geladen", "UpdateBooks"));
     app.WaitUntilGone(Text("Neue Publikationen werden geladen", "UpdateBooks"), 60);
@@ -466,4 +472,90 @@ TEST(CatalogueLook, BackInTheAppABookLooksForItsNewVersion)
     app.Advance(9);
     EXPECT_FALSE(app.Sees("Header/UpdateHint"));
     app.WaitFor("Header/UpdateHint", 5);
+}
+
+TEST_P(Catalogue, ADownloadWhoseServerFallsSilentSaysItIsStartingThroughATurnAndStopsOnCancel)
+{
+    app.Start();
+    WaitForCatalogue(app);
+    // Silent from the answer to the size question on, or once the run knows its size and asks for its files.
+    const Sample::FaultRule silences[] = {
+        [](const Sample::Call&) -> std::optional<Sample::Fault> { return Sample::Fault::Stall(); },
+        [](const Sample::Call& call) -> std::optional<Sample::Fault> {
+            if (call.method == "getFileLinks" || call.IsDownload())
+                return Sample::Fault::Stall();
+            return std::nullopt;
+        },
+    };
+    for (const Sample::FaultRule& silence : silences) {
+        app.Tap(Cover("bio1") + (app.Sees(Cover("bio1") + "/Load") ? "/Load" : "/Continue"));
+        app.WaitFor(Text("Herunterladen", "PopUp"));
+        app.server.SetFaults(silence);
+        app.Tap(Text("Herunterladen", "PopUp"));
+        ASSERT_TRUE(app.StepUntil([&] { return app.server.IsStalling(); }));
+        app.Advance(1);
+        EXPECT_TRUE(app.Sees(Text("Das Herunterladen beginnt", "DownloadPanel/Preparing")));
+        EXPECT_TRUE(app.Sees("DownloadPanel/Preparing/Spinner"));
+        EXPECT_FALSE(app.Sees("DownloadPanel/TotalBar")) << "the progress and the wait at once";
+        app.Screenshot("download-starting");
+        EXPECT_TRUE(app.Sees(Text("Das Herunterladen beginnt", "DownloadPanel/Preparing")));
+
+        app.Tap("DownloadPanel/CancelDownload");
+        app.WaitUntilGone("DownloadPanel/Title", 5);
+        app.server.ClearFaults();
+        app.Advance(1);
+        ASSERT_TRUE(app.Sees(Cover("bio1") + "/Load") || app.Sees(Cover("bio1") + "/Continue"));
+    }
+    EXPECT_TRUE(app.Items("PopUp").isEmpty() || !app.Sees("PopUp/Message"));
+
+    StartDownload(app, "Continue");
+    app.WaitUntilGone("DownloadPanel/Title", 60);
+    app.WaitUntilGone("BookLoadingPanel");
+    EXPECT_EQ(HeaderTitle(app), "Natur entdecken");
+}
+
+TEST(CatalogueFailures, ANewListOfBooksWhoseServerFallsSilentBeforeItsFirstFileKeepsItsSpinner)
+{
+    Journey app;
+    app.Start();
+    WaitForCatalogue(app);
+    Change(app, "meta/meta.json", "\"Planet Erde\"", "\"Planet Erde – Neue Ausgabe\"");
+    AskForNewListOfBooks(app);
+    // The size of the list comes; what the run asks after it does not.
+    app.server.SetFaults([sized = false](const Sample::Call& call) mutable -> std::optional<Sample::Fault> {
+        if (call.IsDownload() || call.method == "getFileLinks" || std::exchange(sized, true))
+            return Sample::Fault::Stall();
+        return std::nullopt;
+    });
+    app.Tap(Text("Ja", "PopUp"));
+    ASSERT_TRUE(app.StepUntil([&] { return app.server.IsStalling(); }));
+    app.Advance(1);
+    EXPECT_TRUE(app.Sees("UpdateBooks/Preparing"));
+    EXPECT_FALSE(app.Sees("UpdateBooks/TotalBar")) << "a bar at nought that does not move";
+    app.Screenshot("catalogue-update-silent");
+
+    app.server.ClearFaults();
+    app.WaitFor(Text("Planet Erde – Neue Ausgabe", Cover("geo")), 60);
+}
+
+TEST(CatalogueFailures, ARetryWaitsForItsFirstFileAsTheFirstRunDidAndFinishes)
+{
+    Journey app;
+    app.Start();
+    WaitForCatalogue(app);
+    app.server.FailDownload(VIDEO, Sample::Fault::HttpError(404));
+    StartDownload(app, "Load");
+    app.WaitFor(Text("nicht gefunden", "PopUp"), 60);
+
+    app.server.FailEverything(Sample::Fault::Stall());
+    app.Tap(Text("Wiederholen", "PopUp"));
+    ASSERT_TRUE(app.StepUntil([&] { return app.server.IsStalling(); }));
+    app.Advance(1);
+    EXPECT_TRUE(app.Sees(Text("Das Herunterladen beginnt", "DownloadPanel/Preparing")));
+    EXPECT_FALSE(app.Sees("DownloadPanel/TotalBar")) << "the figures of the run that failed";
+
+    app.server.ClearFaults();
+    app.WaitUntilGone("DownloadPanel/Title", 60);
+    app.WaitUntilGone("BookLoadingPanel");
+    EXPECT_EQ(HeaderTitle(app), "Natur entdecken");
 }

@@ -37,6 +37,14 @@ TEST_P(SecondThought, TheBackKeyOnTheSaveQuestionReturnsToTheEditorWithEverythin
     for (int second = 0; second < 2; ++second) {
         app.PressBack();
         app.WaitFor(Text("Möchtest du deine Änderungen speichern?", "PopUp"));
+        if (second == 0) {
+            // Turned with the question open and back again.
+            app.Advance(0.5);
+            app.Screenshot("own-term-save-question");
+        } else {
+            // Keys typed while the question is open belong to no field behind it.
+            app.Type(" Weiter");
+        }
         app.PressBack();
         app.WaitUntilGone("PopUp");
         app.Advance(1);
@@ -44,6 +52,10 @@ TEST_P(SecondThought, TheBackKeyOnTheSaveQuestionReturnsToTheEditorWithEverythin
         EXPECT_EQ(TextOf(app, "AddDefinitionScreen/TitleField"), "Diffusion");
         EXPECT_EQ(TextOf(app, "AddDefinitionScreen/DescriptionField"), "Teilchen verteilen sich.");
     }
+
+    // Where the question interrupted the typing, it goes on.
+    app.Type(" Bis alles gleich ist.");
+    EXPECT_EQ(TextOf(app, "AddDefinitionScreen/DescriptionField"), "Teilchen verteilen sich. Bis alles gleich ist.");
 
     app.Tap("AddDefinitionScreen/SaveButton");
     app.WaitUntilGone("AddDefinitionScreen");
@@ -89,20 +101,40 @@ void NoContinueIsOffered(Journey& app)
 
 } // namespace
 
-TEST_P(SecondThought, ResettingTheCardsOfAnUnfinishedSessionDropsTheOfferToContinueIt)
+namespace {
+
+/// After a session of the first chapter was left unfinished, resets the cards of a chapter and is back at the pool.
+void ResetAfterAnUnfinishedSession(Journey& app, const QString& chapter)
 {
     app.Start();
     OpenSampleBook(app, "bio1");
     ChooseBookScreen(app, "LearningButton");
     LeaveASessionUnfinished(app);
     app.Tap("NewSessionButton");
-    app.Tap(Text("Kapitel 1"));
+    app.Tap(Text(chapter));
     app.Tap("Reset");
     app.Tap(Text("Ja", "PopUp"));
     app.WaitUntilGone("PopUp");
     app.PressBack();
     app.WaitFor(Text("Welche Karten möchtest du lernen?"));
+}
+
+} // namespace
+
+TEST_P(SecondThought, ResettingTheCardsOfAnUnfinishedSessionDropsTheOfferToContinueIt)
+{
+    ResetAfterAnUnfinishedSession(app, "Kapitel 1");
     NoContinueIsOffered(app);
+}
+
+TEST_P(SecondThought, ResettingOtherCardsKeepsTheOfferToContinueWithTheCardsLeft)
+{
+    ResetAfterAnUnfinishedSession(app, "Kapitel 2");
+    app.PressBack();
+    app.WaitFor(Text("Weiterlernen?"));
+    app.Tap("ContinueButton");
+    app.WaitFor("LearningCard/Front");
+    EXPECT_FALSE(app.Sees(Text("Sie haben alle Karten dieser Kategorie gelernt")));
 }
 
 TEST_P(SecondThought, ResettingAllCardsDropsTheOfferToContinue)

@@ -1,4 +1,5 @@
 #include "platform/vision/recognition/PageFinder.h"
+#include "platform/vision/camera/VideoFrames.h"
 #include "support/PrintedPages.h"
 
 #include <QPainter>
@@ -49,6 +50,35 @@ QImage Painted(QImage picture, const std::function<void(QPainter&)>& paint)
     return picture;
 }
 
+/// The picture as a camera delivers it: brightness at every pixel, and its colour shared by two pixels side by side
+/// (`Format_YUYV`), or by four (`Format_NV12`).
+QVideoFrame InCameraFormat(const QImage& picture, QVideoFrameFormat::PixelFormat format)
+{
+    QVideoFrame frame(QVideoFrameFormat(picture.size(), format));
+    frame.map(QVideoFrame::WriteOnly);
+    const bool packed = format == QVideoFrameFormat::Format_YUYV;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            const double brightness = 0.299 * qRed(pixel) + 0.587 * qGreen(pixel) + 0.114 * qBlue(pixel);
+            const auto level = [](double value) { return uchar(std::clamp(value + 0.5, 0., 255.)); };
+            const uchar u = level(128 + (qBlue(pixel) - brightness) / 1.772);
+            const uchar v = level(128 + (qRed(pixel) - brightness) / 1.402);
+            uchar* row = frame.bits(0) + y * frame.bytesPerLine(0);
+            if (packed) {
+                row[2 * x] = level(brightness);
+                row[x / 2 * 4 + (x % 2 ? 3 : 1)] = x % 2 ? v : u;
+            } else {
+                row[x] = level(brightness);
+                if (x % 2 == 0 && y % 2 == 0)
+                    std::copy_n(std::array{u, v}.data(), 2, frame.bits(1) + y / 2 * frame.bytesPerLine(1) + x);
+            }
+        }
+    }
+    frame.unmap();
+    return frame;
+}
+
 class Recognition : public Test {
 protected:
     Recognition()
@@ -93,11 +123,30 @@ TEST_F(Recognition, KnowsAPageThatIsCurledCoveredOrWrittenOn)
 {
     EXPECT_THAT(PagesIn(CurledPhotograph(PrintedPage(4))), ElementsAre(4));
 
-    const auto arm = [](QPainter& painter) {
-        painter.setPen(QPen(QColor(170, 120, 95), 170, Qt::SolidLine, Qt::RoundCap));
+    // In grey, a pale arm in bright light is as light and as smooth as the paper it hides.
+    const std::tuple<QColor, int, PageId> arms[] = {{QColor(170, 120, 95), 170, 5},
+                                                    {QColor(225, 200, 185), 220, 3},
+                                                    {QColor(225, 200, 185), 220, 5},
+                                                    {QColor(225, 200, 185), 220, 9},
+                                                    {QColor(236, 204, 184), 270, 1}};
+    for (const auto& [skin, width, page] : arms) {
+        SCOPED_TRACE(skin.name().toStdString() + " over page " + std::to_string(page));
+        const auto arm = [&](QPainter& painter) {
+            painter.setPen(QPen(skin, width, Qt::SolidLine, Qt::RoundCap));
+            painter.drawLine(350, 650, 700, 1280);
+        };
+        EXPECT_THAT(PagesIn(Painted(View(PrintedPage(page)), arm)), ElementsAre(page));
+    }
+    // Most cameras deliver their colour apart from the brightness.
+    const QImage paleArm = Painted(View(PrintedPage(5)), [](QPainter& painter) {
+        painter.setPen(QPen(QColor(225, 200, 185), 220, Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(350, 650, 700, 1280);
-    };
-    EXPECT_THAT(PagesIn(Painted(View(PrintedPage(5)), arm)), ElementsAre(5));
+    });
+    for (const auto format : {QVideoFrameFormat::Format_NV12, QVideoFrameFormat::Format_YUYV}) {
+        const QVideoFrame video = InCameraFormat(paleArm, format);
+        const auto found = finder.Search(Frame(Brightness(video), Thumbnail(video)));
+        EXPECT_THAT(found, ElementsAre(Property(&Sighting::Page, 5))) << format;
+    }
 
     const auto notes = [](QPainter& painter) {
         painter.setPen(Qt::darkBlue);
@@ -134,10 +183,13 @@ TEST_F(Recognition, IsNotFooledByWhatPagesShare)
 
     // A page that shares its top with page 2 and has a box printed in colour below: smooth and light as the box is, it
     // is print, not a pale hand over page 2.
-    const QImage boxed = Painted(PrintedPage(2), [](QPainter& painter) {
-        painter.fillRect(QRect(0, 350, painter.device()->width(), painter.device()->height()), QColor(255, 240, 150));
-    });
-    EXPECT_THAT(PagesIn(View(boxed)), IsEmpty());
+    // Nor is one in the colour of skin: it stays within its sheet, while an arm reaches in over the picture's edge.
+    for (const QColor box : {QColor(255, 240, 150), QColor(255, 222, 200)}) {
+        const QImage boxed = Painted(PrintedPage(2), [&](QPainter& painter) {
+            painter.fillRect(QRect(0, 350, painter.device()->width(), painter.device()->height()), box);
+        });
+        EXPECT_THAT(PagesIn(View(boxed)), IsEmpty()) << box.name().toStdString();
+    }
 
     // Another page with the same table further down: placed there, page 2 would reach beyond the sheet onto the desk.
     QImage lower(PrintedPage(2).size(), QImage::Format_RGB32);

@@ -19,6 +19,11 @@ void ShowProgress(DownloadProgressViewModel& progress, const IO::FileSyncWrapper
     progress.SetTotalText(Helpers::BytesToKBOrMBParser::FilesAndSizeText(info.filesToLoad, info.bytesToLoad));
 }
 
+bool ReportsAFile(const IO::FileSyncWrapper::ProgressInfo& info)
+{
+    return info.type != IO::FileSyncWrapper::ProgressInfo::Type::COMPLETE_PROCESS || info.bytesLoaded > 0;
+}
+
 void ShowProgressFinished(DownloadProgressViewModel& progress)
 {
     progress.SetCurrentProcessProgress(1);

@@ -14,6 +14,10 @@ enum class ProgressBars { FollowEveryReport, FollowFileReports };
 void ShowProgress(DownloadProgressViewModel& progress, const IO::FileSyncWrapper::ProgressInfo& info,
                   ProgressBars bars);
 
+/// Whether a file has begun to come. A run reports its size before it asks for its first file, and a server that
+/// falls silent then would leave a bar at nought that never moves: until this holds, the wait keeps its spinner.
+bool ReportsAFile(const IO::FileSyncWrapper::ProgressInfo& info);
+
 /// Both bars full.
 void ShowProgressFinished(DownloadProgressViewModel& progress);
 

@@ -149,6 +149,9 @@ void PublicationDownloadController::StartDownload()
 {
     _progressReceived = false;
     setProperty("downloadStarted", true);
+    // A retry waits for its first file as the first run did, rather than under the figures of the run that failed.
+    _prepareViewGO->SetActive(true);
+    _progressViewGO->SetActive(false);
     try {
         _updateController->MakeUpdate(
             BookFolder(), [this](const FileSyncWrapper::ProgressInfo& info) { OnUpdateProgress(info); },
@@ -161,13 +164,13 @@ void PublicationDownloadController::StartDownload()
 
 void PublicationDownloadController::OnUpdateProgress(const FileSyncWrapper::ProgressInfo& info)
 {
-    if (!std::exchange(_progressReceived, true)) {
-        if (_publicationViewModel->ContentState() != DownloadState::DOWNLOADING)
-            _publicationViewModel->SetContentState(DownloadState::DOWNLOADING);
+    if (!std::exchange(_progressReceived, true) && _publicationViewModel->ContentState() != DownloadState::DOWNLOADING)
+        _publicationViewModel->SetContentState(DownloadState::DOWNLOADING);
+    ShowProgress(*_view->ViewModel(), info, ProgressBars::FollowFileReports);
+    if (!_progressViewGO->IsActive() && ReportsAFile(info)) {
         _prepareViewGO->SetActive(false);
         _progressViewGO->SetActive(true);
     }
-    ShowProgress(*_view->ViewModel(), info, ProgressBars::FollowFileReports);
 }
 
 void PublicationDownloadController::OnUpdateFinished()

@@ -70,6 +70,7 @@ SceneObject {
 
                         // Until the first file comes, however long the server takes.
                         Spinner {
+                            objectName: "Spinner"
                             anchors.horizontalCenter: parent.horizontalCenter
                             active: preparing.active && (!controller.sizeKnown || controller.downloadStarted)
                             color: Branding.selectedBookColor

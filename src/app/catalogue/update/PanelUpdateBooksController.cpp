@@ -56,7 +56,7 @@ void PanelUpdateBooksController::OnPanelShown()
 
 void PanelUpdateBooksController::OnUpdateProgress(const FileSyncWrapper::ProgressInfo& info)
 {
-    if (!_progressViewGO->IsActive() && !_waitingViewGO->IsActive()) {
+    if (!_progressViewGO->IsActive() && !_waitingViewGO->IsActive() && ViewModels::ReportsAFile(info)) {
         _prepareViewGO->SetActive(false);
         _progressViewGO->SetActive(true);
     }

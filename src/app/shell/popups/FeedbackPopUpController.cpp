@@ -2,6 +2,8 @@
 
 #include "platform/Log.h"
 
+#include <QQuickWindow>
+
 using namespace Platform;
 using VONK::Library::Navigation::Panel;
 
@@ -20,6 +22,7 @@ void FeedbackPopUpController::ShowPopUp(ViewModels::FeedbackPopUpViewModel::Ptr 
         _feedbackPopUpView->SetViewModel(std::move(viewModel));
     _popUpPanel->Show(animated);
     _backgroundBlockerPanel->Show(animated);
+    TakeKeyboardFocus();
 }
 
 void FeedbackPopUpController::ClosePopUp(bool animated)
@@ -28,16 +31,37 @@ void FeedbackPopUpController::ClosePopUp(bool animated)
             Qt::UniqueConnection);
     _popUpPanel->Hide(animated);
     _backgroundBlockerPanel->Hide(animated);
+    GiveKeyboardFocusBack();
 }
 
+void FeedbackPopUpController::TakeKeyboardFocus()
+{
+    QQuickWindow* window = Object()->window();
+    QQuickItem* focused = window ? window->activeFocusItem() : nullptr;
+    if (focused && focused != Object() && !Object()->isAncestorOf(focused))
+        _focusBefore = focused;
+    Object()->forceActiveFocus(Qt::PopupFocusReason);
+}
+
+void FeedbackPopUpController::GiveKeyboardFocusBack()
+{
+    const QPointer<QQuickItem> before = std::exchange(_focusBefore, nullptr);
+    if (Object()->hasActiveFocus() && before && before->isVisible())
+        before->forceActiveFocus(Qt::PopupFocusReason);
+}
+
+// An answer usually leads on to another screen, which a field given the keys again would only hold up: the keys go
+// back to the field only after a second thought, a close without an answer.
 void FeedbackPopUpController::Confirm()
 {
+    _focusBefore = nullptr;
     ClosePopUp(true);
     Guarded([this] { emit confirmClicked(_currentParamters); });
 }
 
 void FeedbackPopUpController::Cancel()
 {
+    _focusBefore = nullptr;
     ClosePopUp(true);
     Guarded([this] { emit cancelClicked(_currentParamters); });
 }

@@ -41,8 +41,13 @@ signals:
 
 private:
     void Deactivate() { Object()->SetActive(false); }
+    void TakeKeyboardFocus();
+    void GiveKeyboardFocusBack();
 
     CustomParametersPtr _currentParamters;
+    /// The field that was being typed into when the pop-up opened: keys belong to the pop-up while it is open, and to
+    /// that field again once it is closed without an answer.
+    QPointer<QQuickItem> _focusBefore;
     bool _backKeyCloses = false;
     QPointer<VONK::Library::Navigation::Panel> _backgroundBlockerPanel;
     QPointer<VONK::Library::Navigation::Panel> _popUpPanel;

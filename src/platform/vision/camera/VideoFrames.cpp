@@ -19,6 +19,54 @@ QImage Luma(const QVideoFrame& frame, int first, int step)
     return grey;
 }
 
+/// Where one component of a pixel lies: in which plane, at which byte of the row and how many bytes apart, and in rows
+/// and columns shrunk by how many halvings.
+struct Component {
+    int plane, first, step, across, down;
+};
+
+/// One component of a mapped frame's pixels.
+class Samples {
+public:
+    Samples(const QVideoFrame& frame, const Component& component)
+        : _start(frame.bits(component.plane) + component.first), _stride(frame.bytesPerLine(component.plane)),
+          _component(component)
+    {}
+
+    uchar At(int x, int y) const
+    {
+        return _start[(y >> _component.down) * _stride + (x >> _component.across) * _component.step];
+    }
+
+private:
+    const uchar* _start;
+    int _stride;
+    Component _component;
+};
+
+std::optional<std::array<Component, 3>> LayoutOf(QVideoFrameFormat::PixelFormat format)
+{
+    using Format = QVideoFrameFormat;
+    switch (format) {
+    case Format::Format_YUV420P:
+        return {{{{0, 0, 1, 0, 0}, {1, 0, 1, 1, 1}, {2, 0, 1, 1, 1}}}};
+    case Format::Format_YV12:
+        return {{{{0, 0, 1, 0, 0}, {2, 0, 1, 1, 1}, {1, 0, 1, 1, 1}}}};
+    case Format::Format_YUV422P:
+        return {{{{0, 0, 1, 0, 0}, {1, 0, 1, 1, 0}, {2, 0, 1, 1, 0}}}};
+    case Format::Format_NV12:
+        return {{{{0, 0, 1, 0, 0}, {1, 0, 2, 1, 1}, {1, 1, 2, 1, 1}}}};
+    case Format::Format_NV21:
+        return {{{{0, 0, 1, 0, 0}, {1, 1, 2, 1, 1}, {1, 0, 2, 1, 1}}}};
+    case Format::Format_YUYV:
+        return {{{{0, 0, 2, 0, 0}, {0, 1, 4, 1, 0}, {0, 3, 4, 1, 0}}}};
+    case Format::Format_UYVY:
+        return {{{{0, 1, 2, 0, 0}, {0, 0, 4, 1, 0}, {0, 2, 4, 1, 0}}}};
+    default:
+        return {};
+    }
+}
+
 } // namespace
 
 QVideoFrame ToVideoFrame(const QImage& picture)
@@ -73,6 +121,33 @@ QImage Brightness(QVideoFrame frame)
     default:
         return Colours(frame);
     }
+}
+
+} // namespace Vision
+
+namespace Vision {
+
+QImage Thumbnail(QVideoFrame frame)
+{
+    const auto layout = LayoutOf(frame.pixelFormat());
+    if (!layout || !frame.map(QVideoFrame::ReadOnly))
+        return {};
+    const auto unmap = qScopeGuard([&] { frame.unmap(); });
+
+    constexpr int shrink = 4;
+    QImage thumbnail(frame.size() / shrink, QImage::Format_RGB32);
+    const Samples luma(frame, (*layout)[0]), blue(frame, (*layout)[1]), red(frame, (*layout)[2]);
+    for (int y = 0; y < thumbnail.height(); ++y) {
+        auto* to = reinterpret_cast<QRgb*>(thumbnail.scanLine(y));
+        for (int x = 0; x < thumbnail.width(); ++x) {
+            const int atX = x * shrink + shrink / 2, atY = y * shrink + shrink / 2;
+            const float brightness = luma.At(atX, atY), u = blue.At(atX, atY) - 128.f, v = red.At(atX, atY) - 128.f;
+            const auto level = [](float value) { return std::clamp(int(value + 0.5f), 0, 255); };
+            to[x] = qRgb(level(brightness + 1.402f * v), level(brightness - 0.344f * u - 0.714f * v),
+                         level(brightness + 1.772f * u));
+        }
+    }
+    return thumbnail;
 }
 
 } // namespace Vision

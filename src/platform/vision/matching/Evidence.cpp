@@ -1,5 +1,6 @@
 #include "platform/vision/matching/Evidence.h"
 
+#include "platform/vision/matching/HandCover.h"
 #include "platform/vision/matching/SheetEdges.h"
 
 namespace Vision {
@@ -60,6 +61,33 @@ bool IsCovered(const Probe& probe, const Appearance& page, const std::vector<con
            || (!beside.empty() && std::abs(brightness / AppearanceOf(beside).brightness - 1) > 0.1f);
 }
 
+/// The page's outline in the frame, as the plane that fits it best puts it.
+std::vector<cv::Point2f> Outline(const std::vector<Probe>& probes, const PageWarp& warp)
+{
+    cv::Rect2f tiles(probes.front().tile->centre, cv::Size2f());
+    constexpr float side = Tile::SIDE;
+    for (const Probe& probe : probes)
+        tiles |= cv::Rect2f(probe.tile->centre - cv::Point2f(side, side) / 2, cv::Size2f(side, side));
+    return {warp.OnPlane(tiles.tl()), warp.OnPlane({tiles.br().x, tiles.y}), warp.OnPlane(tiles.br()),
+            warp.OnPlane({tiles.x, tiles.br().y})};
+}
+
+/// Of the tiles where print seems to be gone, the ones that a pale hand hides.
+int UnderAHand(const std::vector<const Probe*>& bare, const std::vector<const Probe*>& matches,
+               const std::vector<Probe>& probes, const PageWarp& warp, const FramePyramid& frame)
+{
+    if (bare.empty())
+        return 0;
+    std::vector<cv::Point2f> paper;
+    std::ranges::transform(matches, std::back_inserter(paper),
+                           [](const Probe* match) { return *match->seen->position; });
+    const HandCover hand(frame, paper, Outline(probes, warp));
+    return int(std::ranges::count_if(bare, [&](const Probe* probe) {
+        const cv::Matx23f around = warp.Around(probe->tile->centre);
+        return hand.Covers({around(0, 2), around(1, 2)});
+    }));
+}
+
 } // namespace
 
 Evidence Evidence::Weigh(const std::vector<Probe>& probes, const PageWarp& warp, const FramePyramid& frame)
@@ -72,6 +100,7 @@ Evidence Evidence::Weigh(const std::vector<Probe>& probes, const PageWarp& warp,
 
     Evidence evidence{.matching = int(matches.size()),
                       .edgesOffSheet = EdgesOffSheet(probes, page.brightness, warp, frame)};
+    std::vector<const Probe*> bare;
     for (const Probe& probe : probes) {
         if (!probe.seen)
             continue;
@@ -92,10 +121,13 @@ Evidence Evidence::Weigh(const std::vector<Probe>& probes, const PageWarp& warp,
         else if (ownPrintIsThere)
             ++evidence.added;
         else if (contrast < 0.4f * expected)
-            ++evidence.missing;
+            bare.push_back(&probe);
         else
             ++evidence.different, evidence.unrelated += probe.seen->likeness < UNRELATED_LIKENESS;
     }
+    const int hidden = UnderAHand(bare, matches, probes, warp, frame);
+    evidence.covered += hidden;
+    evidence.missing = int(bare.size()) - hidden;
     return evidence;
 }
 

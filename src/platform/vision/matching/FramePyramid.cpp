@@ -29,9 +29,10 @@ cv::Mat EverySecondPixel(const cv::Mat1b& picture)
 
 } // namespace
 
-FramePyramid::FramePyramid(const QImage& picture) : pictureSize(picture.size())
+FramePyramid::FramePyramid(const QImage& picture, const QImage& colours) : pictureSize(picture.size())
 {
     if (std::min(picture.width(), picture.height()) >= SMALLEST_SIDE) {
+        _colourSource = colours.isNull() ? picture : colours;
         grey = ToGrey(picture);
         const double factor = std::min(std::sqrt(WORKING_AREA / double(grey.total())), LARGEST_ENLARGEMENT);
         if (std::abs(factor - 1) > 0.1 && std::min(grey.cols, grey.rows) * factor >= SMALLEST_SIDE)
@@ -54,6 +55,15 @@ const std::vector<cv::Mat>& FramePyramid::Flow() const
         cv::buildOpticalFlowPyramid(levels[1], _flow, {FLOW_WINDOW, FLOW_WINDOW}, FLOW_LEVELS, true);
     });
     return _flow;
+}
+
+const cv::Mat3b& FramePyramid::Colours() const
+{
+    std::call_once(_coloursMade, [this] {
+        _colours = _colourSource.isNull() ? cv::Mat3b(levels[2].size(), cv::Vec3b())
+                                          : ToColours(_colourSource, levels[2].size());
+    });
+    return _colours;
 }
 
 QPointF FramePyramid::ToPicture(cv::Point2f position) const

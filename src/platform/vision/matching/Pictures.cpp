@@ -44,6 +44,24 @@ cv::Mat ToGrey(const QImage& picture)
     return grey;
 }
 
+cv::Mat ToColours(const QImage& picture, cv::Size size)
+{
+    cv::Mat shrunk, colours;
+    const auto shrink = [&](const cv::Mat& view) { cv::resize(view, shrunk, size, 0, 0, cv::INTER_AREA); };
+    if (picture.format() == QImage::Format_Grayscale8) {
+        shrink(View(picture, CV_8UC1));
+        cv::cvtColor(shrunk, colours, cv::COLOR_GRAY2BGR);
+    } else if (picture.format() == QImage::Format_RGB888) {
+        shrink(View(picture, CV_8UC3));
+        cv::cvtColor(shrunk, colours, cv::COLOR_RGB2BGR);
+    } else {
+        const QImage opaque = picture.hasAlphaChannel() ? OnPaper(picture) : picture.convertedTo(QImage::Format_RGB32);
+        shrink(View(opaque, CV_8UC4));
+        cv::cvtColor(shrunk, colours, cv::COLOR_BGRA2BGR);
+    }
+    return colours;
+}
+
 cv::Mat Resized(const cv::Mat& picture, double factor)
 {
     const cv::Size size(std::max(1, cvRound(picture.cols * factor)), std::max(1, cvRound(picture.rows * factor)));

@@ -9,6 +9,9 @@ namespace Vision {
 /// An 8-bit grey copy. Transparent parts count as white paper.
 cv::Mat ToGrey(const QImage& picture);
 
+/// A copy in blue, green and red, shrunk to `size`. Transparent parts count as white paper.
+cv::Mat ToColours(const QImage& picture, cv::Size size);
+
 cv::Mat Resized(const cv::Mat& picture, double factor);
 
 /// Fills `patch` with what lies at `toPicture` * (x, y, 1) in a picture of `Pixel`s. Borders repeat.

@@ -4,6 +4,7 @@
 
 namespace Vision {
 
-Frame::Frame(const QImage& picture) : pyramid(std::make_shared<FramePyramid>(picture)) {}
+Frame::Frame(const QImage& picture, const QImage& colours) : pyramid(std::make_shared<FramePyramid>(picture, colours))
+{}
 
 } // namespace Vision

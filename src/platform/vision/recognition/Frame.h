@@ -10,7 +10,8 @@ struct FramePyramid;
 
 /// A camera picture, made ready for searching and tracking. Cheap to copy and safe to share between threads.
 struct Frame {
-    explicit Frame(const QImage& picture);
+    /// `colours` may be a smaller copy of a grey `picture` in colour.
+    explicit Frame(const QImage& picture, const QImage& colours = {});
 
     std::shared_ptr<const FramePyramid> pyramid;
 };

@@ -102,7 +102,7 @@ void PageWatcher::Follow()
         return;
     Run(_followThread, _following,
         [this, video = _newest, tracked = _tracked.Sightings(), found = std::exchange(_found, {})] {
-            const Frame frame(Brightness(video));
+            const Frame frame(Brightness(video), Thumbnail(video));
             return std::bind_front(&PageWatcher::OnFollowed, this, video, frame, FollowAll(tracked, frame),
                                    FollowAll(found, frame));
         });
