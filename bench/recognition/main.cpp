@@ -7,6 +7,7 @@
 
 #include <ctime>
 #include <iostream>
+#include <ranges>
 
 using namespace Vision;
 
@@ -74,6 +75,9 @@ int main(int argc, char** argv)
             // The scorer puts the centres of pixels at whole numbers.
             for (const QPointF& corner : sightings.front().Corners())
                 answer["corners"].push_back({corner.x() - 0.5, corner.y() - 0.5});
+            // The app shows every page it finds, so a second one counts as much as the first.
+            for (const Sighting& other : sightings | std::views::drop(1))
+                answer["also"].push_back(targets[other.Page()].completeBaseName().toStdString());
         }
         std::cout << answer << '\n';
     }

@@ -3,6 +3,7 @@
 views=$cache/recognition/views
 small=$cache/recognition/small-views
 others=$cache/recognition/other-views
+relit=$cache/recognition/relit-views
 book=$cache/recognition/first-300
 manuals=$cache/recognition/manuals
 
@@ -23,6 +24,10 @@ if [[ ! -f $small/truth.json ]]; then
     rm -rf "$small"
     bench/page-views make --pages 1000 --views 250 --seed 2 --small \
         --pdf "$manuals"/usr/share/doc/{ngspice-doc/manual,pyxplot/pyxplot,asymptote/asymptote}.pdf -- "$small"
+fi
+if [[ ! -f $relit/truth.json ]]; then
+    rm -rf "$relit"
+    bench/page-views relight "$views" "$relit"
 fi
 if [[ ! -f $others/truth.json ]]; then
     rm -rf "$others"
@@ -48,6 +53,9 @@ row "Recognition: corner error" "$(figure corner_px "$score") px" "at most 1.5 p
 row "Recognition: one search, median and 95th percentile (the searching thread's own time)" \
     "$(figure median_ms "$score") ms, $(figure p95_ms "$score") ms ($(figure median_cpu_ms "$score") ms, $(figure p95_cpu_ms "$score") ms)" \
     "at most 40 ms, 80 ms"
+score=$(search "$views/targets" "$relit/frames" "$relit")
+row "Recognition: false finds among the other pages and bare desks, each at eight exposures" \
+    "$(figure false_finds "$score")" "none"
 score=$(search "$views/targets" "$small/frames" "$small")
 row "Recognition of small pages (a tenth to a quarter of the picture): recall" "$(figure recall "$score")" \
     "at least 0.95"

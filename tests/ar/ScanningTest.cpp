@@ -117,6 +117,20 @@ TEST_F(Scanning, WhateverSwitchesRecognitionOffLosesThePageUntilItIsBackOn)
     }
 }
 
+TEST_F(Scanning, ACameraThatFailsLosesThePageInViewUntilItSeesItAgain)
+{
+    LoadBookAndFindFirstPage();
+    events = {"found p1"};
+    // As an unplugged camera does: its pictures stop, and it says why.
+    camera->SetActive(false);
+    emit camera->failed("The device was removed");
+    stage.Step(3);
+    EXPECT_THAT(events, ElementsAre("found p1", "lost p1"));
+
+    camera->SetActive(true);
+    EXPECT_TRUE(Await("found p1"));
+}
+
 TEST_F(Scanning, TheEngineRunsOnlyWhileCameraAndTrackingAreBothAskedFor)
 {
     LoadBookAndFindFirstPage();

@@ -279,3 +279,26 @@ TEST_P(LearningJourney, OnANotchedAndroid15PhoneWithABottomBarTheCardsAndTheGlos
     EXPECT_LE(bounds("DefinitionsScreen/DefinitionsList").bottom(), height - bar);
     app.Screenshot("glossary-android15");
 }
+
+TEST_P(LearningJourney, TurnedToLandscapeTheCardStandsBetweenTheBarAndTheAnswersWithItsWholeText)
+{
+    PutWeatherGlossary();
+    app.Start();
+    DownloadAndLearn("geo");
+    app.Tap(Text("Kapitel 1"));
+    app.Tap("AllCards");
+    app.Tap("LearningCard/Front");
+    const QSize landscape = app.device.ScreenSize().transposed();
+    app.device.SetScreenSize(landscape);
+    ASSERT_TRUE(app.StepUntil([&] { return app.Window().width() == landscape.width(); }, 5));
+    app.Advance(1);
+
+    const auto bounds = [&](const Target& target) {
+        const QQuickItem* item = app.WaitFor(target);
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    };
+    const QRectF card = bounds("LearningCard");
+    EXPECT_GE(card.top(), bounds("LearningSession/SessionBar").bottom());
+    EXPECT_LE(card.bottom(), bounds("KnownButton").top());
+    EXPECT_LE(bounds(Text("wissen sollte.", "LearningCard/Description")).bottom(), card.bottom());
+}

@@ -156,6 +156,21 @@ void ScrollRect::ScrollTo(qreal normalized, Qt::Orientation axis)
     }
 }
 
+void ScrollRect::Reveal(QQuickItem* item, QRectF rect)
+{
+    if (!_content || !item || !_vertical)
+        return;
+    const QRectF wanted = item->mapRectToItem(Viewport(), rect);
+    const qreal below = wanted.bottom() - Viewport()->height();
+    const qreal above = -wanted.top();
+    // Qt's y points down, the content's position up. Bounds that have not grown yet are put right in LateUpdate.
+    const qreal movement = below > 0 ? below : above > 0 ? -above : 0;
+    if (movement == 0)
+        return;
+    _velocity = {};
+    MoveBy({0, movement});
+}
+
 void ScrollRect::Coast(double seconds)
 {
     if (!_inertia || _velocity.manhattanLength() < SLOWEST_FLING)

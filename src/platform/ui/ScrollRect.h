@@ -51,6 +51,9 @@ public:
     void SetNormalizedPosition(QPointF position);
     void SetHorizontalNormalizedPosition(qreal position) { ScrollTo(position, Qt::Horizontal); }
     Q_INVOKABLE void SetVerticalNormalizedPosition(qreal position) { ScrollTo(position, Qt::Vertical); }
+    /// Scrolls just so far that this rectangle of an item in the content, in the item's own coordinates, is in view:
+    /// the caret of a field being typed in, for one.
+    Q_INVOKABLE void Reveal(QQuickItem* item, QRectF rect);
 
     void OnInitializePotentialDrag(const PointerEvent&) override { _velocity = {}; }
     void OnBeginDrag(const PointerEvent& event) override;

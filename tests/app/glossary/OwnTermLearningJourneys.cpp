@@ -29,6 +29,17 @@ struct OwnTermsToLearn : GlossaryApp {
         app.Advance(1);
     }
 
+    /// A changed choice of cards leads back to the card pool.
+    void OpenFavouritesToLearn()
+    {
+        ShowScreen("Learning");
+        app.Advance(1);
+        if (!app.Sees("LearningMode/AllCards"))
+            app.Tap("CardPool/Favorites");
+        app.WaitFor("LearningMode/AllCards");
+        app.Advance(1);
+    }
+
     static QJsonObject StoredCounts()
     {
         return QJsonDocument::fromJson(Platform::Preferences::Current().GetString("DEFINITIONS_KNOWN_KEY").toUtf8())
@@ -90,4 +101,57 @@ TEST_P(OwnTermsToLearn, TheLearningCardsCountOwnTermsAddedEditedAndDeletedMeanwh
     EXPECT_TRUE(app.Sees(Text("1", "LearningMode/AllCards"))) << app.VisibleTexts().join(" | ").toStdString();
     app.Tap("LearningMode/AllCards");
     EXPECT_EQ(app.WaitFor("LearningCard/Term")->property("text").toString(), "Osmose der Zelle");
+}
+
+TEST_P(OwnTermsToLearn, TheFavouritesToLearnFollowTheStarsSetAndTakenMeanwhile)
+{
+    StartWithBook();
+    ShowScreen("Learning");
+    app.Tap("CardPool/Favorites");
+    app.WaitFor(Text("Keine Karten"));
+
+    // The empty favourites stay open behind the glossary while two stars come.
+    ShowScreen("Glossary");
+    for (const char* row : {"Kleinste lebende Einheit", "Feste Hülle aus Zellulose"}) {
+        TapRow(row);
+        app.Tap("DefinitionPage/FavoriteToggle");
+        app.Advance(0.5);
+        app.PressBack();
+        app.WaitUntilGone("DefinitionPage");
+    }
+    OpenFavouritesToLearn();
+    EXPECT_TRUE(app.Sees(Text("2", "LearningMode/AllCards"))) << app.VisibleTexts().join(" | ").toStdString();
+
+    // One star goes while the modes are open behind the favourites screen.
+    ShowScreen("Favorites");
+    TapRow("Kleinste lebende Einheit", "FavoritesScreen");
+    app.Tap("DefinitionPage/FavoriteToggle");
+    app.Advance(0.5);
+    app.PressBack();
+    app.WaitUntilGone("DefinitionPage");
+    OpenFavouritesToLearn();
+    EXPECT_TRUE(app.Sees(Text("1", "LearningMode/AllCards"))) << app.VisibleTexts().join(" | ").toStdString();
+    app.Tap("LearningMode/AllCards");
+    EXPECT_EQ(app.WaitFor("LearningCard/Term")->property("text").toString(), "Zellwand");
+}
+
+TEST_P(OwnTermsToLearn, AVeryLongOwnTermStandsWholeOnItsCardAboveTheHintToTurn)
+{
+    const QString title = "Die Wanderung von Wassermolekülen durch eine halbdurchlässige Membran, vom Ort niedriger "
+                          "zum Ort hoher Konzentration";
+    StartWithBook();
+    AddOwnTerm(title);
+    OpenOwnTermsToLearn();
+    app.Tap("LearningMode/AllCards");
+    app.Advance(1);
+    const auto bounds = [&](const Target& target) {
+        const QQuickItem* item = app.WaitFor(target);
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    };
+    app.Screenshot("learning-long-term");
+    const QQuickItem* term = app.WaitFor("LearningCard/Term");
+    EXPECT_FALSE(term->property("truncated").toBool());
+    EXPECT_LE(term->property("contentHeight").toReal(), term->height());
+    EXPECT_LE(bounds("LearningCard/Term").bottom(), bounds(Text("Tippe auf die Karte", "LearningCard")).top());
+    EXPECT_GE(bounds("LearningCard/Term").top(), bounds("LearningCard").top());
 }

@@ -198,3 +198,70 @@ TEST_P(GlossaryFingers, ATurnedScreenKeepsTheRowAtTheTopAndTheOpenPage)
     app.Advance(1);
     EXPECT_TRUE(app.Sees(row));
 }
+
+TEST_P(GlossaryFingers, AnOwnTermDeletedFromTheOtherScreenLeavesNoPageOfItOpen)
+{
+    StartWithBook();
+    app.Tap("DefinitionsScreen/AddDefinitionButton");
+    app.Tap("AddDefinitionScreen/TitleField");
+    app.Type("Osmose");
+    app.Tap("AddDefinitionScreen/SaveButton");
+    app.WaitUntilGone("AddDefinitionScreen");
+    app.Advance(1);
+    TapRow("Osmose");
+    app.Tap("DefinitionPage/FavoriteToggle");
+    app.Advance(0.5);
+
+    // The page stays open on the glossary while the term goes from the favourites.
+    ShowScreen("Favorites");
+    app.WaitFor(Text("Osmose", "FavoritesScreen/DefinitionRow"));
+    TapRow("Osmose", "FavoritesScreen");
+    app.Tap("DefinitionPage/EditButton");
+    app.Tap("AddDefinitionScreen/DeleteButton");
+    app.Tap(Text("Ja", "PopUp"));
+    app.WaitUntilGone("AddDefinitionScreen");
+    app.Advance(1);
+
+    ShowScreen("Glossary");
+    app.Advance(1);
+    EXPECT_FALSE(app.Sees(Text("Osmose", "DefinitionPage"))) << app.VisibleTexts().join(" | ").toStdString();
+    EXPECT_FALSE(ScrollToRow("Osmose"));
+}
+
+TEST_P(GlossaryFingers, ADoubleTapOnSpeichernOrOnTheQuestionsButtonsSavesOrDeletesOnce)
+{
+    StartWithBook();
+    const auto doubleTap = [&](const Target& target, double wait) {
+        const QPointF point = app.Reach(target);
+        app.TapAt(point);
+        app.Advance(wait);
+        app.TapAt(point);
+        app.Advance(1);
+    };
+    for (const double wait : {0.05, 0.2}) {
+        const QString title = QString("Osmose %1").arg(wait);
+        app.Tap("DefinitionsScreen/AddDefinitionButton");
+        app.Tap("AddDefinitionScreen/TitleField");
+        app.Type(title);
+        doubleTap("AddDefinitionScreen/SaveButton", wait);
+        EXPECT_EQ(StoredOwnTitles("bio1").count(title), 1) << wait;
+        EXPECT_FALSE(app.Sees("AddDefinitionScreen")) << wait;
+    }
+
+    app.Tap("DefinitionsScreen/AddDefinitionButton");
+    app.Tap("AddDefinitionScreen/TitleField");
+    app.Type("Diffusion");
+    app.PressBack();
+    doubleTap(Text("Speichern", "PopUp"), 0.1);
+    EXPECT_EQ(StoredOwnTitles("bio1").count("Diffusion"), 1);
+    EXPECT_FALSE(app.Sees("AddDefinitionScreen"));
+
+    TapRow("Diffusion");
+    app.Tap("DefinitionPage/EditButton");
+    app.Tap("AddDefinitionScreen/DeleteButton");
+    doubleTap(Text("Ja", "PopUp"), 0.1);
+    EXPECT_EQ(StoredOwnTitles("bio1").count("Diffusion"), 0);
+    EXPECT_EQ(StoredOwnTitles("bio1").size(), 2);
+    EXPECT_TRUE(app.Sees("DefinitionsScreen/DefinitionRow"));
+    EXPECT_FALSE(app.Sees("DefinitionPage"));
+}

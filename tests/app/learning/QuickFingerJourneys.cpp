@@ -194,3 +194,47 @@ TEST(LearningQuickFingers, APhoneTurnedWhileTheCardTurnsShowsTheWholeBackAndTake
     EXPECT_EQ(QuickFingers::StoredCounts(), pupil.ExpectedCounts());
     EXPECT_TRUE(app.Sees(Text("noch 13 Karten")));
 }
+
+TEST(LearningQuickFingers, ADoubleTapOnAWayToLearnOrOnContinueStartsOneSessionWithItsFirstCardUnturned)
+{
+    for (const double wait : {0.05, 0.1, 0.2}) {
+        LearningStage app;
+        app.Tap(Text("Kapitel 1"));
+        const QPointF mode = app.Reach("AllCards");
+        app.TapAt(mode);
+        app.Advance(wait);
+        app.TapAt(mode);
+        app.Advance(1);
+        EXPECT_TRUE(app.Sees("LearningCard/Front")) << wait;
+        EXPECT_TRUE(app.Sees(Text("noch 15 Karten"))) << wait;
+
+        app.Answer(true);
+        app.Advance(1);
+        app.Reopen();
+        const QPointF resume = app.Reach("ContinueButton");
+        app.TapAt(resume);
+        app.Advance(wait);
+        app.TapAt(resume);
+        app.Advance(1);
+        EXPECT_TRUE(app.Sees("LearningCard/Front")) << wait;
+        EXPECT_TRUE(app.Sees(Text("noch 14 Karten"))) << wait;
+    }
+}
+
+TEST(LearningQuickFingers, ADoubleTapOnWeiterUnderTheResultLeavesTheSessionAndChoosesNothingBelow)
+{
+    for (const double wait : {0.05, 0.2}) {
+        LearningStage app(2);
+        app.StartLearningAllCards();
+        app.Answer(true);
+        app.Advance(1);
+        app.Answer(false);
+        const QPointF weiter = app.Reach(Text("Weiter", "PopUp"));
+        app.TapAt(weiter);
+        app.Advance(wait);
+        app.TapAt(weiter);
+        app.Advance(1.5);
+        EXPECT_TRUE(app.Sees(Text("Welche Karten möchtest du lernen?"))) << wait;
+        EXPECT_FALSE(app.Sees("AllCards") || app.Sees("LearningCard") || app.Sees("PopUp")) << wait;
+    }
+}

@@ -180,6 +180,7 @@ TEST_F(Recognition, IsNotFooledByWhatPagesShare)
         Painted(PrintedPage(100), [](QPainter& painter) { painter.drawImage(0, 0, PrintedPage(2), 0, 0, 700, 350); });
     EXPECT_THAT(PagesIn(View(halfOfTwo)), IsEmpty());
     EXPECT_THAT(PagesIn(View(PrintedPage(2).mirrored(true, false))), IsEmpty());
+    EXPECT_THAT(PagesIn(View(PrintedPage(2).mirrored(false, true))), IsEmpty());
 
     // A page that shares its top with page 2 and has a box printed in colour below: smooth and light as the box is, it
     // is print, not a pale hand over page 2.
@@ -203,6 +204,12 @@ TEST_F(Recognition, IsNotFooledByWhatPagesShare)
     finder.Add(20, LearnedPage::FromPicture(nearlyTwo));
     EXPECT_THAT(PagesIn(View(nearlyTwo)), ElementsAre(20));
     EXPECT_THAT(PagesIn(View(PrintedPage(2))), ElementsAre(2));
+}
+
+TEST_F(Recognition, APagePrintedInTwoBooksIsFoundOnce)
+{
+    finder.Add(30, LearnedPage::FromPicture(PrintedPage(3)));
+    EXPECT_THAT(PagesIn(View(PrintedPage(3))), ElementsAre(AnyOf(3, 30)));
 }
 
 TEST_F(Recognition, FindsBothPagesOfAnOpenBookUnlessTheyAreKnownDisabledOrRemoved)

@@ -25,39 +25,45 @@ ScreenPage {
     // After the controller, which tells it whether the term is new.
     ScreenHeader { state: HeaderState.Close; title: controller.isNewDefinition ? "Neuer Begriff" : "Begriff bearbeiten" }
 
-    // Each label stays close to its field, and the fields stand apart.
+    // Each label stays close to its field, and the fields stand apart. On a short screen the labels stand beside
+    // their fields, so that the button to save stays in sight.
+    readonly property bool low: height < 480
+
     ScrollPage {
+        id: form
         placement: SceneObject.Fill
-        padding: Theme.section
-        spacing: Theme.section
+        padding: root.low ? Theme.margin : Theme.section
+        spacing: padding
 
-        Column {
-            width: parent.width
-            spacing: Theme.gap
-
-            PlainLabel { text: "Begriff"; font: Theme.label; color: Theme.secondaryText }
+        LabelledField {
+            label: "Begriff"
+            beside: root.low
             TextField { id: title; objectName: "TitleField"; width: parent.width; placeholder: "Wie heißt der Begriff?"; maximumLength: 200 }
         }
-        Column {
-            width: parent.width
-            spacing: Theme.gap
-
-            PlainLabel { text: "Erklärung"; font: Theme.label; color: Theme.secondaryText }
+        LabelledField {
+            label: "Erklärung"
+            beside: root.low
             TextArea {
                 id: description
                 objectName: "DescriptionField"
                 width: parent.width
-                // On a short screen the button to save stays in sight.
-                minimumHeight: (root.height < 480 ? 2 : 3) * Theme.touchTarget
+                minimumHeight: (root.low ? 2 : 3) * Theme.touchTarget
                 placeholder: "Was bedeutet er?"
             }
+            // The line being typed stays in sight as the explanation grows.
+            Connections {
+                target: description.editor
+                function onCursorRectangleChanged() {
+                    const caret = description.editor.cursorRectangle
+                    form.scrollRect.Reveal(description.editor, Qt.rect(caret.x, caret.y - Theme.margin, caret.width, caret.height + 2 * Theme.margin))
+                }
+            }
         }
-        Column {
-            width: parent.width
+        LabelledField {
+            label: "Kapitel"
+            beside: root.low
             visible: controller.hasChapters
-            spacing: Theme.gap
 
-            PlainLabel { text: "Kapitel"; font: Theme.label; color: Theme.secondaryText }
             Pressable {
                 objectName: "ChapterLine"
                 active: controller.hasChapters
@@ -76,27 +82,32 @@ ScreenPage {
                 Icon { anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter } name: "chevron-down" }
             }
         }
-        Column {
-            width: parent.width
-            spacing: Theme.margin
+        // Under the fields, not under their labels.
+        LabelledField {
+            beside: root.low
 
-            ActionButton {
-                objectName: "SaveButton"
+            Column {
                 width: parent.width
-                text: "Speichern"
-                icon: "content-save"
-                interactable: controller.canSave
-                onClicked: controller.OnClickSave()
-            }
-            ActionButton {
-                objectName: "DeleteButton"
-                active: !controller.isNewDefinition
-                width: parent.width
-                kind: ActionButton.Outlined
-                accent: Theme.danger
-                text: "Löschen"
-                icon: "delete"
-                onClicked: controller.OnClickDelete()
+                spacing: Theme.margin
+
+                ActionButton {
+                    objectName: "SaveButton"
+                    width: parent.width
+                    text: "Speichern"
+                    icon: "content-save"
+                    interactable: controller.canSave
+                    onClicked: controller.OnClickSave()
+                }
+                ActionButton {
+                    objectName: "DeleteButton"
+                    active: !controller.isNewDefinition
+                    width: parent.width
+                    kind: ActionButton.Outlined
+                    accent: Theme.danger
+                    text: "Löschen"
+                    icon: "delete"
+                    onClicked: controller.OnClickDelete()
+                }
             }
         }
     }

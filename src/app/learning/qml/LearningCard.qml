@@ -12,8 +12,10 @@ SceneObject {
 
     readonly property alias controller: controller
     property color accent: Theme.accent
-    /// What the back needs for the whole description, so that a short one does not stand on an empty card.
-    readonly property real contentHeight: backTitle.height + description.height + 3 * Theme.margin + Theme.gap
+    /// What the term in front and the whole description behind need, so that a short one does not stand on an empty
+    /// card and a long term does not leave it.
+    readonly property real contentHeight: Math.max(frontHeight, backTitle.height + description.height + 3 * Theme.margin + Theme.gap)
+    readonly property real frontHeight: Theme.gap + termAtFullSize.height + hint.height + 3 * Theme.margin
 
     objectName: "LearningCard"
 
@@ -45,15 +47,30 @@ SceneObject {
             radius: Theme.radius
             color: root.accent
         }
+        // Between the coloured edge and the hint; a term too long for the card is set smaller.
         PlainLabel {
+            id: term
             objectName: "Term"
-            anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: Theme.wide }
+            anchors {
+                left: parent.left; right: parent.right; top: parent.top; bottom: hint.top
+                leftMargin: Theme.wide; rightMargin: Theme.wide; topMargin: Theme.gap + Theme.margin; bottomMargin: Theme.margin
+            }
             text: controller.title
             font: Theme.display
+            fontSizeMode: Text.Fit
+            minimumPixelSize: Theme.title.pixelSize
             horizontalAlignment: Text.AlignHCenter
-            maximumLineCount: 6
+            verticalAlignment: Text.AlignVCenter
         }
         PlainLabel {
+            id: termAtFullSize
+            width: term.width
+            visible: false
+            text: term.text
+            font: Theme.display
+        }
+        PlainLabel {
+            id: hint
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin }
             visible: controller.interactable
             text: Texts.learningTapToTurn

@@ -18,12 +18,15 @@ SceneObject {
     blocksPointer: true
 
     PanelFadeAlpha { id: panel }
+    // The second tap of a double tap on the button that opened the session does not turn its first card.
+    TapsAfterShow {}
     LearningCardsScreenController { id: controller; panel: panel; learningCardController: card.controller }
 
     Rectangle { anchors.fill: parent; color: Theme.background }
 
     Rectangle {
         id: bar
+        objectName: "SessionBar"
         width: parent.width
         height: Math.max(Theme.barHeight, texts.height + 2 * Theme.gap)
         color: Theme.surface
@@ -67,11 +70,12 @@ SceneObject {
     // the answers stand together in the middle instead.
     readonly property bool answersUnderCard: width >= 600
     readonly property real room: height - bar.height - answers.height - Theme.section
-    readonly property real block: answersUnderCard ? card.height + 2 * card.turnRoom + answers.height : room
+    // The card with the answers under it, centred in the room they share, and never higher than the bar's edge.
+    readonly property real block: card.height + 2 * card.turnRoom + answers.height
 
     Item {
         id: stage
-        y: bar.height + (root.room - root.block) / 2
+        y: bar.height + (root.answersUnderCard ? (root.room + answers.height - root.block) / 2 : 0)
         width: parent.width
         height: root.answersUnderCard ? card.height + 2 * card.turnRoom : root.room
 

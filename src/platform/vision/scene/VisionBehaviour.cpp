@@ -25,6 +25,8 @@ void VisionBehaviour::Awake()
     VisionApplication& engine = VisionApplication::Instance();
     connect(&engine, &VisionApplication::initialized, this, &VisionBehaviour::RunOrRest);
     connect(&engine, &VisionApplication::deinitialized, this, &VisionBehaviour::RunOrRest);
+    // A camera that fails sends no more pictures, and the last one would keep its pages in view.
+    connect(&engine.Camera(), &CameraDevice::failed, this, [this] { Guarded([this] { ForgetWhatWasSeen(); }); });
     connect(&engine.Watcher(), &PageWatcher::frameWatched, this,
             [this](const auto& frame, const auto& pages) { Guarded([&] { OnFrameWatched(frame, pages); }); });
 }
@@ -37,9 +39,13 @@ void VisionBehaviour::RunOrRest()
         return;
 
     engine.Camera().SetActive(watching);
-    if (watching)
-        return;
-    engine.Watcher().Reset();
+    if (!watching)
+        ForgetWhatWasSeen();
+}
+
+void VisionBehaviour::ForgetWhatWasSeen()
+{
+    VisionApplication::Instance().Watcher().Reset();
     LoseAllBut({});
     if (DevicePose* device = DevicePoseBehaviour())
         device->SetStatus({});

@@ -28,6 +28,7 @@ protected:
 
 private:
     void RunOrRest();
+    void ForgetWhatWasSeen();
     void OnFrameWatched(const QVideoFrame& frame, const PageWatcher::PagesInView& pages);
     void LoseAllBut(const PageWatcher::PagesInView& pages);
 
