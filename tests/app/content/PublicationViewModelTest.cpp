@@ -172,13 +172,13 @@ TEST_F(BookState, SelectingABookRepaintsBindingsAndInactiveGraphics)
                    [](QQuickItem* item) { return item->property("color").toString(); });
     };
 
-    const BookPtr book = Book("a", R"({"color": "FF0000", "seriesInfo": {"color": "2E7D32"}})");
+    const BookPtr book = Book("a", R"({"color": "B23A2A", "seriesInfo": {"color": "2E7D32"}})");
     AppValues::SetSelectedPublicationViewModel(book);
-    EXPECT_THAT(colors(), ElementsAre("#2e7d32", "#ff0000"));
+    EXPECT_THAT(colors(), ElementsAre("#2e7d32", "#b23a2a"));
 
     book->Publication()->color = "0000FF";
     AppValues::SetSelectedPublicationViewModel(book);
-    EXPECT_THAT(colors(), ElementsAre("#2e7d32", "#ff0000"));
+    EXPECT_THAT(colors(), ElementsAre("#2e7d32", "#b23a2a"));
 
     AppValues::SetSelectedPublicationViewModel(Book("plain"));
     EXPECT_THAT(colors(), ElementsAre("#002f6c", "#002f6c"));

@@ -1,3 +1,5 @@
+#include "app/content/state/ColorBranding.h"
+#include "support/Reader.h"
 #include "support/Stage.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +52,15 @@ protected:
                 property color background: Theme.background; property color field: Theme.field
                 property color brand: Theme.brand; property color controlScrim: Theme.controlScrim
                 property real hoverTint: Theme.hoverTint; property real pressedTint: Theme.pressedTint
-                property real disabledOpacity: Theme.disabledOpacity })");
+                property real disabledOpacity: Theme.disabledOpacity
+                property color bookColor
+                Column {
+                    y: 100; spacing: 20
+                    ActionButton { objectName: "Filled"; text: "Öffnen"; accent: bookColor }
+                    ActionButton { objectName: "Outlined"; text: "Laden"; accent: bookColor; kind: ActionButton.Outlined }
+                    IconButton { objectName: "IconOnCard"; icon: "closed-caption"; iconColor: bookColor }
+                    IconButton { objectName: "IconOnBar"; icon: "menu"; color: bookColor; iconColor: Theme.inverseText }
+                } })");
         theme = stage.Object("ThemeValues");
     }
 
@@ -97,5 +107,67 @@ TEST_F(ControlContrast, ThePlayersControlsKeepFourAndAHalfToOneNormalHoveredPres
         };
         for (const auto& [state, shown, behind] : std::span(states, pressable ? std::size(states) : 1))
             EXPECT_GE(Contrast(shown, behind), 4.5) << name << ", " << state;
+    }
+}
+
+// A publisher may give a book any colour: the app draws white on it and draws it as text, and both stay legible.
+TEST_F(ControlContrast, ABooksOwnColourKeepsFourAndAHalfToOneWhereverItIsDrawn)
+{
+    const struct {
+        const char* hex;
+        bool isSample;
+    } catalogueColours[] = {
+        {"FFD54F", false}, {"8BC34A", false}, {"F8BBD0", false}, {"FFFFFF", false}, {"B0BEC5", false}, {"00695C", true},
+        {"1565C0", true},  {"2E7D32", true},  {"6A3FA0", true},  {"A85400", true},  {"B23A2A", true},
+    };
+    Reader reader(stage);
+    for (const auto& [hex, isSample] : catalogueColours) {
+        const QColor accent = OZEL::UI::ColorBranding::ParseOrAppColor(hex);
+        if (isSample)
+            EXPECT_EQ(accent.name(), QColor('#' + QString(hex)).name()) << "a sample book keeps its own colour";
+        else
+            EXPECT_NEAR(accent.hslHue(), QColor('#' + QString(hex)).hslHue(), 2) << hex << " keeps its hue";
+        theme->setProperty("bookColor", accent);
+        stage.Step();
+
+        const QColor background = Color("background");
+        const struct {
+            const char* name;
+            QColor shown;
+            QColor behind;
+        } pairs[] = {
+            {"the header and the inline play button", Color("inverseText"), accent},
+            {"a link or an accent as text on the page", accent, background},
+            {"an accent as text on a card", accent, Color("surface")},
+        };
+        for (const auto& [name, shown, behind] : pairs)
+            EXPECT_GE(Contrast(shown, behind), 4.5) << hex << ": " << name;
+
+        const struct {
+            const char* kind;
+            QColor ground;
+        } buttons[] = {{"Filled", background},
+                       {"Outlined", background},
+                       {"IconOnCard", Color("surface")},
+                       {"IconOnBar", background}};
+        for (const auto& [kind, ground] : buttons) {
+            const QString path = QString("ThemeValues/") + kind;
+            const QObject* button = stage.Object(path);
+            const QPointF on = reader.Reach(path);
+            const auto drawn = [&](const char* state, double tintOpacity) {
+                ASSERT_EQ(button->property("touched").toBool(), tintOpacity > 0) << kind << ", " << state;
+                const QColor ink = button->property("ink").value<QColor>();
+                const QColor fill = Over(button->property("color").value<QColor>(), ground);
+                const QColor behind = Over(button->property("tint").value<QColor>(), fill, tintOpacity);
+                EXPECT_GE(Contrast(ink, behind), 4.5) << hex << ": " << kind << ", " << state;
+            };
+            reader.MoveTo({1, 1});
+            drawn("normal", 0);
+            reader.MoveTo(on);
+            drawn("hovered", Real("hoverTint"));
+            reader.Press(on);
+            drawn("pressed", Real("pressedTint"));
+            reader.Release();
+        }
     }
 }

@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include <span>
+
 #include <gmock/gmock.h>
 
 using namespace Testing;
@@ -48,6 +50,17 @@ QImage Painted(QImage picture, const std::function<void(QPainter&)>& paint)
     QPainter painter(&picture);
     paint(painter);
     return picture;
+}
+
+/// The picture as a camera sets to `exposure` times its own would take it: the paper goes white, the print stays.
+QImage Exposed(const QImage& picture, double exposure)
+{
+    QImage exposed = picture.convertedTo(QImage::Format_RGB32);
+    for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(exposed.bits()), exposed.sizeInBytes() / 4)) {
+        const auto lit = [&](int value) { return std::min(int(value * exposure + 0.5), 255); };
+        pixel = qRgb(lit(qRed(pixel)), lit(qGreen(pixel)), lit(qBlue(pixel)));
+    }
+    return exposed;
 }
 
 /// The picture as a camera delivers it: brightness at every pixel, and its colour shared by two pixels side by side
@@ -204,6 +217,30 @@ TEST_F(Recognition, IsNotFooledByWhatPagesShare)
     finder.Add(20, LearnedPage::FromPicture(nearlyTwo));
     EXPECT_THAT(PagesIn(View(nearlyTwo)), ElementsAre(20));
     EXPECT_THAT(PagesIn(View(PrintedPage(2))), ElementsAre(2));
+}
+
+TEST_F(Recognition, TellsANearTwinApartInAnyLight)
+{
+    // A reference page whose table ends nine lines before the one learned, in a dim, a plain and a bright frame. Where
+    // the paper goes white, print that is not there must still count as missing.
+    const QImage shorter =
+        Painted(PrintedPage(13), [](QPainter& painter) { painter.fillRect(QRect(0, 560, 700, 198), Qt::white); });
+    finder.Add(21, LearnedPage::FromPicture(PrintedPage(13)));
+    for (const double exposure : {0.4, 0.7, 1.0, 1.2, 1.35, 1.5}) {
+        SCOPED_TRACE(exposure);
+        EXPECT_THAT(PagesIn(WithSensorNoise(Exposed(View(shorter), exposure), 3)), IsEmpty());
+        EXPECT_THAT(PagesIn(WithSensorNoise(Exposed(View(PrintedPage(13)), exposure), 3)), ElementsAre(21));
+    }
+
+    // Glare, though, does wash print out, and fades the print around.
+    const QImage glare = Painted(Exposed(View(PrintedPage(13)), 1.2), [](QPainter& painter) {
+        QRadialGradient light(QPointF(380, 640), 230);
+        light.setColorAt(0, Qt::white);
+        light.setColorAt(0.45, Qt::white);
+        light.setColorAt(1, Qt::transparent);
+        painter.fillRect(QRect(QPoint(), CAMERA_SIZE), light);
+    });
+    EXPECT_THAT(PagesIn(WithSensorNoise(glare, 3)), ElementsAre(21));
 }
 
 TEST_F(Recognition, APagePrintedInTwoBooksIsFoundOnce)

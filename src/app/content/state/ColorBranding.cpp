@@ -1,6 +1,7 @@
 #include "app/content/state/ColorBranding.h"
 
 #include "app/content/state/AppValues.h"
+#include "framework/util/ColorContrast.h"
 #include "framework/util/ColorUtil.h"
 
 namespace OZEL::UI {
@@ -52,7 +53,13 @@ QColor ColorBranding::HighlightColorOfAppMode()
 QColor ColorBranding::ParseOrAppColor(const QString& hex)
 {
     QColor color;
-    return VONK::Utils::ColorUtil::HexToColor(hex, color) ? color : BasicAppColor();
+    return VONK::Utils::ColorUtil::HexToColor(hex, color) ? LegibleAccent(color) : BasicAppColor();
+}
+
+QColor ColorBranding::LegibleAccent(const QColor& color)
+{
+    // White text on it, and it as text on the app's background (the theme's inverse text and background).
+    return VONK::Utils::ColorUtil::DarkenedToContrast(color, {QColor(Qt::white), QColor(0xF3F5F8)});
 }
 
 void ColorBranding::UpdateColor()

@@ -54,8 +54,11 @@ public:
     /// For the pop-ups of code that serves both app modes: the book's or series' colour in a book, else the app's.
     static QColor HighlightColorOfAppMode();
 
-    /// A colour of a content file, or the app's colour when the text is none.
+    /// A colour of a content file as an accent of the app, or the app's colour when the text is none.
     static QColor ParseOrAppColor(const QString& hex);
+
+    /// The colour, darkened where a light one would leave white text on it, or it as text, hard to read.
+    static QColor LegibleAccent(const QColor& color);
 
     /// Repaints every branded graphic, active or not.
     static void UpdateColors() { emit Branding::Current().colorsChanged(); }

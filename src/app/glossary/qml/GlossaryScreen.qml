@@ -107,7 +107,6 @@ ScreenPage {
             height: 56
             radius: 28
             color: Theme.accent
-            tint: Theme.inverseText
             onClicked: adder.OnClick()
 
             AddDefinitionButton { id: adder }

@@ -18,7 +18,6 @@ SceneObject {
 
         color: Qt.alpha(Branding.selectedBookOrSeriesColor, 0.92)
         radius: height / 2
-        tint: Theme.inverseText
         onClicked: content.OnClick()
 
         Transform3D {}

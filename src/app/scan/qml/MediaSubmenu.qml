@@ -45,7 +45,6 @@ SceneObject {
             color: Branding.selectedBookOrSeriesColor
             // Sets it apart from a button of the same colour on the page beneath.
             border { width: 2; color: Theme.surface }
-            tint: Theme.inverseText
             onClicked: controller.ToggleOpenClose()
 
             Row {

@@ -17,7 +17,6 @@ Pressable {
     width: parent.buttonWidth
     height: parent.height
     radius: Theme.gap
-    tint: Theme.inverseText
     onClicked: toggle.OnClick()
 
     Toggle {
@@ -40,7 +39,7 @@ Pressable {
 
         Rectangle { anchors.fill: parent; radius: height / 2; color: Theme.surface }
     }
-    Icon { id: symbol; anchors.centerIn: marker; size: 22; color: marker.active ? Theme.accent : Theme.inverseText }
+    Icon { id: symbol; anchors.centerIn: marker; size: 22; color: marker.active ? root.inkOf(Theme.accent) : Theme.inverseText }
     PlainLabel {
         id: label
         y: 35

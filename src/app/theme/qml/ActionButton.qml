@@ -12,7 +12,7 @@ Pressable {
     property alias icon: symbol.name
     property color accent: Theme.accent
 
-    readonly property color ink: !interactable ? Theme.secondaryText : kind === ActionButton.Filled ? Theme.inverseText : accent
+    readonly property color ink: inkOf(!interactable ? Theme.secondaryText : kind === ActionButton.Filled ? Theme.inverseText : accent)
     readonly property real iconRoom: icon ? symbol.size + Theme.gap : 0
 
     implicitWidth: Math.ceil(label.implicitWidth) + iconRoom + 2 * (kind === ActionButton.Flat ? Theme.margin : Theme.section)
@@ -21,7 +21,7 @@ Pressable {
     color: kind !== ActionButton.Filled ? "transparent" : interactable ? accent : Theme.field
     border.width: kind === ActionButton.Outlined ? 1 : 0
     border.color: ink
-    tint: ink
+    tint: tintUnder(ink)
 
     Row {
         anchors.centerIn: parent

@@ -12,6 +12,13 @@ SceneObject {
     property alias radius: background.radius
     property alias border: background.border
     property color tint: Theme.text
+    readonly property bool touched: button.pressed || button.hovered
+
+    // A touch tints the ground, and what is drawn on it keeps its contrast: dark text darkens along with a light
+    // ground, and under light text the tint is dark.
+    function inkOf(base) { return touched && !isLight(base) ? Qt.darker(base, 1.3) : base }
+    function tintUnder(ink) { return isLight(ink) ? Theme.text : ink }
+    function isLight(color) { return 0.2126 * color.r + 0.7152 * color.g + 0.0722 * color.b > 0.5 }
 
     signal clicked()
 
@@ -27,7 +34,7 @@ SceneObject {
             radius: parent.radius
             color: root.tint
             opacity: button.pressed ? Theme.pressedTint : Theme.hoverTint
-            visible: button.pressed || button.hovered
+            visible: root.touched
         }
     }
 }

@@ -10,6 +10,7 @@ namespace {
 constexpr float SCORE_OF_PROOF = 9;
 constexpr float STEEP_CURL = 0.2f;
 constexpr float OVEREXPOSED = Tile::Look::BLACK_LEVEL + 242;
+constexpr float FADED = 0.75f;
 /// Blur and curl lower the likeness of the page's own print; they do not take it away.
 constexpr float UNRELATED_LIKENESS = 0.15f;
 
@@ -20,6 +21,8 @@ struct Appearance {
     float gain;
     float contrast;
     float likeness;
+    /// The paper's own brightness, relative to the page's picture.
+    float paper;
 };
 
 template <typename Measure>
@@ -37,7 +40,8 @@ Appearance AppearanceOf(const std::vector<const Probe*>& matches)
     return {Median(matches, [](auto& printed, auto& seen) { return seen.look.brightness / printed.brightness; }),
             Median(matches, [](auto& printed, auto& seen) { return seen.look.contrast / printed.contrast; }),
             Median(matches, [](auto&, auto& seen) { return seen.look.contrast; }),
-            Median(matches, [](auto&, auto& seen) { return seen.likeness; })};
+            Median(matches, [](auto&, auto& seen) { return seen.likeness; }),
+            Median(matches, [](auto& printed, auto& seen) { return seen.look.paper / printed.paper; })};
 }
 
 std::vector<const Probe*> Beside(const Probe& probe, const std::vector<const Probe*>& matches)
@@ -54,11 +58,15 @@ std::vector<const Probe*> Beside(const Probe& probe, const std::vector<const Pro
 bool IsCovered(const Probe& probe, const Appearance& page, const std::vector<const Probe*>& beside)
 {
     const Tile::Look &printed = probe.tile->look, &seen = probe.seen->look;
-    const float brightness = seen.brightness / printed.brightness;
-    const bool washedOut =
-        seen.brightness > OVEREXPOSED && probe.tile->distinct && seen.contrast < 0.5f * page.gain * printed.contrast;
+    const float brightness = seen.brightness / printed.brightness, paper = seen.paper / printed.paper;
+    // Glare fades the print around what it washes out. A frame that is merely bright turns the paper white and leaves
+    // the print beside as strong as anywhere on the page: where print is gone there, it is not on this page.
+    const bool washedOut = seen.brightness > OVEREXPOSED && probe.tile->distinct
+                           && seen.contrast < 0.5f * page.gain * printed.contrast
+                           && (beside.empty() || AppearanceOf(beside).gain < FADED * page.gain);
+    // A shadow or a hand changes how light the paper is beside the print; print that is not there leaves it as it is.
     return washedOut || seen.unevenness > printed.unevenness + 0.12f || brightness < 0.75f * page.brightness
-           || (!beside.empty() && std::abs(brightness / AppearanceOf(beside).brightness - 1) > 0.1f);
+           || (!beside.empty() && std::abs(paper / AppearanceOf(beside).paper - 1) > 0.1f);
 }
 
 /// The page's outline in the frame, as the plane that fits it best puts it.

@@ -51,7 +51,7 @@ float Covariance(const cv::Matx<float, SIDE, SIDE>& a, const cv::Matx<float, SID
 Tile::Look LookOf(const int16_t* pixels, int stride, float detailVariance)
 {
     constexpr int part = SIDE / 4;
-    int sum = 0, darkest = 255, lightest = 0;
+    int sum = 0, papers = 0, darkest = 255, lightest = 0;
     for (int top = 0; top < SIDE; top += part) {
         int16_t columns[SIDE] = {};
         for (int y = top; y < top + part; ++y)
@@ -59,11 +59,12 @@ Tile::Look LookOf(const int16_t* pixels, int stride, float detailVariance)
                 sum += pixels[y * stride + x], columns[x] = std::max(columns[x], pixels[y * stride + x]);
         for (int left = 0; left < SIDE; left += part) {
             const int paper = *std::max_element(columns + left, columns + left + part);
-            darkest = std::min(darkest, paper), lightest = std::max(lightest, paper);
+            darkest = std::min(darkest, paper), lightest = std::max(lightest, paper), papers += paper;
         }
     }
     const float brightness = float(sum) / AREA + Tile::Look::BLACK_LEVEL;
-    return {brightness, std::sqrt(detailVariance) / brightness, float(lightest - darkest) / brightness};
+    return {brightness, std::sqrt(detailVariance) / brightness, float(lightest - darkest) / brightness,
+            float(papers) * part * part / AREA + Tile::Look::BLACK_LEVEL};
 }
 
 template <int Slack>

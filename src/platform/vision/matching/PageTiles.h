@@ -21,6 +21,8 @@ struct Tile {
         /// How much the lightest spots of its parts differ. On paper they are all the paper; at the edge of a finger or
         /// a shadow they are not.
         float unevenness = 0;
+        /// How light the paper between the print is: the lightest spots of its parts, on average.
+        float paper = 0;
     };
 
     /// What was seen where the tile was expected.
