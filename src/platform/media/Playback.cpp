@@ -77,6 +77,9 @@ void Playback::Load()
     // Now and then the backend neither loads a damaged file nor reports it, on a busy machine more often.
     QTimer::singleShot(LOAD_TIME_LIMIT, player, [this, later] {
         later([this] {
+            // A reload that hangs is not tried once more: the pupil has waited long enough.
+            if (_recovering)
+                _recoveries = MAX_RECOVERIES;
             if (!_prepared || _recovering)
                 Fail("The media did not load in time");
         });
