@@ -245,12 +245,7 @@ TEST_P(LearningJourney, AChapterThatTheSeriesSharesIsLearnedAndContinuedAfterARe
 
 TEST_P(LearningJourney, OnANotchedAndroid15PhoneWithABottomBarTheCardsAndTheGlossaryStayClearOfBoth)
 {
-    const double pixelsPerUnit = GetParam().dpi / 160;
-    const int notch = qRound(28 * pixelsPerUnit), bar = qRound(48 * pixelsPerUnit);
-    app.device.EditTraits().system = Platform::OperatingSystem::Android;
-    app.device.EditTraits().sdkLevel = 35;
-    app.device.SetUnsafeBorders({0, double(notch), 0, 0});
-    app.device.windowInsets = [bar] { return Platform::WindowInsets{.stableBottom = bar, .systemWindowBottom = bar}; };
+    const auto [notch, bar] = BecomeNotchedAndroid15Phone(app, GetParam().dpi);
     PutWeatherGlossary();
     app.Start();
     DownloadAndLearn("geo");

@@ -156,13 +156,7 @@ TEST_P(Shell, TheTextScreensAreReadToTheirEndOnANotchedScreenInAnyLanguage)
 
 TEST_P(Shell, OnANotchedAndroid15PhoneWithABottomBarNoTextLiesUnderEither)
 {
-    const double pixelsPerUnit = GetParam().dpi / 160;
-    const int notch = qRound(28 * pixelsPerUnit), bar = qRound(48 * pixelsPerUnit);
-    app.device.EditTraits().system = Platform::OperatingSystem::Android;
-    app.device.EditTraits().sdkLevel = 35;
-    // Such a system leaves its bottom bar out of the safe area and tells of it only in the window's insets.
-    app.device.SetUnsafeBorders({0, double(notch), 0, 0});
-    app.device.windowInsets = [bar] { return Platform::WindowInsets{.stableBottom = bar, .systemWindowBottom = bar}; };
+    const auto [notch, bar] = BecomeNotchedAndroid15Phone(app, GetParam().dpi);
     app.skipsOnBoarding = false;
     app.Start();
     app.Advance(3);

@@ -15,6 +15,21 @@ namespace Testing {
 using OZEL::IO::IOConfig;
 namespace AppValues = OZEL::Meta::AppValues;
 
+void GlossaryApp::BeginOwnTerm(const QString& title)
+{
+    app.Tap("DefinitionsScreen/AddDefinitionButton");
+    app.Tap("AddDefinitionScreen/TitleField");
+    app.Type(title);
+}
+
+void GlossaryApp::AddOwnTerm(const QString& title)
+{
+    BeginOwnTerm(title);
+    app.Tap("AddDefinitionScreen/SaveButton");
+    app.WaitUntilGone("AddDefinitionScreen");
+    app.Advance(1);
+}
+
 void GlossaryApp::StartWithBook()
 {
     app.Start();

@@ -22,6 +22,10 @@ struct GlossaryApp : OnPhoneAndTablet {
     QPointF ReachRow(const QString& text, const QString& screen = "DefinitionsScreen");
     /// Scrolls as far as needed, and taps the row.
     void TapRow(const QString& text, const QString& screen = "DefinitionsScreen");
+    /// Opens the editor of a new own term from the glossary and types its title.
+    void BeginOwnTerm(const QString& title);
+    /// Adds an own term with only a title, and waits until the editor has gone.
+    void AddOwnTerm(const QString& title);
     /// Taps the header's button of a book screen: "Glossary" or "Favorites".
     void ShowScreen(const QString& button);
 

@@ -81,9 +81,7 @@ TEST_P(Glossary, AFavouriteStaysMarkedAfterARestart)
 TEST_P(Glossary, AnOwnTermIsAddedEditedMovedAndDeletedAndEachStepOutlastsARestart)
 {
     StartWithBook();
-    app.Tap("DefinitionsScreen/AddDefinitionButton");
-    app.Tap("AddDefinitionScreen/TitleField");
-    app.Type("Osmose");
+    BeginOwnTerm("Osmose");
     app.Tap("AddDefinitionScreen/DescriptionField");
     app.Type("Wasser wandert durch eine <b>Membran</b>.");
     app.Advance(0.5);
@@ -167,9 +165,7 @@ TEST_P(Glossary, TheEditorAsksBeforeItDropsChangesAndTheBackKeyClosesThePickerFi
     app.PressBack();
     app.WaitUntilGone("AddDefinitionScreen");
 
-    app.Tap("DefinitionsScreen/AddDefinitionButton");
-    app.Tap("AddDefinitionScreen/TitleField");
-    app.Type("Diffusion");
+    BeginOwnTerm("Diffusion");
     app.PressBack();
     app.WaitFor(Text("Möchtest du deine Änderungen speichern?", "PopUp"));
     app.Advance(1);
@@ -187,9 +183,7 @@ TEST_P(Glossary, AnOwnTermThatCannotBeWrittenKeepsTheEditorOpenAndSaysSo)
     // A file where the folder should be makes every write fail.
     QFile inTheWay(OZEL::IO::IOConfig::GetUserDefinedDefinitionsFolderPath());
     ASSERT_TRUE(inTheWay.open(QIODevice::WriteOnly));
-    app.Tap("DefinitionsScreen/AddDefinitionButton");
-    app.Tap("AddDefinitionScreen/TitleField");
-    app.Type("Diffusion");
+    BeginOwnTerm("Diffusion");
     app.Tap("AddDefinitionScreen/SaveButton");
     app.WaitFor(Text("konnte nicht gespeichert werden", "PopUp"));
     app.Advance(1);

@@ -106,12 +106,7 @@ TEST_P(GlossaryFingers, ScreensChangedWhileHiddenShowWhatIsThereNow)
     ShowScreen("Glossary");
     ToggleFavourite("Steuerzentrale der");
     ToggleFavourite("Feste Hülle aus Zellulose");
-    app.Tap("DefinitionsScreen/AddDefinitionButton");
-    app.Tap("AddDefinitionScreen/TitleField");
-    app.Type("Osmose");
-    app.Tap("AddDefinitionScreen/SaveButton");
-    app.WaitUntilGone("AddDefinitionScreen");
-    app.Advance(1);
+    AddOwnTerm("Osmose");
 
     ShowScreen("Favorites");
     app.WaitFor(Text("Osmose", "FavoritesScreen/DefinitionRow"));
@@ -202,12 +197,7 @@ TEST_P(GlossaryFingers, ATurnedScreenKeepsTheRowAtTheTopAndTheOpenPage)
 TEST_P(GlossaryFingers, AnOwnTermDeletedFromTheOtherScreenLeavesNoPageOfItOpen)
 {
     StartWithBook();
-    app.Tap("DefinitionsScreen/AddDefinitionButton");
-    app.Tap("AddDefinitionScreen/TitleField");
-    app.Type("Osmose");
-    app.Tap("AddDefinitionScreen/SaveButton");
-    app.WaitUntilGone("AddDefinitionScreen");
-    app.Advance(1);
+    AddOwnTerm("Osmose");
     TapRow("Osmose");
     app.Tap("DefinitionPage/FavoriteToggle");
     app.Advance(0.5);

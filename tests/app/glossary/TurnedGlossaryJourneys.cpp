@@ -26,9 +26,7 @@ TEST_P(TurnedGlossary, OnATurnedScreenTheEditorKeepsSpeichernInSightAndTheTypedT
 {
     StartWithBook();
     TurnToLandscape();
-    app.Tap("DefinitionsScreen/AddDefinitionButton");
-    app.Tap("AddDefinitionScreen/TitleField");
-    app.Type("Osmose");
+    BeginOwnTerm("Osmose");
     app.Tap("AddDefinitionScreen/DescriptionField");
     app.Type("Wasser wandert durch eine Membran.");
     app.Advance(0.5);
@@ -109,9 +107,7 @@ TEST_P(TurnedGlossary, ALongExplanationTypedOnATurnedScreenKeepsTheLineBeingType
 {
     StartWithBook();
     TurnToLandscape();
-    app.Tap("DefinitionsScreen/AddDefinitionButton");
-    app.Tap("AddDefinitionScreen/TitleField");
-    app.Type("Osmose");
+    BeginOwnTerm("Osmose");
     app.Tap("AddDefinitionScreen/DescriptionField");
     for (int line = 1; line <= 16; ++line) {
         app.Type(QString("Zeile %1 der Erklärung.").arg(line));

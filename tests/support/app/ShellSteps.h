@@ -11,4 +11,14 @@ void FinishOnBoarding(Journey& app);
 /// "DataProtectionEntry".
 void ChooseFromSideMenu(Journey& app, const QString& entry);
 
+/// Where a notched phone's system draws over the app, in pixels.
+struct SystemBars {
+    int notch = 0;
+    int bottomBar = 0;
+};
+
+/// Makes the device an Android 15 phone of the given density, with a notch above and a bottom bar below. Such a
+/// system leaves its bottom bar out of the safe area and tells of it only in the window's insets.
+SystemBars BecomeNotchedAndroid15Phone(Journey& app, double dpi);
+
 } // namespace Testing
