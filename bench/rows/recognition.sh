@@ -40,8 +40,8 @@ figure() { grep -oP "\b$1=\K\S+" <<<"$2"; }
 
 # search TARGETS FRAMES TRUTH: the scorer's figures for one set of views.
 search() {
-    "$bin/bench-recognition" "$1" "$2" >"$cache/recognition/answers.jsonl"
-    bench/page-views score "$3" "$cache/recognition/answers.jsonl"
+    "$bin/bench-recognition" "$1" "$2" >"$cache/recognition-answers.jsonl"
+    bench/page-views score "$3" "$cache/recognition-answers.jsonl"
 }
 recall() { echo "$(figure recall "$1"), flat $(figure flat_recall "$1"), bulging $(figure bulging_recall "$1")"; }
 
