@@ -219,6 +219,29 @@ TEST_F(Recognition, IsNotFooledByWhatPagesShare)
     EXPECT_THAT(PagesIn(View(PrintedPage(2))), ElementsAre(2));
 }
 
+TEST_F(Recognition, TellsAPageBlankBelowFromAFullerOneWithTheSameTop)
+{
+    // The end of a chapter: print in the top third only, then bare paper, on which a pupil may write.
+    const QImage chapterEnd =
+        Painted(PrintedPage(14), [](QPainter& painter) { painter.fillRect(QRect(0, 330, 700, 660), Qt::white); });
+    finder.Add(22, LearnedPage::FromPicture(chapterEnd));
+    const auto notes = [](QPainter& painter) {
+        painter.setPen(Qt::darkBlue);
+        painter.setFont(QFont("Inter", 20, QFont::Light, true));
+        for (int y = 420; y < 900; y += 130)
+            painter.drawText(90 + y / 4, y, "Hausaufgabe bis Montag");
+    };
+    for (const double exposure : {0.7, 1.0, 1.3}) {
+        SCOPED_TRACE(exposure);
+        const auto seen = [&](const QImage& page) {
+            return PagesIn(WithSensorNoise(Exposed(View(page), exposure), 4));
+        };
+        EXPECT_THAT(seen(PrintedPage(14)), IsEmpty());
+        EXPECT_THAT(seen(chapterEnd), ElementsAre(22));
+        EXPECT_THAT(seen(Painted(chapterEnd, notes)), ElementsAre(22));
+    }
+}
+
 TEST_F(Recognition, TellsANearTwinApartInAnyLight)
 {
     // A reference page whose table ends nine lines before the one learned, in a dim, a plain and a bright frame. Where

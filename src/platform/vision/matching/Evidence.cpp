@@ -13,6 +13,8 @@ constexpr float OVEREXPOSED = Tile::Look::BLACK_LEVEL + 242;
 constexpr float FADED = 0.75f;
 /// Blur and curl lower the likeness of the page's own print; they do not take it away.
 constexpr float UNRELATED_LIKENESS = 0.15f;
+/// A line of text across a column or more: a pupil's note rarely spans this many tiles.
+constexpr int FEWEST_TILES_OF_A_LINE = 5;
 
 /// How the page's print comes out in this frame, going by some of the matching tiles.
 struct Appearance {
@@ -80,6 +82,31 @@ std::vector<cv::Point2f> Outline(const std::vector<Probe>& probes, const PageWar
             warp.OnPlane({tiles.x, tiles.br().y})};
 }
 
+/// A tile of bare paper on which the frame shows print; `explained` if it lies beside a match, where the page's place
+/// is known.
+struct PrintOnBlank {
+    const Probe* probe;
+    bool explained;
+};
+
+/// Whether the print lies in lines of text across the page: in a row of its tiles that shows print over much of the
+/// page's width, between rows that do too. A pupil writes a few words on a line, and leaves lines free between notes.
+bool IsInLinesOfText(const Probe& probe, const std::vector<PrintOnBlank>& printOnBlank)
+{
+    const auto printedInRow = [&](float row) {
+        return std::ranges::count_if(
+            printOnBlank, [&](const PrintOnBlank& print) { return std::abs(print.probe->tile->centre.y - row) < 1; });
+    };
+    const float row = probe.tile->centre.y;
+    constexpr float side = Tile::SIDE;
+    for (const float first : {row - 2 * side, row - side, row}) {
+        if (std::ranges::all_of(std::array{first, first + side, first + 2 * side},
+                                [&](float each) { return printedInRow(each) >= FEWEST_TILES_OF_A_LINE; }))
+            return true;
+    }
+    return false;
+}
+
 /// Of the tiles where print seems to be gone, the ones that a pale hand hides.
 int UnderAHand(const std::vector<const Probe*>& bare, const std::vector<const Probe*>& matches,
                const std::vector<Probe>& probes, const PageWarp& warp, const FramePyramid& frame)
@@ -109,6 +136,7 @@ Evidence Evidence::Weigh(const std::vector<Probe>& probes, const PageWarp& warp,
     Evidence evidence{.matching = int(matches.size()),
                       .edgesOffSheet = EdgesOffSheet(probes, page.brightness, warp, frame)};
     std::vector<const Probe*> bare;
+    std::vector<PrintOnBlank> printOnBlank;
     for (const Probe& probe : probes) {
         if (!probe.seen)
             continue;
@@ -120,9 +148,12 @@ Evidence Evidence::Weigh(const std::vector<Probe>& probes, const PageWarp& warp,
 
         const auto beside = Beside(probe, matches);
         const bool ownPrintIsThere = !probe.tile->distinct || probe.seen->likeness * contrast > 0.85f * expected;
+        const bool explained = !beside.empty() && warp.Strain(probe.tile->centre) <= STEEP_CURL;
         if (IsCovered(probe, page, beside))
             evidence.covered += !probe.Matches();
-        else if (beside.empty() || warp.Strain(probe.tile->centre) > STEEP_CURL)
+        else if (!probe.tile->distinct)
+            printOnBlank.push_back({&probe, explained});
+        else if (!explained)
             evidence.unexplained += !probe.Matches();
         else if (probe.Matches())
             evidence.poor += !ownPrintIsThere;
@@ -133,6 +164,12 @@ Evidence Evidence::Weigh(const std::vector<Probe>& probes, const PageWarp& warp,
         else
             ++evidence.different, evidence.unrelated += probe.seen->likeness < UNRELATED_LIKENESS;
     }
+    for (const auto& [probe, explained] : printOnBlank) {
+        if (IsInLinesOfText(*probe, printOnBlank))
+            ++evidence.strayText;
+        else
+            ++(explained ? evidence.added : evidence.unexplained);
+    }
     const int hidden = UnderAHand(bare, matches, probes, warp, frame);
     evidence.covered += hidden;
     evidence.missing = int(bare.size()) - hidden;
@@ -142,7 +179,7 @@ Evidence Evidence::Weigh(const std::vector<Probe>& probes, const PageWarp& warp,
 float Evidence::Score() const
 {
     // Bare, well-lit paper where print should be is the one thing that neither blur nor curl nor a pupil can cause.
-    return matching - 10.f * missing - 3.f * different - 2.5f * poor - 1.f * added - 0.4f * unexplained
+    return matching - 10.f * missing - 3.f * (different + strayText) - 2.5f * poor - 1.f * added - 0.4f * unexplained
            - 0.1f * covered;
 }
 

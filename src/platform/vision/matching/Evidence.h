@@ -29,8 +29,10 @@ struct Evidence {
     int different = 0;
     /// Of those, the ones whose print bears no likeness at all to the page's: another page's own words.
     int unrelated = 0;
-    /// Print on top of the page's own, which may well be the pupil's notes.
+    /// Print on top of the page's own, or on its bare paper, which may well be the pupil's notes.
     int added = 0;
+    /// Lines of text across paper that the page leaves bare: another page's print, not a pupil's notes.
+    int strayText = 0;
 
     /// Other print, away from any match or in a steep curl.
     int unexplained = 0;
