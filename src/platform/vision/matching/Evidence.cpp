@@ -8,6 +8,7 @@ namespace Vision {
 namespace {
 
 constexpr float SCORE_OF_PROOF = 9;
+constexpr float MOST_FORESHORTENING = 6;
 constexpr float STEEP_CURL = 0.2f;
 constexpr float OVEREXPOSED = Tile::Look::BLACK_LEVEL + 242;
 constexpr float FADED = 0.75f;
@@ -82,6 +83,17 @@ std::vector<cv::Point2f> Outline(const std::vector<Probe>& probes, const PageWar
             warp.OnPlane({tiles.x, tiles.br().y})};
 }
 
+/// How many times longer than its opposite edge the longest edge of the outline is. A sheet held up to a camera is
+/// seen at most some four times smaller at its far end than at its near one.
+float Foreshortening(const std::vector<cv::Point2f>& outline)
+{
+    const auto length = [&](size_t edge) { return cv::norm(outline[(edge + 1) % 4] - outline[edge]); };
+    float most = 1;
+    for (size_t edge = 0; edge < 4; ++edge)
+        most = std::max(most, float(length(edge) / std::max(length(edge ^ 2), 1e-3)));
+    return most;
+}
+
 /// A tile of bare paper on which the frame shows print; `explained` if it lies beside a match, where the page's place
 /// is known.
 struct PrintOnBlank {
@@ -134,7 +146,8 @@ Evidence Evidence::Weigh(const std::vector<Probe>& probes, const PageWarp& warp,
     const Appearance page = AppearanceOf(matches);
 
     Evidence evidence{.matching = int(matches.size()),
-                      .edgesOffSheet = EdgesOffSheet(probes, page.brightness, warp, frame)};
+                      .edgesOffSheet = EdgesOffSheet(probes, page.brightness, warp, frame),
+                      .foreshortening = Foreshortening(Outline(probes, warp))};
     std::vector<const Probe*> bare;
     std::vector<PrintOnBlank> printOnBlank;
     for (const Probe& probe : probes) {
@@ -192,8 +205,9 @@ bool Evidence::ProvesPage() const
 {
     // A neighbouring page of the same book shares many paragraphs, but not what lies between them. Once a page is
     // known, such tiles are as likely glare or a moving hand, and count only as different.
-    // Nor can a page be proven that the sheet in view does not fit.
-    return edgesOffSheet == 0 && Score() - 3.f * unrelated >= SCORE_OF_PROOF;
+    // Nor can a page be proven that the sheet in view does not fit, nor one laid out as no sheet before a camera lies:
+    // that is the plane of a fragment that it shares with another page, fitted where the rest is out of view.
+    return edgesOffSheet == 0 && foreshortening <= MOST_FORESHORTENING && Score() - 3.f * unrelated >= SCORE_OF_PROOF;
 }
 
 bool Evidence::SupportsPage() const
