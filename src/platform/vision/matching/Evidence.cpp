@@ -7,7 +7,6 @@ namespace Vision {
 
 namespace {
 
-constexpr float SCORE_OF_PROOF = 9;
 constexpr float MOST_FORESHORTENING = 6;
 constexpr float STEEP_CURL = 0.2f;
 constexpr float OVEREXPOSED = Tile::Look::BLACK_LEVEL + 242;

@@ -10,6 +10,9 @@ namespace Vision {
 /// A tile that does not match may be under a hand, in glare, or beyond a fold that could not be followed. Only beside
 /// a matching tile do we know where it must be and how bright the paper is; a failure there speaks of another page.
 struct Evidence {
+    /// What it takes to prove a page, in tiles.
+    static constexpr float SCORE_OF_PROOF = 9;
+
     /// Needs at least one matching tile.
     static Evidence Weigh(const std::vector<Probe>& probes, const PageWarp& warp, const FramePyramid& frame);
 
