@@ -107,8 +107,9 @@ Anchors Neighbours(const Vote& leader, const std::vector<Vote>& votes)
 }
 
 /// The leader, the votes that agree with it, those that agree with them, and so on: each close to the one it agrees
-/// with, as close in the frame as neighbours are on a page seen at its learned size.
-Anchors Chain(const Vote& leader, const std::vector<Vote>& votes)
+/// with, as close in the frame as neighbours are on a page seen at its learned size. Only `supported` votes, those
+/// that agree with some other, can join.
+Anchors Chain(const Vote& leader, const std::vector<const Vote*>& supported)
 {
     const float scale = std::sqrt(leader.turn.dot(leader.turn));
     const float reach = SEED_GROUP_RADIUS / std::clamp(scale, SMALLEST_REACHING_SCALE, 1.f);
@@ -116,10 +117,10 @@ Anchors Chain(const Vote& leader, const std::vector<Vote>& votes)
     Anchors chain{leader.anchor};
     for (size_t i = 0; i < members.size(); ++i) {
         const Vote& member = *members[i];
-        for (const Vote& vote : votes) {
-            const bool joined = vote.anchor.page == leader.anchor.page || std::ranges::count(members, &vote) > 0;
-            if (!joined && IsWithin(vote, member, reach) && Agree(member, vote))
-                members.push_back(&vote), chain.push_back(vote.anchor);
+        for (const Vote* vote : supported) {
+            const bool joined = vote->anchor.page == leader.anchor.page || std::ranges::count(members, vote) > 0;
+            if (!joined && IsWithin(*vote, member, reach) && Agree(member, *vote))
+                members.push_back(vote), chain.push_back(vote->anchor);
         }
     }
     return chain;
@@ -130,6 +131,10 @@ Anchors Chain(const Vote& leader, const std::vector<Vote>& votes)
 /// of votes, each agreeing with the one before, seeds it just as well: chance matches seldom agree with each other.
 std::vector<Anchors> SeedGroups(const std::vector<Vote>& votes)
 {
+    std::vector<const Vote*> supported;
+    for (const Vote& vote : votes)
+        if (vote.support > 0)
+            supported.push_back(&vote);
     std::vector<Anchors> groups;
     for (std::vector<Vote> leaders = votes; !leaders.empty() && groups.size() < MOST_SEED_GROUPS;) {
         const Vote leader = std::ranges::max(leaders, {}, &Vote::support);
@@ -137,7 +142,7 @@ std::vector<Anchors> SeedGroups(const std::vector<Vote>& votes)
             break;
         Anchors group = WithoutStrays(Neighbours(leader, votes));
         if (group.size() < FEWEST_SEEDS)
-            group = WithoutStrays(Chain(leader, votes));
+            group = WithoutStrays(Chain(leader, supported));
         if (group.size() >= FEWEST_SEEDS)
             groups.push_back(std::move(group));
         std::erase_if(leaders, [&](const Vote& vote) { return IsWithin(vote, leader, 0.7f * SEED_GROUP_RADIUS); });
