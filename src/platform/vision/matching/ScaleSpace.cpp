@@ -113,12 +113,18 @@ void ScaleSpace::Rank()
             const cv::Mat& layer = _octaves[octave][index];
             std::vector<Blob> blobs;
             FindPeaks(layer, octave, BlurOf(index), _faintest, blobs);
-            std::ranges::sort(blobs, std::greater(), &Blob::strength);
+            // Strengths sort faster than whole blobs, and in the same order.
+            std::vector<std::pair<float, size_t>> strongest;
+            strongest.reserve(blobs.size());
+            for (size_t i = 0; i < blobs.size(); ++i)
+                strongest.emplace_back(blobs[i].strength, i);
+            std::ranges::sort(strongest, std::greater(), &std::pair<float, size_t>::first);
 
             // Strong and large blobs move up, because they are the ones that are found again.
             const float side = NEIGHBOURHOOD_SIDE * BlurOf(index) / FINEST_BLUR;
             cv::Mat1f taken(int(layer.rows / side) + 1, int(layer.cols / side) + 1, 0.f);
-            for (const Blob& blob : blobs) {
+            for (const size_t i : strongest | std::views::values) {
+                const Blob& blob = blobs[i];
                 const float rank = ++taken(int(blob.position.y / side), int(blob.position.x / side));
                 _ranked.emplace_back(rank / std::sqrt(blob.strength * blob.size * float(1 << octave)), blob);
             }
