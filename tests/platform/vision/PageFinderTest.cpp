@@ -150,6 +150,18 @@ TEST_F(Recognition, KnowsAPageThatIsCurledCoveredOrWrittenOn)
         };
         EXPECT_THAT(PagesIn(Painted(View(PrintedPage(page)), arm)), ElementsAre(page));
     }
+    // Fingers narrower than a tile leave some of the print beside them, which then matches nothing.
+    for (const PageId page : {3, 5, 9}) {
+        SCOPED_TRACE("a pale hand over page " + std::to_string(page));
+        const auto hand = [](QPainter& painter) {
+            painter.setPen(QPen(QColor(225, 200, 185), 40, Qt::SolidLine, Qt::RoundCap));
+            for (const QPoint tip : {QPoint(200, 560), QPoint(300, 500), QPoint(400, 520), QPoint(500, 600)})
+                painter.drawLine(QPoint(360, 1000), tip);
+            painter.setPen(QPen(QColor(225, 200, 185), 200, Qt::SolidLine, Qt::RoundCap));
+            painter.drawLine(360, 1000, 420, 1280);
+        };
+        EXPECT_THAT(PagesIn(Painted(View(PrintedPage(page)), hand)), ElementsAre(page));
+    }
     // Most cameras deliver their colour apart from the brightness.
     const QImage paleArm = Painted(View(PrintedPage(5)), [](QPainter& painter) {
         painter.setPen(QPen(QColor(225, 200, 185), 220, Qt::SolidLine, Qt::RoundCap));

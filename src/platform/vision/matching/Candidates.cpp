@@ -14,6 +14,8 @@ constexpr size_t VOTES_PER_PAGE = 250;
 constexpr size_t FEWEST_SEEDS = 3;
 constexpr size_t MOST_SEED_GROUPS = 8;
 constexpr float SEED_GROUP_RADIUS = 90;
+/// Seen at half its size or less, a page's neighbourhood reaches twice as far on it.
+constexpr float SMALLEST_REACHING_SCALE = 0.5f;
 
 bool Agree(const Vote& a, const Vote& b)
 {
@@ -89,24 +91,61 @@ Anchors WithoutStrays(const Anchors& seeds)
     return kept;
 }
 
+bool IsWithin(const Vote& vote, const Vote& centre, float radius)
+{
+    return cv::norm(vote.anchor.page - centre.anchor.page) < radius;
+}
+
+/// The leader and the votes around it that agree with it.
+Anchors Neighbours(const Vote& leader, const std::vector<Vote>& votes)
+{
+    Anchors group{leader.anchor};
+    for (const Vote& vote : votes)
+        if (IsWithin(vote, leader, SEED_GROUP_RADIUS) && Agree(leader, vote))
+            group.push_back(vote.anchor);
+    return group;
+}
+
+/// The leader, the votes that agree with it, those that agree with them, and so on: each close to the one it agrees
+/// with, as close in the frame as neighbours are on a page seen at its learned size. Only `supported` votes, those
+/// that agree with some other, can join.
+Anchors Chain(const Vote& leader, const std::vector<const Vote*>& supported)
+{
+    const float scale = std::sqrt(leader.turn.dot(leader.turn));
+    const float reach = SEED_GROUP_RADIUS / std::clamp(scale, SMALLEST_REACHING_SCALE, 1.f);
+    std::vector<const Vote*> members{&leader};
+    Anchors chain{leader.anchor};
+    for (size_t i = 0; i < members.size(); ++i) {
+        const Vote& member = *members[i];
+        for (const Vote* vote : supported) {
+            const bool joined = vote->anchor.page == leader.anchor.page || std::ranges::count(members, vote) > 0;
+            if (!joined && IsWithin(*vote, member, reach) && Agree(member, *vote))
+                members.push_back(vote), chain.push_back(vote->anchor);
+        }
+    }
+    return chain;
+}
+
 /// The best-supported vote with the neighbours that agree with it; then the same for the rest of the page.
+/// A page seen small or shaken gets few votes, often too far apart on it for three to be neighbours. Then a chain
+/// of votes, each agreeing with the one before, seeds it just as well: chance matches seldom agree with each other.
 std::vector<Anchors> SeedGroups(const std::vector<Vote>& votes)
 {
+    std::vector<const Vote*> supported;
+    for (const Vote& vote : votes)
+        if (vote.support > 0)
+            supported.push_back(&vote);
     std::vector<Anchors> groups;
     for (std::vector<Vote> leaders = votes; !leaders.empty() && groups.size() < MOST_SEED_GROUPS;) {
         const Vote leader = std::ranges::max(leaders, {}, &Vote::support);
         if (leader.support == 0)
             break;
-        const auto within = [&](const Vote& vote, double radius) {
-            return cv::norm(vote.anchor.page - leader.anchor.page) < radius;
-        };
-        Anchors group{leader.anchor};
-        for (const Vote& vote : votes)
-            if (within(vote, SEED_GROUP_RADIUS) && Agree(leader, vote))
-                group.push_back(vote.anchor);
-        if (group = WithoutStrays(group); group.size() >= FEWEST_SEEDS)
+        Anchors group = WithoutStrays(Neighbours(leader, votes));
+        if (group.size() < FEWEST_SEEDS)
+            group = WithoutStrays(Chain(leader, supported));
+        if (group.size() >= FEWEST_SEEDS)
             groups.push_back(std::move(group));
-        std::erase_if(leaders, [&](const Vote& vote) { return within(vote, 0.7 * SEED_GROUP_RADIUS); });
+        std::erase_if(leaders, [&](const Vote& vote) { return IsWithin(vote, leader, 0.7f * SEED_GROUP_RADIUS); });
     }
     return groups;
 }

@@ -80,21 +80,38 @@ std::vector<cv::Point2f> Outline(const std::vector<Probe>& probes, const PageWar
             warp.OnPlane({tiles.x, tiles.br().y})};
 }
 
-/// Of the tiles where print seems to be gone, the ones that a pale hand hides.
-int UnderAHand(const std::vector<const Probe*>& bare, const std::vector<const Probe*>& matches,
-               const std::vector<Probe>& probes, const PageWarp& warp, const FramePyramid& frame)
-{
-    if (bare.empty())
-        return 0;
-    std::vector<cv::Point2f> paper;
-    std::ranges::transform(matches, std::back_inserter(paper),
-                           [](const Probe* match) { return *match->seen->position; });
-    const HandCover hand(frame, paper, Outline(probes, warp));
-    return int(std::ranges::count_if(bare, [&](const Probe* probe) {
-        const cv::Matx23f around = warp.Around(probe->tile->centre);
-        return hand.Covers({around(0, 2), around(1, 2)});
-    }));
-}
+/// What a pale hand over the page hides: a tile whose print seems gone where it covers the centre, and one whose print
+/// matches nothing where it covers a third or more, since fingers narrower than a tile leave print beside them.
+class Hand {
+public:
+    Hand(const std::vector<const Probe*>& matches, const std::vector<Probe>& probes, const PageWarp& warp,
+         const FramePyramid& frame)
+        : _warp(warp), _cover(frame, PaperIn(matches), Outline(probes, warp))
+    {}
+
+    bool HidesBare(const Probe& probe) const
+    {
+        const cv::Matx23f around = _warp.Around(probe.tile->centre);
+        return _cover.Covers({around(0, 2), around(1, 2)});
+    }
+
+    bool HidesDifferent(const Probe& probe) const
+    {
+        return _cover.Share(_warp.Around(probe.tile->centre), Tile::SIDE) >= 1 / 3.f;
+    }
+
+private:
+    static std::vector<cv::Point2f> PaperIn(const std::vector<const Probe*>& matches)
+    {
+        std::vector<cv::Point2f> paper;
+        std::ranges::transform(matches, std::back_inserter(paper),
+                               [](const Probe* match) { return *match->seen->position; });
+        return paper;
+    }
+
+    const PageWarp& _warp;
+    HandCover _cover;
+};
 
 } // namespace
 
@@ -108,7 +125,7 @@ Evidence Evidence::Weigh(const std::vector<Probe>& probes, const PageWarp& warp,
 
     Evidence evidence{.matching = int(matches.size()),
                       .edgesOffSheet = EdgesOffSheet(probes, page.brightness, warp, frame)};
-    std::vector<const Probe*> bare;
+    std::vector<const Probe*> bare, differing;
     for (const Probe& probe : probes) {
         if (!probe.seen)
             continue;
@@ -131,12 +148,28 @@ Evidence Evidence::Weigh(const std::vector<Probe>& probes, const PageWarp& warp,
         else if (contrast < 0.4f * expected)
             bare.push_back(&probe);
         else
-            ++evidence.different, evidence.unrelated += probe.seen->likeness < UNRELATED_LIKENESS;
+            differing.push_back(&probe);
     }
-    const int hidden = UnderAHand(bare, matches, probes, warp, frame);
-    evidence.covered += hidden;
-    evidence.missing = int(bare.size()) - hidden;
-    return evidence;
+
+    std::optional<Hand> hand;
+    const auto handOver = [&]() -> const Hand& { return hand ? *hand : hand.emplace(matches, probes, warp, frame); };
+    for (const Probe* probe : bare)
+        ++(handOver().HidesBare(*probe) ? evidence.covered : evidence.missing);
+
+    // Looking for fingers costs time, so it is done only where they decide whether the page is proven.
+    const auto counted = [&](Evidence counts, const auto& hidden) {
+        for (const Probe* probe : differing) {
+            if (hidden(*probe))
+                ++counts.covered;
+            else
+                ++counts.different, counts.unrelated += probe->seen->likeness < UNRELATED_LIKENESS;
+        }
+        return counts;
+    };
+    const Evidence asSeen = counted(evidence, [](const Probe&) { return false; });
+    if (asSeen.ProvesPage() || !counted(evidence, [](const Probe&) { return true; }).ProvesPage())
+        return asSeen;
+    return counted(evidence, [&](const Probe& probe) { return handOver().HidesDifferent(probe); });
 }
 
 float Evidence::Score() const

@@ -77,4 +77,16 @@ bool HandCover::Covers(cv::Point2f position) const
     return cv::Rect({}, _hand.size()).contains(pixel) && _hand(pixel);
 }
 
+float HandCover::Share(const cv::Matx23f& toFrame, float side) const
+{
+    // Nine points, each in the middle of a ninth of the square.
+    constexpr int rows = 3;
+    const float step = side / rows;
+    int covered = 0;
+    for (int y = -1; y <= 1; ++y)
+        for (int x = -1; x <= 1; ++x)
+            covered += Covers(cv::Point2f(toFrame * cv::Vec3f(float(x) * step, float(y) * step, 1)));
+    return float(covered) / (rows * rows);
+}
+
 } // namespace Vision

@@ -16,6 +16,10 @@ public:
 
     bool Covers(cv::Point2f position) const;
 
+    /// How much of a square of the page, `side` pixels wide, it covers. `toFrame` takes offsets from the square's
+    /// centre to `frame.grey`.
+    float Share(const cv::Matx23f& toFrame, float side) const;
+
 private:
     cv::Mat1b _hand;
     float _scale;

@@ -1,0 +1,72 @@
+#include "platform/vision/matching/Candidates.h"
+
+#include <random>
+
+#include <gmock/gmock.h>
+
+using namespace testing;
+using namespace Vision;
+
+namespace {
+
+constexpr int PAGE = 1;
+
+Descriptor RandomDescriptor(std::mt19937& random)
+{
+    Descriptor descriptor;
+    std::uniform_int_distribution<int> level(0, 255);
+    std::ranges::generate(descriptor, [&] { return uint8_t(level(random)); });
+    return descriptor;
+}
+
+/// A page of features and another of strangers behind it, so that every match has chance matches to be weighed by.
+class Votes : public Test {
+protected:
+    Votes()
+    {
+        std::uniform_real_distribution<float> across(20, 520);
+        for (int page : {PAGE, PAGE + 1}) {
+            for (int i = 0; i < 40; ++i)
+                index.Add(page, {{{across(random), across(random)}, 4, 0}, RandomDescriptor(random)});
+        }
+    }
+
+    /// Adds a feature of the page at `onPage`, and answers how the frame sees it at `inFrame`.
+    Feature SeenAt(cv::Point2f onPage, cv::Point2f inFrame, float magnification, float turn)
+    {
+        const Descriptor descriptor = RandomDescriptor(random);
+        index.Add(PAGE, {{onPage, 4, 0}, descriptor});
+        return {{inFrame, 4 * magnification, turn}, descriptor};
+    }
+
+    std::mt19937 random{7};
+    FeatureIndex index;
+};
+
+} // namespace
+
+// Seen at 0.6 of its size, a page's few matches lie too far apart on it to share one neighbourhood of the page; each
+// agrees with the next. Votes that disagree must not be joined however close they are.
+TEST_F(Votes, SeedASmallPageFromFewMatchesThatAgree)
+{
+    constexpr float magnification = 0.6f, turn = 0.5f;
+    const cv::Matx22f toFrame =
+        magnification * cv::Matx22f(std::cos(turn), -std::sin(turn), std::sin(turn), std::cos(turn));
+    const cv::Point2f spread[] = {{100, 100}, {220, 110}, {130, 220}, {240, 230}};
+    const std::tuple<const char*, cv::Point2f, bool> cases[] = {
+        {"agreeing", {0, 0}, true},
+        {"each shifted another way", {25, -20}, false},
+    };
+    for (const auto& [name, shift, seeded] : cases) {
+        SCOPED_TRACE(name);
+        std::vector<Feature> seen;
+        for (int i = 0; const cv::Point2f& onPage : spread) {
+            const cv::Point2f inFrame = toFrame * onPage + cv::Point2f(400, 300) + (i++ % 2 ? shift : -shift);
+            seen.push_back(SeenAt(onPage, inFrame, magnification, turn));
+        }
+        Ballot ballot;
+        ballot.Count(index, seen, [](int) { return true; });
+        const auto candidates = ballot.Leaders(3);
+        EXPECT_EQ(std::ranges::count(candidates, PAGE, &Candidate::page), int(seeded));
+    }
+}
