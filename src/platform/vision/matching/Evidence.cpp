@@ -3,6 +3,9 @@
 #include "platform/vision/matching/HandCover.h"
 #include "platform/vision/matching/SheetEdges.h"
 
+#include <map>
+#include <set>
+
 namespace Vision {
 
 namespace {
@@ -100,22 +103,29 @@ struct PrintOnBlank {
     bool explained;
 };
 
-/// Whether the print lies in lines of text across the page: in a row of its tiles that shows print over much of the
-/// page's width, between rows that do too. A pupil writes a few words on a line, and leaves lines free between notes.
-bool IsInLinesOfText(const Probe& probe, const std::vector<PrintOnBlank>& printOnBlank)
+int RowOf(const Probe& probe)
 {
-    const auto printedInRow = [&](float row) {
-        return std::ranges::count_if(
-            printOnBlank, [&](const PrintOnBlank& print) { return std::abs(print.probe->tile->centre.y - row) < 1; });
+    return int(std::lround(probe.tile->centre.y / Tile::SIDE));
+}
+
+/// The rows of tiles in which the print on bare paper lies in lines of text across the page: each shows print over
+/// much of the page's width, between rows that do too. A pupil writes a few words on a line, and leaves lines free
+/// between notes.
+std::set<int> RowsOfText(const std::vector<PrintOnBlank>& printOnBlank)
+{
+    std::map<int, int> printedInRow;
+    for (const PrintOnBlank& print : printOnBlank)
+        ++printedInRow[RowOf(*print.probe)];
+    const auto isLine = [&](int row) {
+        const auto found = printedInRow.find(row);
+        return found != printedInRow.end() && found->second >= FEWEST_TILES_OF_A_LINE;
     };
-    const float row = probe.tile->centre.y;
-    constexpr float side = Tile::SIDE;
-    for (const float first : {row - 2 * side, row - side, row}) {
-        if (std::ranges::all_of(std::array{first, first + side, first + 2 * side},
-                                [&](float each) { return printedInRow(each) >= FEWEST_TILES_OF_A_LINE; }))
-            return true;
+    std::set<int> rows;
+    for (const auto& [row, printed] : printedInRow) {
+        if (isLine(row) && isLine(row + 1) && isLine(row + 2))
+            rows.insert({row, row + 1, row + 2});
     }
-    return false;
+    return rows;
 }
 
 /// What a pale hand over the page hides: a tile whose print seems gone where it covers the centre, and one whose print
@@ -193,8 +203,9 @@ Evidence Evidence::Weigh(const std::vector<Probe>& probes, const PageWarp& warp,
         else
             differing.push_back(&probe);
     }
+    const std::set<int> rowsOfText = RowsOfText(printOnBlank);
     for (const auto& [probe, explained] : printOnBlank) {
-        if (IsInLinesOfText(*probe, printOnBlank))
+        if (rowsOfText.contains(RowOf(*probe)))
             ++evidence.strayText;
         else
             ++(explained ? evidence.added : evidence.unexplained);
