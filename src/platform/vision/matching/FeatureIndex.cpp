@@ -108,21 +108,24 @@ void FeatureIndex::KeepOnly(const PageFilter& keep)
 std::vector<FeatureIndex::Neighbour> FeatureIndex::Nearest(const Descriptor& descriptor, size_t count,
                                                            const PageFilter& accept) const
 {
-    using Branch = std::pair<int, const Node*>;
+    // Of two branches as close, the one found first is taken first. Their places in memory would differ from run to
+    // run, and with them the features found.
+    using Branch = std::tuple<int, size_t, const Node*>;
     std::vector<Branch> storage;
     storage.reserve(16 * BRANCHES);
     std::priority_queue open(std::greater<Branch>(), std::move(storage));
-    open.emplace(0, &_root);
+    size_t found = 0;
+    open.emplace(0, found++, &_root);
 
     std::vector<Neighbour> nearest;
     nearest.reserve(count + 1);
     int farthest = INT_MAX;
     for (size_t compared = 0; compared < COMPARISONS_PER_QUERY && !open.empty();) {
-        const Node& node = *open.top().second;
+        const Node& node = *std::get<const Node*>(open.top());
         open.pop();
         compared += node.descriptors.size();
         for (size_t i = 0; i < node.children.size(); ++i)
-            open.emplace(Distance(descriptor, node.descriptors[i]), &node.children[i]);
+            open.emplace(Distance(descriptor, node.descriptors[i]), found++, &node.children[i]);
         for (size_t i = 0; i < node.entries.size(); ++i) {
             const int distance = Distance(descriptor, node.descriptors[i]);
             if (distance >= farthest || !accept(node.entries[i].page))

@@ -139,9 +139,10 @@ cv::Vec2f Summit(const cv::Matx33f& s)
     return {std::clamp(offset[0], -1.f, 1.f), std::clamp(offset[1], -1.f, 1.f)};
 }
 
-Tile MakeTile(const cv::Mat1b& page, cv::Point corner)
+/// In place, because a tile is some kilobytes large.
+void MakeTile(const cv::Mat1b& page, cv::Point corner, Tile& tile)
 {
-    Tile tile{.centre = cv::Point2f(corner) + cv::Point2f(SIDE - 1, SIDE - 1) / 2};
+    tile.centre = cv::Point2f(corner) + cv::Point2f(SIDE - 1, SIDE - 1) / 2;
     for (int y = 0; y < SIDE; ++y)
         std::copy_n(&page(corner.y + y, corner.x), SIDE, tile.pixels[y]);
     tile.mean = double(std::accumulate(tile.pixels[0], tile.pixels[0] + AREA, 0)) / AREA;
@@ -149,7 +150,6 @@ Tile MakeTile(const cv::Mat1b& page, cv::Point corner)
     tile.variance = Covariance(tile.details, tile.details);
     tile.look = LookOf(tile.pixels[0], SIDE, tile.variance);
     tile.distinct = std::sqrt(tile.variance) > FAINTEST_PRINT;
-    return tile;
 }
 
 template <int Slack>
@@ -205,7 +205,7 @@ PageTiles::PageTiles(const cv::Mat& grey, float scale) : size(grey.size()), scal
     tiles.reserve(size.area() / AREA);
     for (int y = size.height % SIDE / 2; y + SIDE <= size.height; y += SIDE)
         for (int x = size.width % SIDE / 2; x + SIDE <= size.width; x += SIDE)
-            tiles.push_back(MakeTile(soft, {x, y}));
+            MakeTile(soft, {x, y}, tiles.emplace_back());
 }
 
 } // namespace Vision

@@ -1,5 +1,6 @@
 #include "platform/vision/matching/ScaleSpace.h"
 
+#include <opencv2/core/hal/intrin.hpp>
 #include <opencv2/imgproc.hpp>
 
 namespace Vision {
@@ -61,13 +62,23 @@ void FindPeaks(const cv::Mat& layer, int octave, float blur, float faintest, std
             rival[x] = max(max(max(above[x - 1], above[x]), max(above[x + 1], row[x - 1])),
                            max(max(row[x + 1], below[x - 1]), max(below[x], max(below[x + 1], threshold))));
         }
-        for (int x = MARGIN; x < end; ++x) {
-            if (row[x] <= rival[x])
-                continue;
-            const cv::Point2f position(x + PeakOffset(row[x - 1], row[x], row[x + 1]),
-                                       y + PeakOffset(above[x], row[x], below[x]));
-            blobs.push_back({&layer, octave, position, blur, std::sqrt(row[x]) * blur * blur});
+        const auto addPeaks = [&](int from, int to) {
+            for (int x = from; x < to; ++x) {
+                if (row[x] <= rival[x])
+                    continue;
+                const cv::Point2f position(x + PeakOffset(row[x - 1], row[x], row[x + 1]),
+                                           y + PeakOffset(above[x], row[x], below[x]));
+                blobs.push_back({&layer, octave, position, blur, std::sqrt(row[x]) * blur * blur});
+            }
+        };
+        // Peaks are rare: whole vectors of pixels are passed over at once.
+        constexpr int lanes = cv::v_float32x4::nlanes;
+        int x = MARGIN;
+        for (; x + lanes <= end; x += lanes) {
+            if (cv::v_check_any(cv::v_load(row + x) > cv::v_load(rival + x)))
+                addPeaks(x, x + lanes);
         }
+        addPeaks(x, end);
         std::tie(above, row, below) = std::tuple(row, below, above);
     }
 }
@@ -102,12 +113,18 @@ void ScaleSpace::Rank()
             const cv::Mat& layer = _octaves[octave][index];
             std::vector<Blob> blobs;
             FindPeaks(layer, octave, BlurOf(index), _faintest, blobs);
-            std::ranges::sort(blobs, std::greater(), &Blob::strength);
+            // Strengths sort faster than whole blobs, and in the same order.
+            std::vector<std::pair<float, size_t>> strongest;
+            strongest.reserve(blobs.size());
+            for (size_t i = 0; i < blobs.size(); ++i)
+                strongest.emplace_back(blobs[i].strength, i);
+            std::ranges::sort(strongest, std::greater(), &std::pair<float, size_t>::first);
 
             // Strong and large blobs move up, because they are the ones that are found again.
             const float side = NEIGHBOURHOOD_SIDE * BlurOf(index) / FINEST_BLUR;
             cv::Mat1f taken(int(layer.rows / side) + 1, int(layer.cols / side) + 1, 0.f);
-            for (const Blob& blob : blobs) {
+            for (const size_t i : strongest | std::views::values) {
+                const Blob& blob = blobs[i];
                 const float rank = ++taken(int(blob.position.y / side), int(blob.position.x / side));
                 _ranked.emplace_back(rank / std::sqrt(blob.strength * blob.size * float(1 << octave)), blob);
             }

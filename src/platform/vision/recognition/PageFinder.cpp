@@ -69,6 +69,7 @@ std::vector<cv::Point2f> Leaders(const Candidate& candidate)
 struct PageFinder::Checked {
     std::vector<cv::Point2f> leaders;
     std::optional<Sighting> sighting;
+    std::optional<PagePicture> picture;
 };
 
 PageFinder::PageFinder() : _index(std::make_unique<FeatureIndex>()) {}
@@ -147,9 +148,9 @@ std::vector<Sighting> PageFinder::Check(const std::vector<Candidate>& candidates
         if (candidate.votes < provenVotes / 4 && provenOutline.containsPoint(claim, Qt::OddEvenFill))
             continue;
 
-        auto& [leaders, known] = checked[candidate.page];
+        auto& [leaders, known, picture] = checked[candidate.page];
         if (std::vector now = Leaders(candidate); now != leaders && !(known && known->IsProven()))
-            leaders = std::move(now), known = Verify(candidate, frame);
+            leaders = std::move(now), known = Verify(candidate, frame, picture);
         if (!known)
             continue;
         const Sighting& sighting = sightings.emplace_back(*known);
@@ -161,10 +162,12 @@ std::vector<Sighting> PageFinder::Check(const std::vector<Candidate>& candidates
     return sightings;
 }
 
-std::optional<Sighting> PageFinder::Verify(const Candidate& candidate, const Frame& frame) const
+std::optional<Sighting> PageFinder::Verify(const Candidate& candidate, const Frame& frame,
+                                           std::optional<PagePicture>& picture) const
 {
-    const QImage picture = QImage::fromData(_pages.at(candidate.page).picture, "JPEG");
-    std::optional alignment = AlignPicture(ToGrey(picture), frame.pyramid, candidate.seeds);
+    if (!picture)
+        picture.emplace(ToGrey(QImage::fromData(_pages.at(candidate.page).picture, "JPEG")));
+    std::optional alignment = AlignPicture(*picture, frame.pyramid, candidate.seeds);
     if (!alignment)
         return {};
     return Sighting(candidate.page, std::move(*alignment));

@@ -9,6 +9,7 @@
 namespace Vision {
 
 class FeatureIndex;
+class PagePicture;
 struct Candidate;
 
 /// Knows many pages and says which of them a frame shows. Features nominate a few; each is then laid over the frame
@@ -41,7 +42,8 @@ private:
     void ForgetRemovedPages();
     std::vector<Sighting> Check(const std::vector<Candidate>& candidates, const Frame& frame,
                                 CheckedPages& checked) const;
-    std::optional<Sighting> Verify(const Candidate& candidate, const Frame& frame) const;
+    std::optional<Sighting> Verify(const Candidate& candidate, const Frame& frame,
+                                   std::optional<PagePicture>& picture) const;
 
     std::unique_ptr<FeatureIndex> _index;
     std::unordered_map<PageId, Page> _pages;

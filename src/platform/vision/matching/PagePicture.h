@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/vision/matching/PageTiles.h"
+
+#include <memory>
+
+namespace Vision {
+
+/// A page's picture and the tiles cut from it at the two sizes that alignment uses. One search may check a page more
+/// than once, and decoding its picture and cutting it into tiles is a good part of that. Tiles are made again only
+/// when no alignment holds on to them any more: each set is far larger than the picture.
+class PagePicture {
+public:
+    static constexpr float COARSE_SCALE = 0.5f;
+
+    explicit PagePicture(cv::Mat grey) : _grey(std::move(grey)) {}
+
+    cv::Size Size() const { return _grey.size(); }
+    std::shared_ptr<const PageTiles> Fine();
+    /// Cut from the picture at `COARSE_SCALE` of its size.
+    std::shared_ptr<const PageTiles> Coarse();
+
+private:
+    cv::Mat _grey;
+    std::weak_ptr<const PageTiles> _fine, _coarse;
+};
+
+} // namespace Vision
