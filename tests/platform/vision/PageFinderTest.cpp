@@ -3,7 +3,9 @@
 #include "support/PrintedPages.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
+#include <random>
 #include <span>
 
 #include <gmock/gmock.h>
@@ -304,6 +306,117 @@ TEST_F(Recognition, TellsAPageBlankBelowFromAFullerOneWithTheSameTop)
         EXPECT_THAT(seen(PrintedPage(14)), IsEmpty());
         EXPECT_THAT(seen(chapterEnd), ElementsAre(22));
         EXPECT_THAT(seen(Painted(chapterEnd, notes)), ElementsAre(22));
+    }
+}
+
+/// A pupil's hand: words of joined loops along lines `pitch` apart, from `top` to `bottom` and from `left` to `right`.
+std::function<void(QPainter&)> Handwriting(QColor ink, QRect area, int pitch)
+{
+    return [=](QPainter& painter) {
+        std::minstd_rand random(area.top() + pitch);
+        const auto between = [&](int low, int high) { return low + int(random() % (high - low + 1)); };
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(ink, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        for (int baseline = area.top() + pitch / 2; baseline < area.bottom(); baseline += pitch) {
+            for (int x = area.left() + between(0, 20); x < area.right() - 40; x += between(12, 24)) {
+                QPainterPath word(QPointF(x, baseline));
+                for (const int end = std::min(x + between(40, 130), area.right()); x < end; x += between(7, 11)) {
+                    const int height = between(0, 4) ? between(8, 13) : between(20, 26);
+                    word.cubicTo(x + 2, baseline - height, x + 9, baseline - height, x + 8, baseline);
+                }
+                painter.drawPath(word);
+            }
+        }
+    };
+}
+
+class WrittenOn : public Recognition {
+protected:
+    /// The page, learned bare, is found when a pupil has written over `area` in blue ink or in pencil.
+    void ExpectFoundWhenWrittenOn(const QImage& page, QRect area, int pitch)
+    {
+        finder.Add(25, LearnedPage::FromPicture(page));
+        for (const QColor ink : {QColor(20, 30, 120), QColor(60, 60, 60)}) {
+            SCOPED_TRACE(ink.name().toStdString());
+            for (const double exposure : {0.8, 1.2}) {
+                const QImage seen = View(Painted(page, Handwriting(ink, area, pitch)));
+                EXPECT_THAT(PagesIn(WithSensorNoise(Exposed(seen, exposure), 6)), ElementsAre(25));
+            }
+        }
+    }
+
+    /// A task printed at the top, and space below for the answer.
+    static QImage Task()
+    {
+        return Painted(PrintedPage(15),
+                       [](QPainter& painter) { painter.fillRect(QRect(0, 330, 700, 660), Qt::white); });
+    }
+};
+
+TEST_F(WrittenOn, APageWithAWideMarginBesideItsColumn)
+{
+    ExpectFoundWhenWrittenOn(
+        Painted(PrintedPage(16), [](QPainter& painter) { painter.fillRect(QRect(400, 60, 300, 900), Qt::white); }),
+        QRect(410, 150, 270, 500), 34);
+}
+
+// Still refused: print over two thirds of the page's bare paper outweighs the third that matches, however it is
+// spaced, and lines of it across the page count as another page's print.
+TEST_F(WrittenOn, DISABLED_AWorkbookPageWhoseAnswerSpaceIsFilled)
+{
+    ExpectFoundWhenWrittenOn(Task(), QRect(70, 360, 580, 560), 36);
+}
+
+TEST_F(WrittenOn, DISABLED_AWorkbookPageWhoseRuledAnswerLinesAreFilled)
+{
+    const QImage ruled = Painted(Task(), [](QPainter& painter) {
+        painter.setPen(QPen(QColor(160, 160, 160), 1));
+        for (int y = 400; y < 940; y += 40)
+            painter.drawLine(60, y, 640, y);
+    });
+    ExpectFoundWhenWrittenOn(ruled, QRect(70, 362, 580, 560), 40);
+}
+
+TEST_F(Recognition, FindsAPageThatRecursWithSmallChangesWhenAPupilHasWrittenOnIt)
+{
+    // A new edition's page with one line reworded, both books loaded; and a page printed in two books.
+    const QImage reworded = Painted(PrintedPage(6), [](QPainter& painter) {
+        painter.fillRect(QRect(0, 440, 700, 18), Qt::white);
+        painter.setFont([] {
+            QFont font("Inter");
+            font.setPixelSize(15);
+            return font;
+        }());
+        painter.setPen(Qt::black);
+        painter.drawText(60, 454, "Neue Auflage: dieser Satz lautet nun ganz anders als vorher");
+    });
+    finder.Add(40, LearnedPage::FromPicture(reworded));
+    finder.Add(41, LearnedPage::FromPicture(PrintedPage(4)));
+    // Worksheets of one layout: the same title and instructions, other exercises.
+    const auto worksheet = [](int exercises) {
+        return Painted(PrintedPage(19),
+                       [&](QPainter& painter) { painter.drawImage(0, 300, PrintedPage(exercises), 0, 300, 700, 690); });
+    };
+    finder.Add(42, LearnedPage::FromPicture(worksheet(17)));
+    finder.Add(43, LearnedPage::FromPicture(worksheet(18)));
+    const auto notes = [](QPainter& painter) {
+        painter.setPen(QPen(QColor(20, 30, 120), 3));
+        painter.setFont(QFont("Inter", 20, QFont::Light, true));
+        for (int y = 150; y < 900; y += 130)
+            painter.drawText(250, y, "Hausaufgabe bis Montag");
+        painter.drawLine(60, 245, 400, 250);
+        painter.drawEllipse(QRect(300, 560, 200, 60));
+    };
+    const std::tuple<const char*, QImage, std::vector<PageId>> views[] = {
+        {"the old edition", PrintedPage(6), {6}},         {"the new edition", reworded, {40}},
+        {"a page of two books", PrintedPage(4), {4, 41}}, {"one of two worksheets alike", worksheet(17), {42}},
+        {"the other worksheet", worksheet(18), {43}},
+    };
+    for (const auto& [name, page, ids] : views) {
+        SCOPED_TRACE(name);
+        for (const int streak : {1, 4})
+            EXPECT_THAT(PagesIn(WithSensorNoise(Shaken(View(Painted(page, notes)), streak), 7)),
+                        ElementsAre(AnyOfArray(ids)));
     }
 }
 
