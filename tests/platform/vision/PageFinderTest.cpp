@@ -330,6 +330,19 @@ std::function<void(QPainter&)> Handwriting(QColor ink, QRect area, int pitch)
     };
 }
 
+TEST_F(Recognition, FindsAPageHeldSteeplyCloseToTheLens)
+{
+    // Its lower edge nearly touches the phone, far out of the picture; its top is some seven times further away.
+    const std::tuple<const char*, QList<QPointF>> views[] = {
+        {"five times", {{230, 260}, {490, 260}, {1000, 1900}, {-280, 1900}}},
+        {"seven times", {{250, 300}, {470, 300}, {1130, 2100}, {-410, 2100}}},
+    };
+    for (const auto& [name, corners] : views) {
+        SCOPED_TRACE(name);
+        EXPECT_THAT(PagesIn(WithSensorNoise(Photograph({{PrintedPage(3), corners}}), 1)), ElementsAre(3));
+    }
+}
+
 class WrittenOn : public Recognition {
 protected:
     /// The page, learned bare, is found when a pupil has written over `area` in blue ink or in pencil.

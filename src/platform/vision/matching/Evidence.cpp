@@ -3,6 +3,7 @@
 #include "platform/vision/matching/HandCover.h"
 #include "platform/vision/matching/SheetEdges.h"
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -74,19 +75,27 @@ bool IsCovered(const Probe& probe, const Appearance& page, const std::vector<con
            || (!beside.empty() && std::abs(paper / AppearanceOf(beside).paper - 1) > 0.1f);
 }
 
-/// The page's outline in the frame, as the plane that fits it best puts it.
-std::vector<cv::Point2f> Outline(const std::vector<Probe>& probes, const PageWarp& warp)
+/// The outline in the frame of the page's tiles that `keep` holds, or of the whole page, as the plane that fits it best
+/// puts it.
+std::vector<cv::Point2f> Outline(const std::vector<Probe>& probes, const PageWarp& warp,
+                                 const std::function<bool(const Probe&)>& keep = {})
 {
-    cv::Rect2f tiles(probes.front().tile->centre, cv::Size2f());
+    std::optional<cv::Rect2f> kept;
     constexpr float side = Tile::SIDE;
-    for (const Probe& probe : probes)
-        tiles |= cv::Rect2f(probe.tile->centre - cv::Point2f(side, side) / 2, cv::Size2f(side, side));
+    for (const Probe& probe : probes) {
+        if (keep && !keep(probe))
+            continue;
+        const cv::Rect2f tile(probe.tile->centre - cv::Point2f(side, side) / 2, cv::Size2f(side, side));
+        kept = kept ? *kept | tile : tile;
+    }
+    const cv::Rect2f tiles = kept.value_or(cv::Rect2f(probes.front().tile->centre, cv::Size2f()));
     return {warp.OnPlane(tiles.tl()), warp.OnPlane({tiles.br().x, tiles.y}), warp.OnPlane(tiles.br()),
             warp.OnPlane({tiles.x, tiles.br().y})};
 }
 
 /// How many times longer than its opposite edge the longest edge of the outline is. A sheet held up to a camera is
-/// seen at most some four times smaller at its far end than at its near one.
+/// seen at most some four times smaller at its far end than at its near one, as far as the camera sees it: held close
+/// and steeply, its near end lies below the lens, far out of the picture.
 float Foreshortening(const std::vector<cv::Point2f>& outline)
 {
     const auto length = [&](size_t edge) { return cv::norm(outline[(edge + 1) % 4] - outline[edge]); };
@@ -173,7 +182,8 @@ Evidence Evidence::Weigh(const std::vector<Probe>& probes, const PageWarp& warp,
 
     Evidence evidence{.matching = int(matches.size()),
                       .edgesOffSheet = EdgesOffSheet(probes, page.brightness, warp, frame),
-                      .foreshortening = Foreshortening(Outline(probes, warp))};
+                      .foreshortening = Foreshortening(
+                          Outline(probes, warp, [](const Probe& probe) { return probe.seen.has_value(); }))};
     std::vector<const Probe*> bare, differing;
     std::vector<PrintOnBlank> printOnBlank;
     for (const Probe& probe : probes) {

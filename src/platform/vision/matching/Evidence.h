@@ -45,7 +45,8 @@ struct Evidence {
     /// outer tiles should be, the frame is much darker than the page. A hand or a shadow darkens part of an edge; a
     /// page that is laid where another shows the same table some lines further on reaches out onto the desk.
     int edgesOffSheet = 0;
-    /// How many times longer than the opposite one an edge of the page is, as the plane that fits it best lays it out.
+    /// How many times longer than the opposite one an edge of the page's part in view is, as the plane that fits it
+    /// best lays it out.
     float foreshortening = 1;
 };
 
