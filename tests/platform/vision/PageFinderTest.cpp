@@ -457,6 +457,28 @@ TEST_F(Recognition, TellsANearTwinApartInAnyLight)
     EXPECT_THAT(PagesIn(WithSensorNoise(glare, 3)), ElementsAre(21));
 }
 
+TEST_F(Recognition, FindsNoPageAmongManySmallOnesThatAreNotLearned)
+{
+    // A desk strewn with small leaflets, each turned a little: many pages, each with few votes, none of them learned.
+    // Among them one that is: it is found, or nothing is.
+    const auto strewn = [](std::optional<PageId> learned) {
+        QList<Sheet> sheets;
+        for (int row = 0; row < 4; ++row) {
+            for (int column = 0; column < 3; ++column) {
+                const int index = row * 3 + column;
+                const QPointF origin(20 + column * 235, 20 + row * 315), lean(8 * (index % 3 - 1), 0);
+                const QImage page = learned && index == 7 ? PrintedPage(*learned) : PrintedPage(300 + index);
+                sheets.append({page, QPolygonF({origin + lean, origin + QPointF(200, 10),
+                                                origin + QPointF(205, 290) - lean, origin + QPointF(-5, 280)})});
+            }
+        }
+        return WithSensorNoise(Photograph(sheets), 8);
+    };
+    EXPECT_THAT(PagesIn(strewn({})), IsEmpty());
+    for (const PageId page : {2, 6, 10})
+        EXPECT_THAT(PagesIn(strewn(page)), AnyOf(IsEmpty(), ElementsAre(page))) << page;
+}
+
 TEST_F(Recognition, APagePrintedInTwoBooksIsFoundOnce)
 {
     finder.Add(30, LearnedPage::FromPicture(PrintedPage(3)));
