@@ -69,13 +69,17 @@ bool IsCovered(const Probe& probe, const Appearance& page, const std::vector<con
            || (!beside.empty() && std::abs(paper / AppearanceOf(beside).paper - 1) > 0.1f);
 }
 
-/// The page's outline in the frame, as the plane that fits it best puts it.
+/// The sheet's outline in the frame, as the plane that fits the page best puts it. The tiles leave a margin of up to
+/// half a tile along the sheet's edges; a box printed up to its edges lies there too, and may run off the picture
+/// where the sheet does. A tile more makes room for that margin and for the plane's error.
 std::vector<cv::Point2f> Outline(const std::vector<Probe>& probes, const PageWarp& warp)
 {
     cv::Rect2f tiles(probes.front().tile->centre, cv::Size2f());
     constexpr float side = Tile::SIDE;
     for (const Probe& probe : probes)
         tiles |= cv::Rect2f(probe.tile->centre - cv::Point2f(side, side) / 2, cv::Size2f(side, side));
+    tiles -= cv::Point2f(side, side);
+    tiles += cv::Size2f(2 * side, 2 * side);
     return {warp.OnPlane(tiles.tl()), warp.OnPlane({tiles.br().x, tiles.y}), warp.OnPlane(tiles.br()),
             warp.OnPlane({tiles.x, tiles.br().y})};
 }
