@@ -49,20 +49,31 @@ std::vector<Descriptor> ClusterCentres(const std::vector<Descriptor>& descriptor
 
 void FeatureIndex::Node::Append(const Descriptor& descriptor, const Entry& entry)
 {
-    // The leaves are most of the engine's memory; doubling them would waste a third of it.
-    if (entries.size() == entries.capacity()) {
-        entries.reserve(entries.size() * 5 / 4 + 8);
-        descriptors.reserve(entries.capacity());
-    }
+    // The leaves are most of the engine's memory; doubling them would waste a third of it, and even a quarter more
+    // at a time leaves a tenth unused.
+    if (entries.size() == entries.capacity())
+        Reserve(entries.size() * 9 / 8 + 8);
     descriptors.push_back(descriptor);
     entries.push_back(entry);
+}
+
+void FeatureIndex::Node::Reserve(size_t capacity)
+{
+    entries.reserve(capacity);
+    descriptors.reserve(capacity);
 }
 
 void FeatureIndex::Node::Split()
 {
     Node parent{.descriptors = ClusterCentres(descriptors), .children = std::vector<Node>(BRANCHES)};
+    std::vector<size_t> branches(entries.size());
+    std::vector<size_t> sizes(BRANCHES);
     for (size_t i = 0; i < entries.size(); ++i)
-        parent.children[Closest(parent.descriptors, descriptors[i])].Append(descriptors[i], entries[i]);
+        ++sizes[branches[i] = Closest(parent.descriptors, descriptors[i])];
+    for (size_t branch = 0; branch < BRANCHES; ++branch)
+        parent.children[branch].Reserve(sizes[branch]);
+    for (size_t i = 0; i < entries.size(); ++i)
+        parent.children[branches[i]].Append(descriptors[i], entries[i]);
 
     // Copies of one feature, such as a logo on every page, cannot be told apart.
     if (std::ranges::none_of(parent.children,
@@ -78,8 +89,9 @@ size_t FeatureIndex::Node::KeepOnly(const PageFilter& keep)
             if (keep(entries[i].page))
                 descriptors[kept] = descriptors[i], entries[kept++] = entries[i];
         }
-        descriptors.resize(kept);
-        entries.resize(kept);
+        // A book that leaves gives its memory back.
+        descriptors.resize(kept), descriptors.shrink_to_fit();
+        entries.resize(kept), entries.shrink_to_fit();
     }
     for (Node& child : children)
         kept += child.KeepOnly(keep);

@@ -34,6 +34,7 @@ private:
         std::vector<Entry> entries;
         std::vector<Node> children;
 
+        void Reserve(size_t capacity);
         void Append(const Descriptor& descriptor, const Entry& entry);
         void Split();
         size_t KeepOnly(const PageFilter& keep);

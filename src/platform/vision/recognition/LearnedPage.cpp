@@ -32,6 +32,16 @@ QByteArray Compress(const cv::Mat& grey)
     return bytes;
 }
 
+LearnedPage Learn(const cv::Mat& grey, double aspect)
+{
+    auto features = ExtractFeatures(grey, BLOBS_PER_PAGE, Facing::Strongest);
+    if (features.size() < FEWEST_FEATURES
+        || std::ranges::count_if(PageTiles(grey).tiles, &Tile::distinct) < FEWEST_DISTINCT_TILES)
+        return {.error = "The picture shows too little to be recognised"};
+
+    return {std::make_shared<PageModel>(std::move(features), Compress(grey)), aspect};
+}
+
 } // namespace
 
 LearnedPage LearnedPage::FromFile(const QString& path)
@@ -46,23 +56,20 @@ LearnedPage LearnedPage::FromFile(const QString& path)
         const int divisor = std::clamp(int(std::bit_floor(unsigned(0.5 / NominalScale(size)))), 1, 8);
         reader.setScaledSize({size.width() / divisor, size.height() / divisor});
     }
-    const QImage picture = reader.read();
-    return picture.isNull() ? LearnedPage{.error = reader.errorString()} : FromPicture(picture);
+    QImage picture = reader.read();
+    if (picture.isNull())
+        return {.error = reader.errorString()};
+    // The decoded colours are four times the grey picture: they go before its blobs are looked for.
+    const QSize size = picture.size();
+    const cv::Mat grey = Resized(ToGrey(std::exchange(picture, {})), NominalScale(size));
+    return Learn(grey, double(size.height()) / size.width());
 }
 
 LearnedPage LearnedPage::FromPicture(const QImage& picture)
 {
     if (picture.isNull())
         return {.error = "The picture is empty"};
-
-    const cv::Mat grey = Resized(ToGrey(picture), NominalScale(picture.size()));
-    auto features = ExtractFeatures(grey, BLOBS_PER_PAGE, Facing::Strongest);
-    if (features.size() < FEWEST_FEATURES
-        || std::ranges::count_if(PageTiles(grey).tiles, &Tile::distinct) < FEWEST_DISTINCT_TILES)
-        return {.error = "The picture shows too little to be recognised"};
-
-    return {std::make_shared<PageModel>(std::move(features), Compress(grey)),
-            double(picture.height()) / picture.width()};
+    return Learn(Resized(ToGrey(picture), NominalScale(picture.size())), double(picture.height()) / picture.width());
 }
 
 } // namespace Vision
