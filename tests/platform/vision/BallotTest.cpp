@@ -70,3 +70,28 @@ TEST_F(Votes, SeedASmallPageFromFewMatchesThatAgree)
         EXPECT_EQ(std::ranges::count(candidates, PAGE, &Candidate::page), int(seeded));
     }
 }
+
+// Pages whose votes agree only in pairs cannot be checked, however many pairs they have. They must not take the places
+// of a page whose fewer votes agree in a group.
+TEST_F(Votes, PagesThatCannotBeSeededLeaveTheirPlaces)
+{
+    std::vector<Feature> seen;
+    const cv::Point2f pairs[] = {{60, 60}, {400, 60}, {60, 400}, {400, 400}};
+    for (int rival = PAGE + 2; rival < PAGE + 5; ++rival) {
+        for (const cv::Point2f& at : pairs) {
+            for (const cv::Point2f& onPage : {at, at + cv::Point2f(50, 0)}) {
+                const Descriptor descriptor = RandomDescriptor(random);
+                index.Add(rival, {{onPage, 4, 0}, descriptor});
+                seen.push_back({{onPage + cv::Point2f(30, 20), 4, 0}, descriptor});
+            }
+        }
+    }
+    for (const cv::Point2f& onPage : {cv::Point2f(100, 100), {220, 110}, {130, 220}, {240, 230}})
+        seen.push_back(SeenAt(onPage, 0.6f * onPage + cv::Point2f(400, 300), 0.6f, 0));
+
+    Ballot ballot;
+    ballot.Count(index, seen, [](int) { return true; });
+    const auto candidates = ballot.Leaders(3);
+    ASSERT_EQ(candidates.size(), 1);
+    EXPECT_EQ(candidates.front().page, PAGE);
+}

@@ -159,12 +159,17 @@ std::vector<Candidate> Ballot::Leaders(size_t limit) const
     for (auto& [page, votesForPage] : votes)
         candidates.push_back({page, Tally(votesForPage)});
     std::ranges::sort(candidates, std::greater(), &Candidate::votes);
-    candidates.resize(std::min(candidates.size(), limit));
 
-    for (Candidate& candidate : candidates)
+    // A page whose votes nowhere agree in a group cannot be checked, so it takes no place of one that can.
+    std::vector<Candidate> leaders;
+    for (Candidate& candidate : candidates) {
+        if (leaders.size() == limit || candidate.votes == 0)
+            break;
         candidate.seeds = SeedGroups(votes[candidate.page]);
-    std::erase_if(candidates, [](const Candidate& candidate) { return candidate.seeds.empty(); });
-    return candidates;
+        if (!candidate.seeds.empty())
+            leaders.push_back(std::move(candidate));
+    }
+    return leaders;
 }
 
 } // namespace Vision

@@ -15,11 +15,14 @@ namespace {
 struct Round {
     size_t blobs;
     size_t candidates;
+    /// Checked as well where none of the first is proven.
+    size_t further = 0;
 };
 
 /// The strongest blobs vote first. With them, most pages in view are beyond doubt among the first few candidates; the
 /// rest of the blobs are needed only for pages that are small, blurred or mostly hidden, and for frames without one.
-constexpr std::array ROUNDS{Round{600, 3}, Round{1500, 6}};
+/// Such a page gets few votes, and may rank behind pages that merely share more of the frame's chance matches.
+constexpr std::array ROUNDS{Round{600, 3}, Round{1500, 6, 3}};
 
 std::vector<Feature> FeaturesOutside(const std::vector<Sighting>& known, const Frame& frame, const ScaleSpace& space,
                                      size_t skipped, size_t limit)
@@ -118,9 +121,13 @@ std::vector<Sighting> PageFinder::Search(const Frame& frame, const std::vector<S
     CheckedPages checked;
     std::vector<Sighting> winners;
     size_t described = 0;
-    for (const auto [blobs, candidates] : ROUNDS) {
+    for (const auto [blobs, candidates, further] : ROUNDS) {
         ballot.Count(*_index, FeaturesOutside(known, frame, space, std::exchange(described, blobs), blobs), wanted);
-        winners = Winners(Check(ballot.Leaders(candidates), frame, checked));
+        const std::vector leaders = ballot.Leaders(candidates + further);
+        const auto first = leaders.begin() + std::ptrdiff_t(std::min(candidates, leaders.size()));
+        winners = Winners(Check({leaders.begin(), first}, frame, checked));
+        if (winners.empty() && first != leaders.end())
+            winners = Winners(Check(leaders, frame, checked));
         if (!winners.empty() && winners.front().IsCertain())
             break;
     }
