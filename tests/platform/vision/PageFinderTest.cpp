@@ -264,6 +264,82 @@ TEST_F(Recognition, IsNotFooledByWhatPagesShare)
     EXPECT_THAT(PagesIn(View(PrintedPage(2))), ElementsAre(2));
 }
 
+/// A reference page of a manual: rows of a table, the same on its neighbours but for the values in `changed` cells.
+QImage Table(std::initializer_list<int> changed)
+{
+    static const QStringList labels{"Port_Name:",     "Description:", "Direction:",     "Default_Type:",
+                                    "Allowed_Types:", "Vector:",      "Vector_Bounds:", "Null_Allowed:"};
+    static const QStringList values{"in",
+                                    "out",
+                                    "d",
+                                    "[d]",
+                                    "no",
+                                    "yes",
+                                    "-",
+                                    "\"clock\"",
+                                    "real",
+                                    "1.0e-9",
+                                    "[1.0e-12 -]",
+                                    "\"reset\"",
+                                    "\"data output\"",
+                                    "\"delay from clk\""};
+    QImage page(700, 990, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QFont font("Inter");
+    font.setPixelSize(14);
+    painter.setFont(font);
+    for (int row = 0, y = 80; y < 930; ++row, y += 20) {
+        painter.drawText(60, y, labels[row % labels.size()]);
+        for (int column = 0; column < 2; ++column) {
+            const int value = (row * 5 + column * 3 + row / 8) % int(values.size());
+            const bool other = std::ranges::count(changed, 2 * row + column) > 0;
+            painter.drawText(250 + 210 * column, y, values[other ? (value + 5) % values.size() : value]);
+        }
+    }
+    return page;
+}
+
+TEST_F(Recognition, TellsAPageFromItsNearTwinsAndFindsNoneWhereNeitherIsInView)
+{
+    finder.Add(23, LearnedPage::FromPicture(Table({})));
+    finder.Add(24, LearnedPage::FromPicture(Table({11, 24, 37, 52})));
+    for (const double exposure : {1.0, 1.25}) {
+        SCOPED_TRACE(exposure);
+        const auto seen = [&](const QImage& page) {
+            return PagesIn(WithSensorNoise(Exposed(Shaken(View(page), 3), exposure), 5));
+        };
+        EXPECT_THAT(seen(Table({})), ElementsAre(23));
+        EXPECT_THAT(seen(Table({11, 24, 37, 52})), ElementsAre(24));
+        // A third page, which differs from each of them in two values: both explain it nearly alike.
+        EXPECT_THAT(seen(Table({11, 52})), IsEmpty());
+    }
+}
+
+TEST_F(Recognition, TellsAPageBlankBelowFromAFullerOneWithTheSameTop)
+{
+    // The end of a chapter: print in the top third only, then bare paper, on which a pupil may write.
+    const QImage chapterEnd =
+        Painted(PrintedPage(14), [](QPainter& painter) { painter.fillRect(QRect(0, 330, 700, 660), Qt::white); });
+    finder.Add(22, LearnedPage::FromPicture(chapterEnd));
+    const auto notes = [](QPainter& painter) {
+        painter.setPen(Qt::darkBlue);
+        painter.setFont(QFont("Inter", 20, QFont::Light, true));
+        for (int y = 420; y < 900; y += 130)
+            painter.drawText(90 + y / 4, y, "Hausaufgabe bis Montag");
+    };
+    for (const double exposure : {0.7, 1.0, 1.3}) {
+        SCOPED_TRACE(exposure);
+        const auto seen = [&](const QImage& page) {
+            return PagesIn(WithSensorNoise(Exposed(View(page), exposure), 4));
+        };
+        EXPECT_THAT(seen(PrintedPage(14)), IsEmpty());
+        EXPECT_THAT(seen(chapterEnd), ElementsAre(22));
+        EXPECT_THAT(seen(Painted(chapterEnd, notes)), ElementsAre(22));
+    }
+}
+
 TEST_F(Recognition, TellsANearTwinApartInAnyLight)
 {
     // A reference page whose table ends nine lines before the one learned, in a dim, a plain and a bright frame. Where

@@ -3,16 +3,21 @@
 #include "platform/vision/matching/HandCover.h"
 #include "platform/vision/matching/SheetEdges.h"
 
+#include <map>
+#include <set>
+
 namespace Vision {
 
 namespace {
 
-constexpr float SCORE_OF_PROOF = 9;
+constexpr float MOST_FORESHORTENING = 6;
 constexpr float STEEP_CURL = 0.2f;
 constexpr float OVEREXPOSED = Tile::Look::BLACK_LEVEL + 242;
 constexpr float FADED = 0.75f;
 /// Blur and curl lower the likeness of the page's own print; they do not take it away.
 constexpr float UNRELATED_LIKENESS = 0.15f;
+/// A line of text across a column or more: a pupil's note rarely spans this many tiles.
+constexpr int FEWEST_TILES_OF_A_LINE = 5;
 
 /// How the page's print comes out in this frame, going by some of the matching tiles.
 struct Appearance {
@@ -84,6 +89,49 @@ std::vector<cv::Point2f> Outline(const std::vector<Probe>& probes, const PageWar
             warp.OnPlane({tiles.x, tiles.br().y})};
 }
 
+/// How many times longer than its opposite edge the longest edge of the outline is. A sheet held up to a camera is
+/// seen at most some four times smaller at its far end than at its near one.
+float Foreshortening(const std::vector<cv::Point2f>& outline)
+{
+    const auto length = [&](size_t edge) { return cv::norm(outline[(edge + 1) % 4] - outline[edge]); };
+    float most = 1;
+    for (size_t edge = 0; edge < 4; ++edge)
+        most = std::max(most, float(length(edge) / std::max(length(edge ^ 2), 1e-3)));
+    return most;
+}
+
+/// A tile of bare paper on which the frame shows print; `explained` if it lies beside a match, where the page's place
+/// is known.
+struct PrintOnBlank {
+    const Probe* probe;
+    bool explained;
+};
+
+int RowOf(const Probe& probe)
+{
+    return int(std::lround(probe.tile->centre.y / Tile::SIDE));
+}
+
+/// The rows of tiles in which the print on bare paper lies in lines of text across the page: each shows print over
+/// much of the page's width, between rows that do too. A pupil writes a few words on a line, and leaves lines free
+/// between notes.
+std::set<int> RowsOfText(const std::vector<PrintOnBlank>& printOnBlank)
+{
+    std::map<int, int> printedInRow;
+    for (const PrintOnBlank& print : printOnBlank)
+        ++printedInRow[RowOf(*print.probe)];
+    const auto isLine = [&](int row) {
+        const auto found = printedInRow.find(row);
+        return found != printedInRow.end() && found->second >= FEWEST_TILES_OF_A_LINE;
+    };
+    std::set<int> rows;
+    for (const auto& [row, printed] : printedInRow) {
+        if (isLine(row) && isLine(row + 1) && isLine(row + 2))
+            rows.insert({row, row + 1, row + 2});
+    }
+    return rows;
+}
+
 /// What a pale hand over the page hides: a tile whose print seems gone where it covers the centre, and one whose print
 /// matches nothing where it covers a third or more, since fingers narrower than a tile leave print beside them.
 class Hand {
@@ -128,8 +176,10 @@ Evidence Evidence::Weigh(const std::vector<Probe>& probes, const PageWarp& warp,
     const Appearance page = AppearanceOf(matches);
 
     Evidence evidence{.matching = int(matches.size()),
-                      .edgesOffSheet = EdgesOffSheet(probes, page.brightness, warp, frame)};
+                      .edgesOffSheet = EdgesOffSheet(probes, page.brightness, warp, frame),
+                      .foreshortening = Foreshortening(Outline(probes, warp))};
     std::vector<const Probe*> bare, differing;
+    std::vector<PrintOnBlank> printOnBlank;
     for (const Probe& probe : probes) {
         if (!probe.seen)
             continue;
@@ -141,9 +191,12 @@ Evidence Evidence::Weigh(const std::vector<Probe>& probes, const PageWarp& warp,
 
         const auto beside = Beside(probe, matches);
         const bool ownPrintIsThere = !probe.tile->distinct || probe.seen->likeness * contrast > 0.85f * expected;
+        const bool explained = !beside.empty() && warp.Strain(probe.tile->centre) <= STEEP_CURL;
         if (IsCovered(probe, page, beside))
             evidence.covered += !probe.Matches();
-        else if (beside.empty() || warp.Strain(probe.tile->centre) > STEEP_CURL)
+        else if (!probe.tile->distinct)
+            printOnBlank.push_back({&probe, explained});
+        else if (!explained)
             evidence.unexplained += !probe.Matches();
         else if (probe.Matches())
             evidence.poor += !ownPrintIsThere;
@@ -153,6 +206,13 @@ Evidence Evidence::Weigh(const std::vector<Probe>& probes, const PageWarp& warp,
             bare.push_back(&probe);
         else
             differing.push_back(&probe);
+    }
+    const std::set<int> rowsOfText = RowsOfText(printOnBlank);
+    for (const auto& [probe, explained] : printOnBlank) {
+        if (rowsOfText.contains(RowOf(*probe)))
+            ++evidence.strayText;
+        else
+            ++(explained ? evidence.added : evidence.unexplained);
     }
 
     std::optional<Hand> hand;
@@ -179,7 +239,7 @@ Evidence Evidence::Weigh(const std::vector<Probe>& probes, const PageWarp& warp,
 float Evidence::Score() const
 {
     // Bare, well-lit paper where print should be is the one thing that neither blur nor curl nor a pupil can cause.
-    return matching - 10.f * missing - 3.f * different - 2.5f * poor - 1.f * added - 0.4f * unexplained
+    return matching - 10.f * missing - 3.f * (different + strayText) - 2.5f * poor - 1.f * added - 0.4f * unexplained
            - 0.1f * covered;
 }
 
@@ -192,8 +252,9 @@ bool Evidence::ProvesPage() const
 {
     // A neighbouring page of the same book shares many paragraphs, but not what lies between them. Once a page is
     // known, such tiles are as likely glare or a moving hand, and count only as different.
-    // Nor can a page be proven that the sheet in view does not fit.
-    return edgesOffSheet == 0 && Score() - 3.f * unrelated >= SCORE_OF_PROOF;
+    // Nor can a page be proven that the sheet in view does not fit, nor one laid out as no sheet before a camera lies:
+    // that is the plane of a fragment that it shares with another page, fitted where the rest is out of view.
+    return edgesOffSheet == 0 && foreshortening <= MOST_FORESHORTENING && Score() - 3.f * unrelated >= SCORE_OF_PROOF;
 }
 
 bool Evidence::SupportsPage() const

@@ -10,6 +10,9 @@ namespace Vision {
 /// A tile that does not match may be under a hand, in glare, or beyond a fold that could not be followed. Only beside
 /// a matching tile do we know where it must be and how bright the paper is; a failure there speaks of another page.
 struct Evidence {
+    /// What it takes to prove a page, in tiles.
+    static constexpr float SCORE_OF_PROOF = 9;
+
     /// Needs at least one matching tile.
     static Evidence Weigh(const std::vector<Probe>& probes, const PageWarp& warp, const FramePyramid& frame);
 
@@ -29,8 +32,10 @@ struct Evidence {
     int different = 0;
     /// Of those, the ones whose print bears no likeness at all to the page's: another page's own words.
     int unrelated = 0;
-    /// Print on top of the page's own, which may well be the pupil's notes.
+    /// Print on top of the page's own, or on its bare paper, which may well be the pupil's notes.
     int added = 0;
+    /// Lines of text across paper that the page leaves bare: another page's print, not a pupil's notes.
+    int strayText = 0;
 
     /// Other print, away from any match or in a steep curl.
     int unexplained = 0;
@@ -40,6 +45,8 @@ struct Evidence {
     /// outer tiles should be, the frame is much darker than the page. A hand or a shadow darkens part of an edge; a
     /// page that is laid where another shows the same table some lines further on reaches out onto the desk.
     int edgesOffSheet = 0;
+    /// How many times longer than the opposite one an edge of the page is, as the plane that fits it best lays it out.
+    float foreshortening = 1;
 };
 
 } // namespace Vision

@@ -24,6 +24,9 @@ struct Round {
 /// Such a page gets few votes, and may rank behind pages that merely share more of the frame's chance matches.
 constexpr std::array ROUNDS{Round{600, 3}, Round{1500, 6, 3}};
 
+/// Two alignments of the same picture differ by less than this.
+constexpr float SAME_SCORE = 0.5f;
+
 std::vector<Feature> FeaturesOutside(const std::vector<Sighting>& known, const Frame& frame, const ScaleSpace& space,
                                      size_t skipped, size_t limit)
 {
@@ -38,10 +41,16 @@ std::vector<Feature> FeaturesOutside(const std::vector<Sighting>& known, const F
 
 /// Whether the rival claims the same paper and has more to show for it. A page of which much more matches wins even if
 /// it is not the right one itself: the other is then no more than a fragment that many pages share.
+/// Near-twins, reference pages whose tables differ in a few values, must be told apart by as much as proves a page
+/// where the view shows print unlike the page's: if the rival explains it nearly as well, what would tell them apart is
+/// a blur or out of view, and the page in view is as likely a third that neither is. The same picture learned twice
+/// scores just the same, and either is right.
 bool IsBeatenBy(const Sighting& sighting, const Sighting& rival)
 {
     const bool better = std::pair(rival.Score(), rival.Page()) > std::pair(sighting.Score(), sighting.Page());
-    return (better || rival.MatchingTiles() > 1.3 * sighting.MatchingTiles()) && rival.Overlaps(sighting);
+    const float lead = sighting.Score() - rival.Score();
+    const bool twin = sighting.IsContradicted() && lead < Evidence::SCORE_OF_PROOF && std::abs(lead) > SAME_SCORE;
+    return (better || twin || rival.MatchingTiles() > 1.3 * sighting.MatchingTiles()) && rival.Overlaps(sighting);
 }
 
 std::vector<Sighting> Winners(const std::vector<Sighting>& rivals)

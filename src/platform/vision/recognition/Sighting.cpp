@@ -96,6 +96,12 @@ bool Sighting::IsCertain() const
     return _alignment->evidence.LeavesNoDoubt();
 }
 
+bool Sighting::IsContradicted() const
+{
+    const Evidence& evidence = _alignment->evidence;
+    return evidence.missing + evidence.different + evidence.poor > 0;
+}
+
 std::optional<Sighting> Sighting::FollowInto(const Frame& frame) const
 {
     std::vector<Anchor> seeds = Carried(*_alignment, *frame.pyramid);

@@ -39,6 +39,9 @@ public:
     /// Whether so much of the page matches that no other could do better.
     bool IsCertain() const;
 
+    /// Whether some of the print in view is unlike the page's, or missing from it.
+    bool IsContradicted() const;
+
     /// The page in a later frame, if it is still there. Far quicker than a search, and free of drift: the motion
     /// between the frames only says where to compare with the page's own picture.
     std::optional<Sighting> FollowInto(const Frame& frame) const;
