@@ -74,17 +74,16 @@ bool IsCovered(const Probe& probe, const Appearance& page, const std::vector<con
            || (!beside.empty() && std::abs(paper / AppearanceOf(beside).paper - 1) > 0.1f);
 }
 
-/// The sheet's outline in the frame, as the plane that fits the page best puts it. The tiles leave a margin of up to
-/// half a tile along the sheet's edges; a box printed up to its edges lies there too, and may run off the picture
-/// where the sheet does. A tile more makes room for that margin and for the plane's error.
-std::vector<cv::Point2f> Outline(const std::vector<Probe>& probes, const PageWarp& warp)
+/// The outline of the page's tiles, `margin` pixels of the page wider all round, in the frame, as the plane that fits
+/// the page best puts it.
+std::vector<cv::Point2f> Outline(const std::vector<Probe>& probes, const PageWarp& warp, float margin = 0)
 {
     cv::Rect2f tiles(probes.front().tile->centre, cv::Size2f());
     constexpr float side = Tile::SIDE;
     for (const Probe& probe : probes)
         tiles |= cv::Rect2f(probe.tile->centre - cv::Point2f(side, side) / 2, cv::Size2f(side, side));
-    tiles -= cv::Point2f(side, side);
-    tiles += cv::Size2f(2 * side, 2 * side);
+    tiles -= cv::Point2f(margin, margin);
+    tiles += cv::Size2f(2 * margin, 2 * margin);
     return {warp.OnPlane(tiles.tl()), warp.OnPlane({tiles.br().x, tiles.y}), warp.OnPlane(tiles.br()),
             warp.OnPlane({tiles.x, tiles.br().y})};
 }
@@ -134,11 +133,14 @@ std::set<int> RowsOfText(const std::vector<PrintOnBlank>& printOnBlank)
 
 /// What a pale hand over the page hides: a tile whose print seems gone where it covers the centre, and one whose print
 /// matches nothing where it covers a third or more, since fingers narrower than a tile leave print beside them.
+/// Skin reaches in from beyond the sheet only a tile beyond the page's tiles. They leave a margin of up to half a tile
+/// along the sheet's edges, where a box printed up to the edge runs off the picture with the sheet; the rest of the
+/// tile is room for the plane's error.
 class Hand {
 public:
     Hand(const std::vector<const Probe*>& matches, const std::vector<Probe>& probes, const PageWarp& warp,
          const FramePyramid& frame)
-        : _warp(warp), _cover(frame, PaperIn(matches), Outline(probes, warp))
+        : _warp(warp), _cover(frame, PaperIn(matches), Outline(probes, warp, Tile::SIDE))
     {}
 
     bool HidesBare(const Probe& probe) const
