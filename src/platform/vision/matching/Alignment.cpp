@@ -59,13 +59,17 @@ bool Try(Probe& probe, const FramePyramid& frame, const cv::Matx23f& expected)
 
 /// Tries the tiles within reach of an anchor, and returns those that matched. A tile that has failed or matches
 /// poorly is tried again when its neighbours have since taught the warp something new.
-std::vector<Probe*> TryTiles(std::vector<Probe>& probes, const FramePyramid& frame, const PageWarp& warp, float reach)
+std::vector<Probe*> TryTiles(std::vector<Probe>& probes, const PageTiles& page, const FramePyramid& frame,
+                             const PageWarp& warp, float reach)
 {
     std::vector<Probe*> matched;
     for (Probe& probe : probes) {
         const bool settled =
             probe.attempts == ATTEMPTS_PER_TILE || (probe.Matches() && probe.seen->likeness > SETTLED_LIKENESS);
-        if (!probe.tile->distinct || settled || probe.distance > (probe.attempts == 0 ? reach : STEP))
+        if (settled || probe.distance > (probe.attempts == 0 ? reach : STEP))
+            continue;
+        page.Cut(*probe.tile);
+        if (!probe.tile->distinct)
             continue;
         const cv::Matx23f expected = warp.Around(probe.tile->centre);
         if ((probe.attempts == 0 || Difference(expected, probe.expected) > 1) && Try(probe, frame, expected))
@@ -75,8 +79,8 @@ std::vector<Probe*> TryTiles(std::vector<Probe>& probes, const FramePyramid& fra
 }
 
 /// Tries the tiles under a group of seeds, by the seeds' own idea of how the page lies there.
-std::vector<Probe*> Sow(std::vector<Probe>& probes, const FramePyramid& frame, const Anchors& seeds,
-                        Tile::Search search)
+std::vector<Probe*> Sow(std::vector<Probe>& probes, const PageTiles& page, const FramePyramid& frame,
+                        const Anchors& seeds, Tile::Search search)
 {
     const PageWarp warp(seeds);
     std::vector<Probe*> matched;
@@ -85,7 +89,10 @@ std::vector<Probe*> Sow(std::vector<Probe>& probes, const FramePyramid& frame, c
             const cv::Point2f offset = seed.page - probe.tile->centre;
             return offset.dot(offset) < Tile::SIDE * Tile::SIDE;
         };
-        if (!probe.tile->distinct || probe.Matches() || std::ranges::none_of(seeds, isNear))
+        if (probe.Matches() || std::ranges::none_of(seeds, isNear))
+            continue;
+        page.Cut(*probe.tile);
+        if (!probe.tile->distinct)
             continue;
         probe.seen = probe.tile->Compare(frame, warp.Around(probe.tile->centre), search);
         if (probe.Matches())
@@ -132,13 +139,13 @@ std::optional<Alignment> Align(std::shared_ptr<const PageTiles> page, std::share
                                const std::vector<Anchors>& seeds, Tile::Search sowing)
 {
     std::vector<Probe> probes;
-    for (const Tile& tile : page->tiles)
+    for (const Tile& tile : page->Placed())
         probes.push_back({&tile});
 
     std::optional<PageWarp> warp;
     for (const Anchors& group : seeds) {
         if (!warp || IsOnSheet(*warp, group.front()))
-            warp = FitWarp(probes, Sow(probes, *frame, group, sowing));
+            warp = FitWarp(probes, Sow(probes, *page, *frame, group, sowing));
     }
     for (const Anchor& anchor : AnchorsOf(probes))
         NoteAnchor(probes, anchor.page);
@@ -146,7 +153,7 @@ std::optional<Alignment> Align(std::shared_ptr<const PageTiles> page, std::share
     // When no neighbours are left, the reach grows to cross bare paper or a hand.
     const float diagonal = float(std::hypot(page->size.width, page->size.height));
     for (float reach = STEP; warp && reach < diagonal;) {
-        const auto matched = TryTiles(probes, *frame, *warp, reach);
+        const auto matched = TryTiles(probes, *page, *frame, *warp, reach);
         if (!matched.empty())
             warp = FitWarp(probes, matched);
         reach *= 1.5f;
@@ -158,6 +165,7 @@ std::optional<Alignment> Align(std::shared_ptr<const PageTiles> page, std::share
     if (!warp)
         return {};
 
+    page->CutAll();
     for (Probe& probe : probes) {
         if (probe.attempts == 0 && !probe.Matches())
             probe.seen = probe.tile->Compare(*frame, warp->Around(probe.tile->centre), Tile::Search::Close);

@@ -6,6 +6,8 @@
 #include <opencv2/core/hal/intrin.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <ranges>
+
 namespace Vision {
 
 namespace {
@@ -13,8 +15,6 @@ namespace {
 constexpr int SIDE = Tile::SIDE;
 constexpr int AREA = SIDE * SIDE;
 
-/// Blurred by this much, a page is about as soft as a camera sees it.
-constexpr double SOFTNESS = 1.35;
 /// In levels of grey.
 constexpr float FAINTEST_PRINT = 4;
 
@@ -142,7 +142,6 @@ cv::Vec2f Summit(const cv::Matx33f& s)
 /// In place, because a tile is some kilobytes large.
 void MakeTile(const cv::Mat1b& page, cv::Point corner, Tile& tile)
 {
-    tile.centre = cv::Point2f(corner) + cv::Point2f(SIDE - 1, SIDE - 1) / 2;
     for (int y = 0; y < SIDE; ++y)
         std::copy_n(&page(corner.y + y, corner.x), SIDE, tile.pixels[y]);
     tile.mean = double(std::accumulate(tile.pixels[0], tile.pixels[0] + AREA, 0)) / AREA;
@@ -198,14 +197,56 @@ std::optional<Tile::Comparison> Tile::Compare(const FramePyramid& frame, const c
     return search == Search::Wide ? CompareWithin<10>(*this, frame, toFrame) : CompareWithin<4>(*this, frame, toFrame);
 }
 
-PageTiles::PageTiles(const cv::Mat& grey, float scale) : size(grey.size()), scale(scale)
+PageTiles::PageTiles(cv::Mat grey, float scale) : size(grey.size()), scale(scale), _picture(std::move(grey))
 {
-    cv::Mat soft;
-    cv::GaussianBlur(grey, soft, {}, SOFTNESS);
-    tiles.reserve(size.area() / AREA);
-    for (int y = size.height % SIDE / 2; y + SIDE <= size.height; y += SIDE)
-        for (int x = size.width % SIDE / 2; x + SIDE <= size.width; x += SIDE)
-            MakeTile(soft, {x, y}, tiles.emplace_back());
+    const cv::Point first(size.width % SIDE / 2, size.height % SIDE / 2);
+    _columns = size_t((size.width - first.x) / SIDE);
+    _cutRows.assign(size_t((size.height - first.y) / SIDE), false);
+    _uncutRows = _cutRows.size();
+    _tiles.resize(_columns * _cutRows.size());
+    for (size_t index = 0; index < _tiles.size(); ++index) {
+        const cv::Point corner = first + SIDE * cv::Point(int(index % _columns), int(index / _columns));
+        _tiles[index].centre = cv::Point2f(corner) + cv::Point2f(SIDE - 1, SIDE - 1) / 2;
+    }
+}
+
+void PageTiles::Cut(const Tile& tile) const
+{
+    if (const size_t row = size_t(&tile - _tiles.data()) / _columns; !_cutRows[row])
+        CutRows(row, row + 1);
+}
+
+const std::vector<Tile>& PageTiles::CutAll() const
+{
+    if (_uncutRows > 0) {
+        const auto first = std::ranges::find(_cutRows, false),
+                   last = std::ranges::find(_cutRows | std::views::reverse, false).base();
+        CutRows(size_t(first - _cutRows.begin()), size_t(last - _cutRows.begin()));
+    }
+    return _tiles;
+}
+
+// The rows are blurred with a margin of the picture around them: the blur reaches three times its softness, 4 pixels.
+// The band is copied out first: blurring a part of a picture in place takes the library another way, which rounds some
+// pixels otherwise.
+void PageTiles::CutRows(size_t first, size_t end) const
+{
+    constexpr int margin = 8;
+    const int top = size.height % SIDE / 2 + int(first) * SIDE, bottom = top + int(end - first) * SIDE;
+    const cv::Range band(std::max(top - margin, 0), std::min(bottom + margin, size.height));
+    cv::Mat1b soft;
+    cv::GaussianBlur(_picture.rowRange(band).clone(), soft, {}, Tile::SOFTNESS);
+    for (size_t row = first; row < end; ++row) {
+        if (_cutRows[row])
+            continue;
+        _cutRows[row] = true;
+        const int y = top - band.start + int(row - first) * SIDE;
+        for (size_t column = 0; column < _columns; ++column)
+            MakeTile(soft, {size.width % SIDE / 2 + int(column) * SIDE, y}, _tiles[row * _columns + column]);
+        --_uncutRows;
+    }
+    if (_uncutRows == 0)
+        _picture.release();
 }
 
 } // namespace Vision

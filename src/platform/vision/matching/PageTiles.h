@@ -9,6 +9,8 @@ namespace Vision {
 /// A small square of a page: little enough to be flat even where the page is not.
 struct Tile {
     static constexpr int SIDE = 32;
+    /// Tiles are cut from the page blurred by this much, about as soft as a camera sees it.
+    static constexpr double SOFTNESS = 1.35;
 
     /// What a square looks like whatever is printed on it.
     struct Look {
@@ -51,17 +53,35 @@ struct Tile {
     bool distinct = false;
 };
 
-/// A page cut into tiles.
-struct PageTiles {
+/// A page cut into tiles. Where the page is somewhere else in the frame, its alignment fails after a few tiles near
+/// the seeds, so a row of tiles is cut from the picture only when one of them is first wanted. Cutting is not for two
+/// threads at once: an alignment that is handed on has had all of them cut.
+class PageTiles {
+public:
     /// `scale` is the size of `grey` relative to the page's picture as it was learned.
-    explicit PageTiles(const cv::Mat& grey, float scale = 1);
+    explicit PageTiles(cv::Mat grey, float scale = 1);
 
     /// How much of the learned picture one tile covers, in tiles of that picture. Counts of tiles are weighed by it.
     float TileArea() const { return 1 / (scale * scale); }
 
+    /// Every tile where it lies on the page; only those cut show the print.
+    const std::vector<Tile>& Placed() const { return _tiles; }
+    /// Cuts the tile, with the rest of its row, unless that is done.
+    void Cut(const Tile& tile) const;
+    const std::vector<Tile>& CutAll() const;
+
     cv::Size size;
     float scale;
-    std::vector<Tile> tiles;
+
+private:
+    /// Cuts the rows from `first` up to `end` that are not cut yet.
+    void CutRows(size_t first, size_t end) const;
+
+    mutable cv::Mat _picture;
+    size_t _columns = 0;
+    mutable std::vector<bool> _cutRows;
+    mutable size_t _uncutRows = 0;
+    mutable std::vector<Tile> _tiles;
 };
 
 } // namespace Vision

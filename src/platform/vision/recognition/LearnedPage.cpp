@@ -36,7 +36,7 @@ LearnedPage Learn(const cv::Mat& grey, double aspect)
 {
     auto features = ExtractFeatures(grey, BLOBS_PER_PAGE, Facing::Strongest);
     if (features.size() < FEWEST_FEATURES
-        || std::ranges::count_if(PageTiles(grey).tiles, &Tile::distinct) < FEWEST_DISTINCT_TILES)
+        || std::ranges::count_if(PageTiles(grey).CutAll(), &Tile::distinct) < FEWEST_DISTINCT_TILES)
         return {.error = "The picture shows too little to be recognised"};
 
     return {std::make_shared<PageModel>(std::move(features), Compress(grey)), aspect};

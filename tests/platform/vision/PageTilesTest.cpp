@@ -1,0 +1,36 @@
+#include "platform/vision/matching/PageTiles.h"
+#include "platform/vision/matching/Pictures.h"
+#include "support/PrintedPages.h"
+
+#include <opencv2/imgproc.hpp>
+
+#include <gmock/gmock.h>
+
+using namespace Testing;
+using namespace Vision;
+
+TEST(PageTiles, TilesCutWhenWantedShowTheWholeBlurredPage)
+{
+    // Of an odd size, so that the tiles leave a margin on every side.
+    const cv::Mat grey = ToGrey(PrintedPage(3).copy(0, 0, 619, 811));
+    cv::Mat1b soft;
+    cv::GaussianBlur(grey, soft, {}, Tile::SOFTNESS);
+
+    const PageTiles page(grey);
+    const std::vector<Tile>& placed = page.Placed();
+    ASSERT_EQ(placed.size(), size_t(619 / Tile::SIDE * (811 / Tile::SIDE)));
+    // A row in the middle first, then the first and the last, whose blur reaches beyond the picture.
+    for (const size_t index : {placed.size() / 2, size_t(0), placed.size() - 1})
+        page.Cut(placed[index]);
+
+    size_t distinct = 0;
+    for (const Tile& tile : page.CutAll()) {
+        const cv::Point corner(tile.centre - cv::Point2f(Tile::SIDE - 1, Tile::SIDE - 1) / 2);
+        for (int y = 0; y < Tile::SIDE; ++y) {
+            for (int x = 0; x < Tile::SIDE; ++x)
+                ASSERT_EQ(tile.pixels[y][x], soft(corner.y + y, corner.x + x)) << corner << " " << x << "," << y;
+        }
+        distinct += tile.distinct;
+    }
+    EXPECT_GT(distinct, placed.size() / 4);
+}
