@@ -54,6 +54,18 @@ QImage Painted(QImage picture, const std::function<void(QPainter&)>& paint)
     return picture;
 }
 
+/// The picture with the desk around the sheet at `corners` in a light, warm wood such as beech.
+QImage OnAPaleDesk(QImage picture, const QPolygonF& corners)
+{
+    QPainterPath desk;
+    desk.addRect(picture.rect());
+    QPainterPath sheet;
+    sheet.addPolygon(corners);
+    sheet.closeSubpath();
+    return Painted(std::move(picture),
+                   [&](QPainter& painter) { painter.fillPath(desk.subtracted(sheet), QColor(200, 165, 130)); });
+}
+
 /// The picture as a camera sets to `exposure` times its own would take it: the paper goes white, the print stays.
 QImage Exposed(const QImage& picture, double exposure)
 {
@@ -164,13 +176,15 @@ TEST_F(Recognition, KnowsAPageThatIsCurledCoveredOrWrittenOn)
         };
         EXPECT_THAT(PagesIn(Painted(View(PrintedPage(page)), hand)), ElementsAre(page));
     }
-    // Most cameras deliver their colour apart from the brightness.
-    const QImage paleArm = Painted(View(PrintedPage(5)), [](QPainter& painter) {
+    // On a desk of pale wood, as warm as skin.
+    const auto paleArm = [](QPainter& painter) {
         painter.setPen(QPen(QColor(225, 200, 185), 220, Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(350, 650, 700, 1280);
-    });
+    };
+    EXPECT_THAT(PagesIn(Painted(OnAPaleDesk(View(PrintedPage(5)), TiltedCorners()), paleArm)), ElementsAre(5));
+    // Most cameras deliver their colour apart from the brightness.
     for (const auto format : {QVideoFrameFormat::Format_NV12, QVideoFrameFormat::Format_YUYV}) {
-        const QVideoFrame video = InCameraFormat(paleArm, format);
+        const QVideoFrame video = InCameraFormat(Painted(View(PrintedPage(5)), paleArm), format);
         const auto found = finder.Search(Frame(Brightness(video), Thumbnail(video)));
         EXPECT_THAT(found, ElementsAre(Property(&Sighting::Page, 5))) << format;
     }
@@ -211,12 +225,30 @@ TEST_F(Recognition, IsNotFooledByWhatPagesShare)
 
     // A page that shares its top with page 2 and has a box printed in colour below: smooth and light as the box is, it
     // is print, not a pale hand over page 2.
-    // Nor is one in the colour of skin: it stays within its sheet, while an arm reaches in over the picture's edge.
+    // Nor is one in the colour of skin: it stays within its sheet, while an arm reaches in over the picture's edge;
+    // even where the sheet runs off the picture, and the box with it.
+    const QPolygonF runningOff({{60, 150}, {660, 170}, {700, 1420}, {10, 1400}});
     for (const QColor box : {QColor(255, 240, 150), QColor(255, 222, 200)}) {
         const QImage boxed = Painted(PrintedPage(2), [&](QPainter& painter) {
             painter.fillRect(QRect(0, 350, painter.device()->width(), painter.device()->height()), box);
         });
         EXPECT_THAT(PagesIn(View(boxed)), IsEmpty()) << box.name().toStdString();
+        EXPECT_THAT(PagesIn(Photograph({{boxed, runningOff}})), IsEmpty()) << box.name().toStdString();
+    }
+
+    // Below the same top, a box in a pale peach with other words on it, printed up to the sheet's edges: on a desk of
+    // pale wood, which is as warm as skin, or held so close that the sheet runs off the picture, the box meets the
+    // picture's edge just as an arm would. Its words are still another page's, not fingers over page 2.
+    const QImage peachBox = Painted(PrintedPage(2), [](QPainter& painter) {
+        const QRect below(0, 350, painter.device()->width(), painter.device()->height() - 350);
+        painter.fillRect(below, QColor(250, 214, 190));
+        painter.setCompositionMode(QPainter::CompositionMode_Multiply);
+        painter.drawImage(below.topLeft(), PrintedPage(100), below);
+    });
+    const QImage views[] = {OnAPaleDesk(View(peachBox), TiltedCorners()), Photograph({{peachBox, runningOff}})};
+    for (int view = 0; const QImage& picture : views) {
+        SCOPED_TRACE("a peach box below the top of page 2, view " + std::to_string(view++));
+        EXPECT_THAT(PagesIn(picture), IsEmpty());
     }
 
     // Another page with the same table further down: placed there, page 2 would reach beyond the sheet onto the desk.

@@ -75,10 +75,10 @@ bool IsCovered(const Probe& probe, const Appearance& page, const std::vector<con
            || (!beside.empty() && std::abs(paper / AppearanceOf(beside).paper - 1) > 0.1f);
 }
 
-/// The outline in the frame of the page's tiles that `keep` holds, or of the whole page, as the plane that fits it best
-/// puts it.
+/// The outline in the frame of the page's tiles that `keep` holds, or of the whole page, `margin` pixels of the page
+/// wider all round, as the plane that fits it best puts it.
 std::vector<cv::Point2f> Outline(const std::vector<Probe>& probes, const PageWarp& warp,
-                                 const std::function<bool(const Probe&)>& keep = {})
+                                 const std::function<bool(const Probe&)>& keep = {}, float margin = 0)
 {
     std::optional<cv::Rect2f> kept;
     constexpr float side = Tile::SIDE;
@@ -88,7 +88,9 @@ std::vector<cv::Point2f> Outline(const std::vector<Probe>& probes, const PageWar
         const cv::Rect2f tile(probe.tile->centre - cv::Point2f(side, side) / 2, cv::Size2f(side, side));
         kept = kept ? *kept | tile : tile;
     }
-    const cv::Rect2f tiles = kept.value_or(cv::Rect2f(probes.front().tile->centre, cv::Size2f()));
+    cv::Rect2f tiles = kept.value_or(cv::Rect2f(probes.front().tile->centre, cv::Size2f()));
+    tiles -= cv::Point2f(margin, margin);
+    tiles += cv::Size2f(2 * margin, 2 * margin);
     return {warp.OnPlane(tiles.tl()), warp.OnPlane({tiles.br().x, tiles.y}), warp.OnPlane(tiles.br()),
             warp.OnPlane({tiles.x, tiles.br().y})};
 }
@@ -139,11 +141,14 @@ std::set<int> RowsOfText(const std::vector<PrintOnBlank>& printOnBlank)
 
 /// What a pale hand over the page hides: a tile whose print seems gone where it covers the centre, and one whose print
 /// matches nothing where it covers a third or more, since fingers narrower than a tile leave print beside them.
+/// Skin reaches in from beyond the sheet only a tile beyond the page's tiles. They leave a margin of up to half a tile
+/// along the sheet's edges, where a box printed up to the edge runs off the picture with the sheet; the rest of the
+/// tile is room for the plane's error.
 class Hand {
 public:
     Hand(const std::vector<const Probe*>& matches, const std::vector<Probe>& probes, const PageWarp& warp,
          const FramePyramid& frame)
-        : _warp(warp), _cover(frame, PaperIn(matches), Outline(probes, warp))
+        : _warp(warp), _cover(frame, PaperIn(matches), Outline(probes, warp, {}, Tile::SIDE))
     {}
 
     bool HidesBare(const Probe& probe) const

@@ -69,12 +69,19 @@ HandCover::HandCover(const FramePyramid& frame, const std::vector<cv::Point2f>& 
     for (int y = 0; y < colours.rows; ++y)
         for (int x = 0; x < colours.cols; ++x)
             _hand(y, x) = skin(y, x) && reachesIn[parts(y, x)];
+    cv::erode(_hand, _solid, cv::Mat());
 }
 
 bool HandCover::Covers(cv::Point2f position) const
 {
     const cv::Point pixel(position * _scale);
     return cv::Rect({}, _hand.size()).contains(pixel) && _hand(pixel);
+}
+
+bool HandCover::IsSolid(cv::Point2f position) const
+{
+    const cv::Point pixel(position * _scale);
+    return cv::Rect({}, _solid.size()).contains(pixel) && _solid(pixel);
 }
 
 float HandCover::Share(const cv::Matx23f& toFrame, float side) const
@@ -85,7 +92,7 @@ float HandCover::Share(const cv::Matx23f& toFrame, float side) const
     int covered = 0;
     for (int y = -1; y <= 1; ++y)
         for (int x = -1; x <= 1; ++x)
-            covered += Covers(cv::Point2f(toFrame * cv::Vec3f(float(x) * step, float(y) * step, 1)));
+            covered += IsSolid(cv::Point2f(toFrame * cv::Vec3f(float(x) * step, float(y) * step, 1)));
     return float(covered) / (rows * rows);
 }
 

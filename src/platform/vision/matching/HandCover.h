@@ -16,12 +16,16 @@ public:
 
     bool Covers(cv::Point2f position) const;
 
-    /// How much of a square of the page, `side` pixels wide, it covers. `toFrame` takes offsets from the square's
-    /// centre to `frame.grey`.
+    /// How much of a square of the page, `side` pixels wide, it covers with skin throughout. `toFrame` takes offsets
+    /// from the square's centre to `frame.grey`.
     float Share(const cv::Matx23f& toFrame, float side) const;
 
 private:
+    bool IsSolid(cv::Point2f position) const;
+
     cv::Mat1b _hand;
+    /// A finger is skin throughout. Words printed on a box of skin colour leave only narrow lines of it between them.
+    cv::Mat1b _solid;
     float _scale;
 };
 
