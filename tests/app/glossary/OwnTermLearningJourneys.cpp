@@ -29,6 +29,15 @@ struct OwnTermsToLearn : GlossaryApp {
         app.Advance(1);
     }
 
+    void ToggleStarOf(const QString& row, const QString& screen = "DefinitionsScreen")
+    {
+        TapRow(row, screen);
+        app.Tap("DefinitionPage/FavoriteToggle");
+        app.Advance(0.5);
+        app.PressBack();
+        app.WaitUntilGone("DefinitionPage");
+    }
+
     /// A changed choice of cards leads back to the card pool.
     void OpenFavouritesToLearn()
     {
@@ -112,23 +121,14 @@ TEST_P(OwnTermsToLearn, TheFavouritesToLearnFollowTheStarsSetAndTakenMeanwhile)
 
     // The empty favourites stay open behind the glossary while two stars come.
     ShowScreen("Glossary");
-    for (const char* row : {"Kleinste lebende Einheit", "Feste Hülle aus Zellulose"}) {
-        TapRow(row);
-        app.Tap("DefinitionPage/FavoriteToggle");
-        app.Advance(0.5);
-        app.PressBack();
-        app.WaitUntilGone("DefinitionPage");
-    }
+    for (const char* row : {"Kleinste lebende Einheit", "Feste Hülle aus Zellulose"})
+        ToggleStarOf(row);
     OpenFavouritesToLearn();
     EXPECT_TRUE(app.Sees(Text("2", "LearningMode/AllCards"))) << app.VisibleTexts().join(" | ").toStdString();
 
     // One star goes while the modes are open behind the favourites screen.
     ShowScreen("Favorites");
-    TapRow("Kleinste lebende Einheit", "FavoritesScreen");
-    app.Tap("DefinitionPage/FavoriteToggle");
-    app.Advance(0.5);
-    app.PressBack();
-    app.WaitUntilGone("DefinitionPage");
+    ToggleStarOf("Kleinste lebende Einheit", "FavoritesScreen");
     OpenFavouritesToLearn();
     EXPECT_TRUE(app.Sees(Text("1", "LearningMode/AllCards"))) << app.VisibleTexts().join(" | ").toStdString();
     app.Tap("LearningMode/AllCards");

@@ -199,23 +199,22 @@ TEST(LearningQuickFingers, ADoubleTapOnAWayToLearnOrOnContinueStartsOneSessionWi
 {
     for (const double wait : {0.05, 0.1, 0.2}) {
         LearningStage app;
+        const auto tapTwice = [&](const char* name) {
+            const QPointF place = app.Reach(name);
+            app.TapAt(place);
+            app.Advance(wait);
+            app.TapAt(place);
+            app.Advance(1);
+        };
         app.Tap(Text("Kapitel 1"));
-        const QPointF mode = app.Reach("AllCards");
-        app.TapAt(mode);
-        app.Advance(wait);
-        app.TapAt(mode);
-        app.Advance(1);
+        tapTwice("AllCards");
         EXPECT_TRUE(app.Sees("LearningCard/Front")) << wait;
         EXPECT_TRUE(app.Sees(Text("noch 15 Karten"))) << wait;
 
         app.Answer(true);
         app.Advance(1);
         app.Reopen();
-        const QPointF resume = app.Reach("ContinueButton");
-        app.TapAt(resume);
-        app.Advance(wait);
-        app.TapAt(resume);
-        app.Advance(1);
+        tapTwice("ContinueButton");
         EXPECT_TRUE(app.Sees("LearningCard/Front")) << wait;
         EXPECT_TRUE(app.Sees(Text("noch 14 Karten"))) << wait;
     }
