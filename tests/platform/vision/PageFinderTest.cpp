@@ -375,6 +375,20 @@ TEST_F(Recognition, FindsAPageHeldSteeplyCloseToTheLens)
     }
 }
 
+// Still found: page 2 laid over what the two share lies in the plane of the sheet itself, a third of a page along it,
+// its top beyond the picture, where nothing speaks against it. Only the paper and print going on past its lower edge,
+// in plain view, tell that it is not the whole sheet.
+TEST_F(Recognition, DISABLED_IsNotFooledByAPageThatRepeatsTheLowerPartOfAnotherAtItsTop)
+{
+    const QImage repeating = Painted(PrintedPage(100), [](QPainter& painter) {
+        painter.fillRect(QRect(0, 0, 700, 700), Qt::white);
+        painter.drawImage(0, 0, PrintedPage(2), 0, 300, 700, 690);
+    });
+    // Held so close that the sheet's top edge lies beyond the picture.
+    const QPolygonF topOutOfView({{-20, -480}, {740, -500}, {690, 1180}, {30, 1160}});
+    EXPECT_THAT(PagesIn(WithSensorNoise(Photograph({{repeating, topOutOfView}}), 3)), IsEmpty());
+}
+
 class WrittenOn : public Recognition {
 protected:
     /// The page, learned bare, is found when a pupil has written over `area` in blue ink or in pencil.
