@@ -364,10 +364,13 @@ std::function<void(QPainter&)> Handwriting(QColor ink, QRect area, int pitch)
 
 TEST_F(Recognition, FindsAPageHeldSteeplyCloseToTheLens)
 {
-    // Its lower edge nearly touches the phone, far out of the picture; its top is some seven times further away.
+    // Its lower edge nearly touches the phone, far out of the picture; its top is some seven times further away. The
+    // first two are drawn freely, longer than a sheet of the page's proportions can look; the last is such a sheet
+    // tilted by 60 degrees before a phone's lens.
     const std::tuple<const char*, QList<QPointF>> views[] = {
         {"five times", {{230, 260}, {490, 260}, {1000, 1900}, {-280, 1900}}},
         {"seven times", {{250, 300}, {470, 300}, {1130, 2100}, {-410, 2100}}},
+        {"seven times, before the lens", {{11, 300}, {709, 300}, {2804, 1717}, {-2084, 1717}}},
     };
     for (const auto& [name, corners] : views) {
         SCOPED_TRACE(name);
