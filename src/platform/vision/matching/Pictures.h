@@ -4,6 +4,9 @@
 
 #include <opencv2/core.hpp>
 
+#include <bit>
+#include <cstring>
+
 namespace Vision {
 
 /// An 8-bit grey copy. Transparent parts count as white paper.
@@ -26,6 +29,8 @@ void SamplePatch(const cv::Mat& picture, const cv::Matx23f& toPicture, Value (&p
         int offset[SIDE];
         float across[SIDE], down[SIDE];
         Pixel corner[4][SIDE];
+        // Two neighbouring bytes come in one load.
+        uint16_t upper[SIDE], lower[SIDE];
         for (int i = 0; i < int(SIDE); ++i) {
             const float x = std::clamp(toPicture(0, 0) * i + toPicture(0, 1) * row + toPicture(0, 2), 0.f, right);
             const float y = std::clamp(toPicture(1, 0) * i + toPicture(1, 1) * row + toPicture(1, 2), 0.f, bottom);
@@ -33,9 +38,20 @@ void SamplePatch(const cv::Mat& picture, const cv::Matx23f& toPicture, Value (&p
             across[i] = x - float(int(x));
             down[i] = y - float(int(y));
         }
-        for (int i = 0; i < int(SIDE); ++i) {
-            const Pixel* at = pixels + offset[i];
-            corner[0][i] = at[0], corner[1][i] = at[1], corner[2][i] = at[stride], corner[3][i] = at[stride + 1];
+        if constexpr (sizeof(Pixel) == 1 && std::endian::native == std::endian::little) {
+            for (int i = 0; i < int(SIDE); ++i) {
+                std::memcpy(&upper[i], pixels + offset[i], 2);
+                std::memcpy(&lower[i], pixels + offset[i] + stride, 2);
+            }
+            for (int i = 0; i < int(SIDE); ++i) {
+                corner[0][i] = Pixel(upper[i] & 0xff), corner[1][i] = Pixel(upper[i] >> 8);
+                corner[2][i] = Pixel(lower[i] & 0xff), corner[3][i] = Pixel(lower[i] >> 8);
+            }
+        } else {
+            for (int i = 0; i < int(SIDE); ++i) {
+                const Pixel* at = pixels + offset[i];
+                corner[0][i] = at[0], corner[1][i] = at[1], corner[2][i] = at[stride], corner[3][i] = at[stride + 1];
+            }
         }
         for (int i = 0; i < int(SIDE); ++i) {
             const float upper = corner[0][i] + across[i] * (corner[1][i] - corner[0][i]);
