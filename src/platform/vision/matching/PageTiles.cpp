@@ -6,6 +6,7 @@
 #include <opencv2/core/hal/intrin.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <array>
 #include <ranges>
 
 namespace Vision {
@@ -86,18 +87,26 @@ bool Cut(const FramePyramid& frame, const cv::Matx23f& toFrame, Window<Slack>& w
     return true;
 }
 
-/// The sum of the products of the tile's pixels with those of the window from (left, top) on. Row after row is added
-/// up in vector lanes, which sum only once at the end.
-template <int Slack>
-int Product(const Tile& tile, const Window<Slack>& window, int top, int left)
+/// The sums of the products of the tile's pixels with those of the window from (left + i, top) on, for `Shifts`
+/// neighbouring lefts. Row after row is added up in vector lanes, which sum only once at the end; each of the tile's
+/// vectors is loaded once for all shifts.
+template <int Slack, int Shifts>
+std::array<int, Shifts> Products(const Tile& tile, const Window<Slack>& window, int top, int left)
 {
-    cv::v_int32x4 sum = cv::v_setzero_s32();
+    std::array<cv::v_int32x4, Shifts> sums;
+    sums.fill(cv::v_setzero_s32());
     for (int y = 0; y < SIDE; ++y) {
         const int16_t *printed = tile.pixels[y], *seen = &window[top + y][left];
-        for (int x = 0; x < SIDE; x += cv::v_int16x8::nlanes)
-            sum += cv::v_dotprod(cv::v_load(printed + x), cv::v_load(seen + x));
+        for (int x = 0; x < SIDE; x += cv::v_int16x8::nlanes) {
+            const cv::v_int16x8 pixels = cv::v_load(printed + x);
+            for (int shift = 0; shift < Shifts; ++shift)
+                sums[shift] += cv::v_dotprod(pixels, cv::v_load(seen + x + shift));
+        }
     }
-    return cv::v_reduce_sum(sum);
+    std::array<int, Shifts> products;
+    for (int shift = 0; shift < Shifts; ++shift)
+        products[shift] = cv::v_reduce_sum(sums[shift]);
+    return products;
 }
 
 /// Proportional to the normalised correlation of the tile with the window, at each shift.
@@ -116,16 +125,24 @@ auto Correlate(const Tile& tile, const Window<Slack>& window)
     }
 
     cv::Matx<float, 2 * Slack + 1, 2 * Slack + 1> scores;
+    const auto score = [&](int top, int left, int product) {
+        const auto box = [&](const auto& table) -> double {
+            return table[top + SIDE][left + SIDE] - table[top][left + SIDE] - table[top + SIDE][left]
+                   + table[top][left];
+        };
+        const double sum = box(sums);
+        scores(top, left) = float((product - tile.mean * sum) / std::sqrt(box(squares) - sum * sum / AREA + 1));
+    };
+    // Four shifts at once leave enough vector registers for their sums.
+    constexpr int shifts = 4, grouped = scores.cols / shifts * shifts;
     for (int top = 0; top < scores.rows; ++top) {
-        for (int left = 0; left < scores.cols; ++left) {
-            const auto box = [&](const auto& table) -> double {
-                return table[top + SIDE][left + SIDE] - table[top][left + SIDE] - table[top + SIDE][left]
-                       + table[top][left];
-            };
-            const double sum = box(sums);
-            scores(top, left) = float((Product<Slack>(tile, window, top, left) - tile.mean * sum)
-                                      / std::sqrt(box(squares) - sum * sum / AREA + 1));
+        for (int left = 0; left < grouped; left += shifts) {
+            const auto products = Products<Slack, shifts>(tile, window, top, left);
+            for (int shift = 0; shift < shifts; ++shift)
+                score(top, left + shift, products[shift]);
         }
+        for (int left = grouped; left < scores.cols; ++left)
+            score(top, left, Products<Slack, 1>(tile, window, top, left)[0]);
     }
     return scores;
 }
