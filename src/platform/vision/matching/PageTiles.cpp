@@ -218,9 +218,12 @@ PageTiles::PageTiles(cv::Mat grey, float scale) : size(grey.size()), scale(scale
 {
     const cv::Point first(size.width % SIDE / 2, size.height % SIDE / 2);
     _columns = size_t((size.width - first.x) / SIDE);
-    _cutRows.assign(size_t((size.height - first.y) / SIDE), false);
-    _uncutRows = _cutRows.size();
-    _tiles.resize(_columns * _cutRows.size());
+    const size_t rows = size_t((size.height - first.y) / SIDE);
+    _bands.resize(rows);
+    _uncutInRow.assign(rows, _columns);
+    _tiles.resize(_columns * rows);
+    _cut.assign(_tiles.size(), false);
+    _uncut = _tiles.size();
     for (size_t index = 0; index < _tiles.size(); ++index) {
         const cv::Point corner = first + SIDE * cv::Point(int(index % _columns), int(index / _columns));
         _tiles[index].centre = cv::Point2f(corner) + cv::Point2f(SIDE - 1, SIDE - 1) / 2;
@@ -229,41 +232,57 @@ PageTiles::PageTiles(cv::Mat grey, float scale) : size(grey.size()), scale(scale
 
 void PageTiles::Cut(const Tile& tile) const
 {
-    if (const size_t row = size_t(&tile - _tiles.data()) / _columns; !_cutRows[row])
-        CutRows(row, row + 1);
+    const size_t index = size_t(&tile - _tiles.data()), row = index / _columns;
+    if (_cut[index])
+        return;
+    Band& band = _bands[row];
+    if (band.soft.empty())
+        band = Blurred({0, int(row), int(_columns), 1});
+    CutTile(index, band);
 }
 
 const std::vector<Tile>& PageTiles::CutAll() const
 {
-    if (_uncutRows > 0) {
-        const auto first = std::ranges::find(_cutRows, false),
-                   last = std::ranges::find(_cutRows | std::views::reverse, false).base();
-        CutRows(size_t(first - _cutRows.begin()), size_t(last - _cutRows.begin()));
+    if (_uncut > 0) {
+        const auto isUncut = [](size_t uncut) { return uncut > 0; };
+        const auto first = std::ranges::find_if(_uncutInRow, isUncut),
+                   last = std::ranges::find_if(_uncutInRow | std::views::reverse, isUncut).base();
+        const int top = int(first - _uncutInRow.begin()), bottom = int(last - _uncutInRow.begin());
+        const Band band = Blurred({0, top, int(_columns), bottom - top});
+        for (size_t index = 0; index < _tiles.size(); ++index) {
+            if (!_cut[index])
+                CutTile(index, band);
+        }
     }
     return _tiles;
 }
 
-// The rows are blurred with a margin of the picture around them: the blur reaches three times its softness, 4 pixels.
-// The band is copied out first: blurring a part of a picture in place takes the library another way, which rounds some
+// The tiles are blurred with a margin of the picture around them: the blur reaches three times its softness, 4 pixels.
+// The part is copied out first: blurring a part of a picture in place takes the library another way, which rounds some
 // pixels otherwise.
-void PageTiles::CutRows(size_t first, size_t end) const
+PageTiles::Band PageTiles::Blurred(const cv::Rect& tiles) const
 {
     constexpr int margin = 8;
-    const int top = size.height % SIDE / 2 + int(first) * SIDE, bottom = top + int(end - first) * SIDE;
-    const cv::Range band(std::max(top - margin, 0), std::min(bottom + margin, size.height));
-    cv::Mat1b soft;
-    cv::GaussianBlur(_picture.rowRange(band).clone(), soft, {}, Tile::SOFTNESS);
-    for (size_t row = first; row < end; ++row) {
-        if (_cutRows[row])
-            continue;
-        _cutRows[row] = true;
-        const int y = top - band.start + int(row - first) * SIDE;
-        for (size_t column = 0; column < _columns; ++column)
-            MakeTile(soft, {size.width % SIDE / 2 + int(column) * SIDE, y}, _tiles[row * _columns + column]);
-        --_uncutRows;
-    }
-    if (_uncutRows == 0)
-        _picture.release();
+    const cv::Point first(size.width % SIDE / 2, size.height % SIDE / 2);
+    const cv::Rect pixels(first + tiles.tl() * SIDE, tiles.size() * SIDE);
+    const cv::Rect around =
+        (pixels + cv::Size(2 * margin, 2 * margin) - cv::Point(margin, margin)) & cv::Rect({}, size);
+    Band band{.corner = around.tl()};
+    cv::GaussianBlur(_picture(around).clone(), band.soft, {}, Tile::SOFTNESS);
+    return band;
+}
+
+void PageTiles::CutTile(size_t index, const Band& band) const
+{
+    const size_t row = index / _columns;
+    const cv::Point corner(size.width % SIDE / 2 + int(index % _columns) * SIDE,
+                           size.height % SIDE / 2 + int(row) * SIDE);
+    MakeTile(band.soft, corner - band.corner, _tiles[index]);
+    _cut[index] = true;
+    if (--_uncutInRow[row] == 0)
+        _bands[row] = {};
+    if (--_uncut == 0)
+        _picture.release(), _bands.clear();
 }
 
 } // namespace Vision
