@@ -29,8 +29,6 @@ void SamplePatch(const cv::Mat& picture, const cv::Matx23f& toPicture, Value (&p
         int offset[SIDE];
         float across[SIDE], down[SIDE];
         Pixel corner[4][SIDE];
-        // Two neighbouring bytes come in one load.
-        uint16_t upper[SIDE], lower[SIDE];
         for (int i = 0; i < int(SIDE); ++i) {
             const float x = std::clamp(toPicture(0, 0) * i + toPicture(0, 1) * row + toPicture(0, 2), 0.f, right);
             const float y = std::clamp(toPicture(1, 0) * i + toPicture(1, 1) * row + toPicture(1, 2), 0.f, bottom);
@@ -39,13 +37,15 @@ void SamplePatch(const cv::Mat& picture, const cv::Matx23f& toPicture, Value (&p
             down[i] = y - float(int(y));
         }
         if constexpr (sizeof(Pixel) == 1 && std::endian::native == std::endian::little) {
+            // Two neighbouring bytes come in one load.
+            uint16_t upperPairs[SIDE], lowerPairs[SIDE];
             for (int i = 0; i < int(SIDE); ++i) {
-                std::memcpy(&upper[i], pixels + offset[i], 2);
-                std::memcpy(&lower[i], pixels + offset[i] + stride, 2);
+                std::memcpy(&upperPairs[i], pixels + offset[i], 2);
+                std::memcpy(&lowerPairs[i], pixels + offset[i] + stride, 2);
             }
             for (int i = 0; i < int(SIDE); ++i) {
-                corner[0][i] = Pixel(upper[i] & 0xff), corner[1][i] = Pixel(upper[i] >> 8);
-                corner[2][i] = Pixel(lower[i] & 0xff), corner[3][i] = Pixel(lower[i] >> 8);
+                corner[0][i] = Pixel(upperPairs[i] & 0xff), corner[1][i] = Pixel(upperPairs[i] >> 8);
+                corner[2][i] = Pixel(lowerPairs[i] & 0xff), corner[3][i] = Pixel(lowerPairs[i] >> 8);
             }
         } else {
             for (int i = 0; i < int(SIDE); ++i) {
