@@ -364,10 +364,13 @@ std::function<void(QPainter&)> Handwriting(QColor ink, QRect area, int pitch)
 
 TEST_F(Recognition, FindsAPageHeldSteeplyCloseToTheLens)
 {
-    // Its lower edge nearly touches the phone, far out of the picture; its top is some seven times further away.
+    // Its lower edge nearly touches the phone, far out of the picture; its top is some seven times further away. The
+    // first two are drawn freely, longer than a sheet of the page's proportions can look; the last is such a sheet
+    // tilted by 60 degrees before a phone's lens.
     const std::tuple<const char*, QList<QPointF>> views[] = {
         {"five times", {{230, 260}, {490, 260}, {1000, 1900}, {-280, 1900}}},
         {"seven times", {{250, 300}, {470, 300}, {1130, 2100}, {-410, 2100}}},
+        {"seven times, before the lens", {{11, 300}, {709, 300}, {2804, 1717}, {-2084, 1717}}},
     };
     for (const auto& [name, corners] : views) {
         SCOPED_TRACE(name);
@@ -375,18 +378,55 @@ TEST_F(Recognition, FindsAPageHeldSteeplyCloseToTheLens)
     }
 }
 
+// Still found: page 2 laid over what the two share lies in the plane of the sheet itself, a third of a page along it,
+// its top beyond the picture, where nothing speaks against it. Only the paper and print going on past its lower edge,
+// in plain view, tell that it is not the whole sheet.
+TEST_F(Recognition, DISABLED_IsNotFooledByAPageThatRepeatsTheLowerPartOfAnotherAtItsTop)
+{
+    const QImage repeating = Painted(PrintedPage(100), [](QPainter& painter) {
+        painter.fillRect(QRect(0, 0, 700, 700), Qt::white);
+        painter.drawImage(0, 0, PrintedPage(2), 0, 300, 700, 690);
+    });
+    // Held so close that the sheet's top edge lies beyond the picture.
+    const QPolygonF topOutOfView({{-20, -480}, {740, -500}, {690, 1180}, {30, 1160}});
+    EXPECT_THAT(PagesIn(WithSensorNoise(Photograph({{repeating, topOutOfView}}), 3)), IsEmpty());
+}
+
 class WrittenOn : public Recognition {
 protected:
-    /// The page, learned bare, is found when a pupil has written over `area` in blue ink or in pencil.
+    /// A still view and one shaken a little, each in two lights.
+    struct Conditions {
+        int shake;
+        double exposure;
+    };
+    static constexpr Conditions SEEN[] = {{0, 0.8}, {0, 1.2}, {3, 0.8}, {3, 1.2}};
+
+    std::vector<PageId> PagesSeen(const QImage& page, Conditions seen)
+    {
+        const QImage view = View(page);
+        return PagesIn(WithSensorNoise(Exposed(seen.shake ? Shaken(view, seen.shake) : view, seen.exposure), 6));
+    }
+
+    /// The page, learned bare as 25, is found when a pupil has written over `area` in blue ink or in pencil.
     void ExpectFoundWhenWrittenOn(const QImage& page, QRect area, int pitch)
     {
         finder.Add(25, LearnedPage::FromPicture(page));
-        for (const QColor ink : {QColor(20, 30, 120), QColor(60, 60, 60)}) {
-            SCOPED_TRACE(ink.name().toStdString());
-            for (const double exposure : {0.8, 1.2}) {
-                const QImage seen = View(Painted(page, Handwriting(ink, area, pitch)));
-                EXPECT_THAT(PagesIn(WithSensorNoise(Exposed(seen, exposure), 6)), ElementsAre(25));
+        for (const Conditions seen : SEEN) {
+            SCOPED_TRACE(testing::Message() << "shaken by " << seen.shake << ", exposed " << seen.exposure);
+            for (const QColor ink : {QColor(20, 30, 120), QColor(60, 60, 60)}) {
+                EXPECT_THAT(PagesSeen(Painted(page, Handwriting(ink, area, pitch)), seen), ElementsAre(25))
+                    << ink.name().toStdString();
             }
+        }
+    }
+
+    /// A fuller page that shares page 25's print, with lines of type where the pupil wrote, seen in the same light
+    /// and the same blur as the writing, is not taken for it.
+    void ExpectFullerPageRefused(const QImage& fuller)
+    {
+        for (const Conditions seen : SEEN) {
+            SCOPED_TRACE(testing::Message() << "shaken by " << seen.shake << ", exposed " << seen.exposure);
+            EXPECT_THAT(PagesSeen(fuller, seen), IsEmpty());
         }
     }
 
@@ -396,30 +436,44 @@ protected:
         return Painted(PrintedPage(15),
                        [](QPainter& painter) { painter.fillRect(QRect(0, 330, 700, 660), Qt::white); });
     }
+
+    /// A column of text with a wide margin beside it.
+    static QImage Column()
+    {
+        return Painted(PrintedPage(16),
+                       [](QPainter& painter) { painter.fillRect(QRect(400, 60, 300, 900), Qt::white); });
+    }
 };
 
 TEST_F(WrittenOn, APageWithAWideMarginBesideItsColumn)
 {
-    ExpectFoundWhenWrittenOn(
-        Painted(PrintedPage(16), [](QPainter& painter) { painter.fillRect(QRect(400, 60, 300, 900), Qt::white); }),
-        QRect(410, 150, 270, 500), 34);
+    ExpectFoundWhenWrittenOn(Column(), QRect(410, 150, 270, 500), 34);
 }
 
-// Still refused: print over two thirds of the page's bare paper outweighs the third that matches, however it is
-// spaced, and lines of it across the page count as another page's print.
-TEST_F(WrittenOn, DISABLED_AWorkbookPageWhoseAnswerSpaceIsFilled)
+// Still taken for it: the fuller page's lines run on into the margin by a few words each, and its figure lies there,
+// which the rules for lines of text across bare paper do not see.
+TEST_F(WrittenOn, DISABLED_APageWithAWideMarginIsNotTakenForOneWhoseLinesRunOnIntoIt)
+{
+    finder.Add(25, LearnedPage::FromPicture(Column()));
+    ExpectFullerPageRefused(PrintedPage(16));
+}
+
+// Its lines fill two thirds of the page's bare paper, across it: their strokes, which lean, tell them from type.
+TEST_F(WrittenOn, AWorkbookPageWhoseAnswerSpaceIsFilled)
 {
     ExpectFoundWhenWrittenOn(Task(), QRect(70, 360, 580, 560), 36);
+    ExpectFullerPageRefused(PrintedPage(15));
 }
 
-TEST_F(WrittenOn, DISABLED_AWorkbookPageWhoseRuledAnswerLinesAreFilled)
+TEST_F(WrittenOn, AWorkbookPageWhoseRuledAnswerLinesAreFilled)
 {
-    const QImage ruled = Painted(Task(), [](QPainter& painter) {
+    const auto ruled = [](QPainter& painter) {
         painter.setPen(QPen(QColor(160, 160, 160), 1));
         for (int y = 400; y < 940; y += 40)
             painter.drawLine(60, y, 640, y);
-    });
-    ExpectFoundWhenWrittenOn(ruled, QRect(70, 362, 580, 560), 40);
+    };
+    ExpectFoundWhenWrittenOn(Painted(Task(), ruled), QRect(70, 362, 580, 560), 40);
+    ExpectFullerPageRefused(Painted(PrintedPage(15), ruled));
 }
 
 TEST_F(Recognition, FindsAPageThatRecursWithSmallChangesWhenAPupilHasWrittenOnIt)

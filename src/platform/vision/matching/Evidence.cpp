@@ -1,6 +1,7 @@
 #include "platform/vision/matching/Evidence.h"
 
 #include "platform/vision/matching/HandCover.h"
+#include "platform/vision/matching/Handwriting.h"
 #include "platform/vision/matching/SheetEdges.h"
 
 #include <functional>
@@ -139,6 +140,24 @@ std::set<int> RowsOfText(const std::vector<PrintOnBlank>& printOnBlank)
     return rows;
 }
 
+std::set<int> RowsOf(const std::vector<PrintOnBlank>& printOnBlank)
+{
+    std::set<int> rows;
+    for (const PrintOnBlank& print : printOnBlank)
+        rows.insert(RowOf(*print.probe));
+    return rows;
+}
+
+/// The rows of tiles in which the print on bare paper is a pupil's hand.
+std::set<int> RowsInHand(const std::vector<PrintOnBlank>& printOnBlank, const std::vector<const Probe*>& matches,
+                         const PageWarp& warp, const FramePyramid& frame)
+{
+    std::map<int, std::vector<const Probe*>> rows;
+    for (const PrintOnBlank& print : printOnBlank)
+        rows[RowOf(*print.probe)].push_back(print.probe);
+    return Handwriting(matches, warp, frame).RowsInHand(rows);
+}
+
 /// What a pale hand over the page hides: a tile whose print seems gone where it covers the centre, and one whose print
 /// matches nothing where it covers a third or more, since fingers narrower than a tile leave print beside them.
 /// Skin reaches in from beyond the sheet only a tile beyond the page's tiles. They leave a margin of up to half a tile
@@ -218,20 +237,26 @@ Evidence Evidence::Weigh(const std::vector<Probe>& probes, const PageWarp& warp,
         else
             differing.push_back(&probe);
     }
-    const std::set<int> rowsOfText = RowsOfText(printOnBlank);
-    for (const auto& [probe, explained] : printOnBlank) {
-        if (rowsOfText.contains(RowOf(*probe)))
-            ++evidence.strayText;
-        else
-            ++(explained ? evidence.added : evidence.unexplained);
-    }
 
     std::optional<Hand> hand;
     const auto handOver = [&]() -> const Hand& { return hand ? *hand : hand.emplace(matches, probes, warp, frame); };
     for (const Probe* probe : bare)
         ++(handOver().HidesBare(*probe) ? evidence.covered : evidence.missing);
 
-    // Looking for fingers costs time, so it is done only where they decide whether the page is proven.
+    // Lines of type across bare paper are another page's print; a pupil's writing hides the paper as a hand does.
+    const std::set<int> rowsOfText = RowsOfText(printOnBlank);
+    const auto withPrint = [&](const std::set<int>& rowsInHand) {
+        Evidence counts = evidence;
+        for (const auto& [probe, explained] : printOnBlank) {
+            if (rowsInHand.contains(RowOf(*probe)))
+                ++counts.covered;
+            else if (rowsOfText.contains(RowOf(*probe)))
+                ++counts.strayText;
+            else
+                ++(explained ? counts.added : counts.unexplained);
+        }
+        return counts;
+    };
     const auto counted = [&](Evidence counts, const auto& hidden) {
         for (const Probe* probe : differing) {
             if (hidden(*probe))
@@ -241,10 +266,17 @@ Evidence Evidence::Weigh(const std::vector<Probe>& probes, const PageWarp& warp,
         }
         return counts;
     };
-    const Evidence asSeen = counted(evidence, [](const Probe&) { return false; });
-    if (asSeen.ProvesPage() || !counted(evidence, [](const Probe&) { return true; }).ProvesPage())
+
+    // Looking for fingers and for a pupil's hand costs time, so it is done only where they decide whether the page is
+    // proven.
+    const auto everywhere = [](const Probe&) { return true; };
+    const Evidence asSeen = counted(withPrint({}), [](const Probe&) { return false; });
+    if (asSeen.ProvesPage() || !counted(withPrint(RowsOf(printOnBlank)), everywhere).ProvesPage())
         return asSeen;
-    return counted(evidence, [&](const Probe& probe) { return handOver().HidesDifferent(probe); });
+    const Evidence inHand = withPrint(RowsInHand(printOnBlank, matches, warp, frame));
+    if (!counted(inHand, everywhere).ProvesPage())
+        return asSeen;
+    return counted(inHand, [&](const Probe& probe) { return handOver().HidesDifferent(probe); });
 }
 
 float Evidence::Score() const

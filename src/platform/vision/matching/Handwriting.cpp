@@ -1,0 +1,76 @@
+#include "platform/vision/matching/Handwriting.h"
+
+#include "platform/vision/matching/Pictures.h"
+
+namespace Vision {
+
+namespace {
+
+/// The fewest tiles of a row whose strokes tell how they lean: as many as a line of type needs to count as one.
+constexpr size_t FEWEST_TILES = 5;
+/// A pupil who fills an answer space writes line after line in one hand. Another page's print, seen through the plane
+/// of a page that it is not, is sheared: the rows of it that lean lean alike too, but they seldom come six at a time
+/// with nearly nothing else.
+constexpr size_t FEWEST_ROWS = 6;
+constexpr double SHARE_OF_ROWS = 0.9;
+/// How much more of a hand's gradients point aslant to the one side than to the other: a hand that slants a little
+/// shows 0.07 to 0.11; lines of type, seen as the page's own print is, mostly less than 0.06, even shaken aslant.
+constexpr double LEAN_OF_A_HAND = 0.06;
+
+/// The inverse of the square root of a symmetric, positive definite matrix, up to its scale.
+cv::Matx22d Whitening(const cv::Matx22d& tensor)
+{
+    const cv::Matx22d root = tensor + cv::Matx22d::eye() * std::sqrt(std::max(cv::determinant(tensor), 0.0));
+    return cv::determinant(root) > 0 ? root.inv() : cv::Matx22d::eye();
+}
+
+} // namespace
+
+Handwriting::Handwriting(const std::vector<const Probe*>& matches, const PageWarp& warp, const FramePyramid& frame)
+    : _warp(warp), _frame(frame), _unblurred(Whitening(StrokesOn(matches)))
+{}
+
+std::set<int> Handwriting::RowsInHand(const std::map<int, std::vector<const Probe*>>& printOnBlank) const
+{
+    std::map<int, double> leans;
+    for (const auto& [row, probes] : printOnBlank)
+        if (probes.size() >= FEWEST_TILES)
+            leans[row] = Lean(probes);
+    for (const double side : {-1., 1.}) {
+        std::set<int> written;
+        for (const auto& [row, lean] : leans)
+            if (side * lean > LEAN_OF_A_HAND)
+                written.insert(row);
+        if (leans.size() >= FEWEST_ROWS && double(written.size()) >= SHARE_OF_ROWS * double(leans.size()))
+            return written;
+    }
+    return {};
+}
+
+double Handwriting::Lean(const std::vector<const Probe*>& row) const
+{
+    const cv::Matx22d strokes = _unblurred * StrokesOn(row) * _unblurred;
+    const double total = strokes(0, 0) + strokes(1, 1);
+    return total > 0 ? 2 * strokes(0, 1) / total : 0;
+}
+
+cv::Matx22d Handwriting::StrokesOn(const std::vector<const Probe*>& probes) const
+{
+    constexpr int side = Tile::SIDE;
+    constexpr float half = (side - 1) / 2.f;
+    const cv::Matx33f fromCorner(1, 0, -half, 0, 1, -half, 0, 0, 1);
+    double across = 0, aslant = 0, down = 0;
+    for (const Probe* probe : probes) {
+        float window[side][side];
+        SamplePatch<uchar>(_frame.grey, _warp.Around(probe->tile->centre) * fromCorner, window);
+        for (int y = 1; y < side - 1; ++y) {
+            for (int x = 1; x < side - 1; ++x) {
+                const double right = window[y][x + 1] - window[y][x - 1], below = window[y + 1][x] - window[y - 1][x];
+                across += right * right, aslant += right * below, down += below * below;
+            }
+        }
+    }
+    return {across, aslant, aslant, down};
+}
+
+} // namespace Vision
