@@ -94,9 +94,11 @@ TEST_F(ScanScreen, LeavingAndComingBackDuringALoadKeepsEveryPageInItsOwnBook)
 
 TEST_F(ScanScreen, BrokenMappingsUnknownMediaAndMissingFilesLeaveTheScreenWorking)
 {
-    PutBook("bio1", {{"p1", 1, {"nirgends"}}, {"p2", 2, {"zelle-audio"}}});
+    PutBook("bio1", {{"p1", 1, {}}, {"p2", 2, {"zelle-audio"}}});
     PutBook("bio2", {{"p1", 3, {"auge-audio"}}});
     PutBook("geo", {{"p1", 4, {"erde-video"}, {"erde-ar"}}});
+    PutMapping("bio1", R"({"triggerTargets": [{"targetIds": ["p1"], "mappedIds": ["nirgends"]},
+                                              {"targetIds": ["p2"], "mappedIds": ["zelle-audio"]}]})");
     PutMapping("bio2", "{ kaputt");
     Platform::WriteFileAtomically(OZEL::IO::IOConfig::GetPublicationImageTargetsMappingPath("geo"), R"({
         "trackingTargets": [{"targetIds": ["p1"], "mappedIds": ["erde-ar"]}],
@@ -104,10 +106,10 @@ TEST_F(ScanScreen, BrokenMappingsUnknownMediaAndMissingFilesLeaveTheScreenWorkin
     Open({"bio1", "bio2", "geo"});
     EXPECT_TRUE(log.Contains("ImageTargetMappings Json could not be deserialized : "));
 
-    for (const int seed : {1, 3}) {
+    for (const auto& [seed, page] : {std::pair{1, "bio1___p1"}, std::pair{3, "bio2___p1"}}) {
         HoldUp(seed);
-        Step(20);
-        EXPECT_FALSE(Sees("MediaList/Content_1")) << seed;
+        WaitUntilFound(page);
+        EXPECT_FALSE(Sees("MediaList/Content_1")) << page;
     }
     HoldUp(4);
     WaitFor("ArVideoSurface");

@@ -145,6 +145,16 @@ void ScanStage::HoldUp(int seed)
     camera->SetPicture(Testing::Photograph({{Testing::PrintedPage(seed), Testing::TiltedCorners()}}));
 }
 
+void ScanStage::WaitUntilFound(const QString& targetId)
+{
+    const auto found = [&] {
+        return std::ranges::any_of(
+            VONK::AR::ARController::Instance()->GetAllTrackableEventHandlers(),
+            [&](const auto* handler) { return handler->TargetID() == targetId && handler->IsFound(); });
+    };
+    EXPECT_TRUE(StepUntil(found)) << "never recognised " << targetId.toStdString();
+}
+
 void ScanStage::PutAway()
 {
     camera->SetPicture(Testing::Photograph({}));

@@ -32,6 +32,8 @@ protected:
     void NavigateTo(const QString& screen);
 
     void HoldUp(int seed);
+    /// Steps until the page is recognised, whatever the screen then shows of it.
+    void WaitUntilFound(const QString& targetId);
     void PutAway();
     QStringList TargetIds() const;
 
