@@ -45,8 +45,8 @@ struct Tile {
 
     using Details = std::array<std::array<float, SIDE>, SIDE>;
 
-    /// Leaves the print unset until the tile is cut: a page has a thousand tiles or more, and a check that fails near
-    /// its seeds cuts few of them.
+    /// Leaves the print unset until the tile is cut: a page has hundreds of tiles, and a check that fails near its
+    /// seeds cuts few of them.
     Tile() {} // NOLINT(modernize-use-equals-default): a defaulted one zeroes the print of every tile.
 
     /// `toFrame` takes offsets from the centre to the frame. Nothing if the tile lies outside it.
