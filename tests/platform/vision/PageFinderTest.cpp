@@ -638,6 +638,26 @@ TEST_F(Recognition, FindsBothPagesOfAnOpenBookUnlessTheyAreKnownDisabledOrRemove
     EXPECT_THAT(PagesIn(book), ElementsAre(7));
 }
 
+TEST_F(Recognition, SearchesAgainAsBeforeAndNeverWithAPictureThatIsGone)
+{
+    const auto cornersIn = [&](const QImage& picture) {
+        std::vector<std::pair<PageId, QPolygonF>> found;
+        for (const Sighting& sighting : finder.Search(Frame(picture)))
+            found.emplace_back(sighting.Page(), sighting.Corners());
+        return found;
+    };
+    const QImage seven = View(PrintedPage(7)), other = View(PrintedPage(13));
+    const auto first = cornersIn(seven);
+    ASSERT_THAT(first, ElementsAre(Pair(7, _)));
+    EXPECT_EQ(cornersIn(seven), first);
+
+    // A book updated under an open search: its page leaves, and another takes its place.
+    finder.Remove(7);
+    finder.Add(40, LearnedPage::FromPicture(PrintedPage(13)));
+    EXPECT_THAT(PagesIn(seven), IsEmpty());
+    EXPECT_THAT(PagesIn(other), ElementsAre(40));
+}
+
 TEST_F(Recognition, PicturesOfOddShapesAreHarmless)
 {
     for (const QSize size : {QSize(0, 0), {1, 1}, {64, 64}, {5000, 3}, {70, 9000}, {30000, 64}}) {
