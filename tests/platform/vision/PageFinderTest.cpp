@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QtMath>
 
 #include <random>
 #include <span>
@@ -474,6 +475,120 @@ TEST_F(WrittenOn, AWorkbookPageWhoseRuledAnswerLinesAreFilled)
     };
     ExpectFoundWhenWrittenOn(Painted(Task(), ruled), QRect(70, 362, 580, 560), 40);
     ExpectFullerPageRefused(Painted(PrintedPage(15), ruled));
+}
+
+/// Lines of made-up words in `font` over `area`, `pitch` apart, turned by `degrees` about the area's centre.
+std::function<void(QPainter&)> TypeOver(QRect area, int pitch, bool italic = false, double degrees = 0)
+{
+    return [=](QPainter& painter) {
+        std::minstd_rand random(area.top() + pitch + 7);
+        const auto below = [&](int limit) { return int(random() / 7 % limit); };
+        QFont font("Inter");
+        font.setPixelSize(15);
+        font.setItalic(italic);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(area.center());
+        painter.rotate(degrees);
+        painter.translate(-area.center());
+        for (int y = area.top() + pitch; y < area.bottom(); y += pitch) {
+            QString line;
+            for (const int length = 40 + below(20); line.size() < length;)
+                line += below(5) ? QChar("enisratdhulcgmobwfkzBDSG"[below(24)]) : QChar(' ');
+            painter.drawText(area.left(), y, line);
+        }
+        painter.resetTransform();
+    };
+}
+
+/// A picture of many short strokes that mostly run one way, as rain, grass or a hatched drawing do.
+std::function<void(QPainter&)> Hatched(QRect area, double degrees)
+{
+    return [=](QPainter& painter) {
+        std::minstd_rand random(11);
+        const auto below = [&](int limit) { return int(random() / 7 % limit); };
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillRect(area, QColor(230, 240, 250));
+        painter.setClipRect(area);
+        for (int stroke = 0; stroke < 900; ++stroke) {
+            const QPointF start(area.left() + below(area.width()), area.top() + below(area.height()));
+            const double length = 8 + below(40), angle = qDegreesToRadians(degrees + below(10) - 5.0);
+            painter.setPen(QPen(QColor::fromHsv(below(360), 160, 40 + below(150)), 1 + below(3)));
+            painter.drawLine(start, start + length * QPointF(std::cos(angle), std::sin(angle)));
+        }
+        painter.setClipping(false);
+    };
+}
+
+// Whitened by the picture's gradients, which lean, upright type below it leans as much the other way.
+TEST_F(WrittenOn, APageBelowAPictureOfSlantedStrokesIsNotTakenForOneWithTypeThere)
+{
+    const QImage bare = Painted(Task(), Hatched(QRect(60, 100, 580, 220), 40));
+    finder.Add(25, LearnedPage::FromPicture(bare));
+    ExpectFullerPageRefused(Painted(bare, TypeOver(QRect(60, 340, 600, 600), 22)));
+}
+
+TEST_F(WrittenOn, AWorkbookPageIsFoundHoweverItIsHeldAndTheFullerOneOfAnotherBookIsToo)
+{
+    const QImage written = Painted(Task(), Handwriting(QColor(20, 30, 120), QRect(70, 360, 580, 560), 36));
+    const QImage fuller = Painted(Task(), TypeOver(QRect(60, 340, 600, 600), 22));
+    finder.Add(25, LearnedPage::FromPicture(Task()));
+    const std::tuple<const char*, QImage> views[] = {
+        {"steep", Photograph({{written, {{190, 420}, {540, 420}, {710, 900}, {10, 900}}}})},
+        {"close", Photograph({{written, {{-150, -200}, {1050, -180}, {1030, 1500}, {-170, 1480}}}})},
+        {"its lower part out of view", Photograph({{written, {{150, 290}, {600, 330}, {640, 1510}, {80, 1480}}}})},
+        {"under a hand", Painted(View(written),
+                                 [](QPainter& painter) {
+                                     painter.setPen(QPen(QColor(170, 120, 95), 170, Qt::SolidLine, Qt::RoundCap));
+                                     painter.drawLine(450, 800, 700, 1280);
+                                 })},
+    };
+    for (const auto& [name, picture] : views)
+        EXPECT_THAT(PagesIn(WithSensorNoise(picture, 3)), ElementsAre(25)) << name;
+
+    // Another book of the series prints the same task with its answer below; both are loaded.
+    finder.Add(26, LearnedPage::FromPicture(fuller));
+    for (const Conditions seen : SEEN) {
+        SCOPED_TRACE(testing::Message() << "shaken by " << seen.shake << ", exposed " << seen.exposure);
+        EXPECT_THAT(PagesSeen(written, seen), ElementsAre(25));
+        EXPECT_THAT(PagesSeen(fuller, seen), ElementsAre(26));
+    }
+}
+
+// Still found in none of these: the blur of a small page takes away the gradients that lean; a shadow over the
+// writing, or a curl, leaves too few rows of it that lean alike.
+TEST_F(WrittenOn, DISABLED_AWorkbookPageIsFoundSmallCurledOrInAShadow)
+{
+    finder.Add(25, LearnedPage::FromPicture(Task()));
+    const QImage written = Painted(Task(), Handwriting(QColor(20, 30, 120), QRect(70, 360, 580, 560), 36));
+    const std::tuple<const char*, QImage> views[] = {
+        {"small", Photograph({{written, {{250, 450}, {480, 470}, {470, 790}, {230, 780}}}})},
+        {"curled", CurledPhotograph(written)},
+        {"in a shadow",
+         Painted(View(written),
+                 [](QPainter& painter) { painter.fillRect(QRect(0, 640, 720, 640), QColor(0, 0, 0, 110)); })},
+    };
+    for (const auto& [name, picture] : views)
+        EXPECT_THAT(PagesIn(WithSensorNoise(picture, 3)), ElementsAre(25)) << name;
+}
+
+// Still taken for it: print on the fuller page's bare part that leans as a hand does, over six lines or more. Italic
+// type leans by 0.08 to 0.15 there, as the tests' hand does (0.10 to 0.19), and a box of type turned by 8 degrees
+// (0.06 to 0.18) where the view is shaken; a hatched drawing leans by 0.6 to 0.8.
+TEST_F(WrittenOn, DISABLED_AWorkbookPageIsNotTakenForAFullerOneWhosePrintLeans)
+{
+    finder.Add(25, LearnedPage::FromPicture(Task()));
+    const std::tuple<const char*, std::function<void(QPainter&)>> fuller[] = {
+        {"italic type", TypeOver(QRect(60, 340, 600, 600), 22, true)},
+        {"a box of type turned by 8 degrees", TypeOver(QRect(90, 380, 520, 520), 22, false, 8)},
+        {"a box of type turned by -8 degrees", TypeOver(QRect(90, 380, 520, 520), 22, false, -8)},
+        {"a hatched drawing", Hatched(QRect(60, 360, 580, 560), 60)},
+    };
+    for (const auto& [name, print] : fuller) {
+        SCOPED_TRACE(name);
+        ExpectFullerPageRefused(Painted(Task(), print));
+    }
 }
 
 TEST_F(Recognition, FindsAPageThatRecursWithSmallChangesWhenAPupilHasWrittenOnIt)
