@@ -534,18 +534,29 @@ TEST_F(WrittenOn, AWorkbookPageIsFoundHoweverItIsHeldAndTheFullerOneOfAnotherBoo
     const QImage written = Painted(Task(), Handwriting(QColor(20, 30, 120), QRect(70, 360, 580, 560), 36));
     const QImage fuller = Painted(Task(), TypeOver(QRect(60, 340, 600, 600), 22));
     finder.Add(25, LearnedPage::FromPicture(Task()));
-    const std::tuple<const char*, QImage> views[] = {
-        {"steep", Photograph({{written, {{190, 420}, {540, 420}, {710, 900}, {10, 900}}}})},
-        {"close", Photograph({{written, {{-150, -200}, {1050, -180}, {1030, 1500}, {-170, 1480}}}})},
-        {"its lower part out of view", Photograph({{written, {{150, 290}, {600, 330}, {640, 1510}, {80, 1480}}}})},
-        {"under a hand", Painted(View(written),
-                                 [](QPainter& painter) {
-                                     painter.setPen(QPen(QColor(170, 120, 95), 170, Qt::SolidLine, Qt::RoundCap));
-                                     painter.drawLine(450, 800, 700, 1280);
-                                 })},
+    const auto held = [](QList<QPointF> corners) {
+        return [=](const QImage& page) { return Photograph({{page, corners}}); };
     };
-    for (const auto& [name, picture] : views)
-        EXPECT_THAT(PagesIn(WithSensorNoise(picture, 3)), ElementsAre(25)) << name;
+    const std::tuple<const char*, std::function<QImage(const QImage&)>> views[] = {
+        {"steep", held({{190, 420}, {540, 420}, {710, 900}, {10, 900}})},
+        {"close", held({{-150, -200}, {1050, -180}, {1030, 1500}, {-170, 1480}})},
+        {"its lower part out of view", held({{150, 290}, {600, 330}, {640, 1510}, {80, 1480}})},
+        {"upside down", held({{620, 1000}, {100, 1020}, {90, 280}, {600, 250}})},
+        {"under a hand",
+         [this](const QImage& page) {
+             return Painted(View(page), [](QPainter& painter) {
+                 painter.setPen(QPen(QColor(170, 120, 95), 170, Qt::SolidLine, Qt::RoundCap));
+                 painter.drawLine(450, 800, 700, 1280);
+             });
+         }},
+    };
+    for (const auto& [name, seen] : views) {
+        SCOPED_TRACE(name);
+        EXPECT_THAT(PagesIn(WithSensorNoise(seen(written), 3)), ElementsAre(25));
+        // Nor does the type of a page that shares the task pass for a hand, in a clear or a bright and shaken view.
+        for (const auto& picture : {seen(PrintedPage(15)), Exposed(Shaken(seen(PrintedPage(15)), 9), 1.3)})
+            EXPECT_THAT(PagesIn(WithSensorNoise(picture, 3)), IsEmpty());
+    }
 
     // Another book of the series prints the same task with its answer below; both are loaded.
     finder.Add(26, LearnedPage::FromPicture(fuller));
