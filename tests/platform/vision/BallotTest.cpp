@@ -95,3 +95,32 @@ TEST_F(Votes, PagesThatCannotBeSeededLeaveTheirPlaces)
     ASSERT_EQ(candidates.size(), 1);
     EXPECT_EQ(candidates.front().page, PAGE);
 }
+
+// Seen at nearly 60 degrees, a page is magnified half as much across its lines as along them: neighbouring votes then
+// disagree on where each other should be, and only agree on how the page is turned. An affine map that foreshortens
+// the page so must take all of them to their places; votes as scattered as chance matches are not joined.
+TEST_F(Votes, SeedASteeplyTiltedPageFromVotesThatTurnItAlike)
+{
+    constexpr float magnification = 2, turn = 0.4f;
+    const cv::Matx22f toFrame = magnification
+                                * cv::Matx22f(std::cos(turn), -std::sin(turn), std::sin(turn), std::cos(turn))
+                                * cv::Matx22f(1, 0, 0, 0.55f);
+    const cv::Point2f spread[] = {{100, 100}, {170, 210}, {240, 110}, {130, 270}, {260, 230}, {200, 300}};
+    const std::tuple<const char*, float, bool> cases[] = {
+        {"foreshortened", 0, true},
+        {"scattered", 30, false},
+    };
+    for (const auto& [name, scatter, seeded] : cases) {
+        SCOPED_TRACE(name);
+        std::vector<Feature> seen;
+        for (int i = 0; const cv::Point2f& onPage : spread) {
+            const cv::Point2f offset = scatter * cv::Point2f(std::cos(2.4f * float(i)), std::sin(2.4f * float(i)));
+            seen.push_back(SeenAt(onPage, toFrame * onPage + cv::Point2f(200, 100) + offset, magnification, turn));
+            ++i;
+        }
+        Ballot ballot;
+        ballot.Count(index, seen, [](int) { return true; });
+        const auto candidates = ballot.Leaders(3);
+        EXPECT_EQ(std::ranges::count(candidates, PAGE, &Candidate::page), int(seeded));
+    }
+}

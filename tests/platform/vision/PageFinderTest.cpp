@@ -319,6 +319,57 @@ TEST_F(Recognition, TellsAPageFromItsNearTwinsAndFindsNoneWhereNeitherIsInView)
     }
 }
 
+/// A reference page: the upper rows of a table, and below a gap a paragraph that begins with `lead`.
+QImage TableAndParagraph(const QString& lead)
+{
+    QImage page = Table({});
+    QPainter painter(&page);
+    painter.fillRect(QRect(0, 480, 700, 510), Qt::white);
+    QFont font("Inter");
+    font.setPixelSize(15);
+    painter.setFont(font);
+    const QString words =
+        lead
+        + " Das Modell liest eine Tabelle aus der Datei, deren Name angegeben ist, mit x "
+          "Spalten und y Zeilen. Jedes Paar aus x und y ergibt einen Wert am Ausgang. Zwischen den "
+          "Punkten wird linear gerechnet, damit die Ableitungen stetig bleiben. Die Werte der Tabelle "
+          "werden mit dem Versatz und der Verstaerkung umgerechnet. Der Parameter order bestimmt, wie "
+          "die Ableitungen berechnet werden. Die Adressen in x und y muessen monoton steigen, und der "
+          "Punkt null muss in der Tabelle stehen, weil die Rechnung dort beginnt.";
+    painter.drawText(QRect(60, 560, 580, 400), Qt::TextWordWrap, words);
+    return page;
+}
+
+TEST_F(Recognition, TellsAPageFromOneThatSharesItsTableButNotItsParagraph)
+{
+    // The paragraph lies away from the table, so that no tile of it lies beside a match. On the other page its first
+    // word is another, and every line breaks elsewhere.
+    finder.Add(26, LearnedPage::FromPicture(TableAndParagraph("Beschreibung:")));
+    EXPECT_THAT(PagesIn(WithSensorNoise(View(TableAndParagraph("Beschreibung:")), 2)), ElementsAre(26));
+    EXPECT_THAT(PagesIn(WithSensorNoise(View(TableAndParagraph("Kurz:")), 2)), IsEmpty());
+}
+
+TEST_F(Recognition, TellsATableFromOneThatLacksSomeOfItsValuesInABrightFrame)
+{
+    // Around four rows whose values are gone, only every other row is printed: the print beside the bare paper is
+    // sparser than the learned page's, but as dark. Where the paper clips white, the values are still not there.
+    const QImage lacking = Painted(Table({}), [](QPainter& painter) {
+        for (int row = 8; row < 16; ++row) {
+            const int y = 80 + 20 * row;
+            if (row % 2)
+                painter.fillRect(QRect(0, y - 15, 700, 20), Qt::white);
+            else if (row >= 10 && row < 14)
+                painter.fillRect(QRect(240, y - 15, 460, 20), Qt::white);
+        }
+    });
+    finder.Add(27, LearnedPage::FromPicture(Table({})));
+    for (const double exposure : {1.0, 1.25, 1.5}) {
+        SCOPED_TRACE(exposure);
+        EXPECT_THAT(PagesIn(WithSensorNoise(Exposed(View(lacking), exposure), 2)), IsEmpty());
+        EXPECT_THAT(PagesIn(WithSensorNoise(Exposed(View(Table({})), exposure), 2)), ElementsAre(27));
+    }
+}
+
 TEST_F(Recognition, TellsAPageBlankBelowFromAFullerOneWithTheSameTop)
 {
     // The end of a chapter: print in the top third only, then bare paper, on which a pupil may write.

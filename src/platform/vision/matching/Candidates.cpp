@@ -1,5 +1,7 @@
 #include "platform/vision/matching/Candidates.h"
 
+#include "platform/vision/matching/TurnedAlike.h"
+
 #include <opencv2/calib3d.hpp>
 
 #include <complex>
@@ -14,6 +16,7 @@ constexpr size_t VOTES_PER_PAGE = 250;
 constexpr size_t FEWEST_SEEDS = 3;
 constexpr size_t MOST_SEED_GROUPS = 8;
 constexpr float SEED_GROUP_RADIUS = 90;
+constexpr size_t MOST_ALIKE_TRIED = 32;
 /// Seen at half its size or less, a page's neighbourhood reaches twice as far on it.
 constexpr float SMALLEST_REACHING_SCALE = 0.5f;
 
@@ -150,9 +153,37 @@ std::vector<Anchors> SeedGroups(const std::vector<Vote>& votes)
     return groups;
 }
 
+/// A page seen steeply gets votes that agree only in how it is turned. Where enough of them do, it takes the place of
+/// a weaker leader; the likeliest are looked at first, and only a few, since most pages have no such group.
+void AddTurnedAlike(std::vector<Candidate>& leaders, std::unordered_map<int, std::vector<Vote>>& votes, size_t limit)
+{
+    const auto least = [&] { return leaders.size() < limit ? 0.f : leaders.back().votes; };
+    std::vector<std::pair<float, int>> hopefuls;
+    for (const auto& [page, votesForPage] : votes) {
+        const float most = MostAlikeStrength(votesForPage, least());
+        if (most > least() && std::ranges::count(leaders, page, &Candidate::page) == 0)
+            hopefuls.emplace_back(most, page);
+    }
+    std::ranges::sort(hopefuls, std::greater());
+    if (hopefuls.size() > MOST_ALIKE_TRIED)
+        hopefuls.resize(MOST_ALIKE_TRIED);
+    for (const auto& [most, page] : hopefuls) {
+        if (most <= least())
+            break;
+        std::optional group = TurnedAlike(votes[page]);
+        if (!group || group->strength <= least())
+            continue;
+        const auto weaker =
+            std::ranges::find_if(leaders, [&](const Candidate& c) { return c.votes < group->strength; });
+        leaders.insert(weaker, {page, group->strength, {std::move(group->seeds)}});
+        if (leaders.size() > limit)
+            leaders.pop_back();
+    }
+}
+
 } // namespace
 
-std::vector<Candidate> Ballot::Leaders(size_t limit) const
+std::vector<Candidate> Ballot::Leaders(size_t limit, bool steep) const
 {
     auto votes = _votes;
     std::vector<Candidate> candidates;
@@ -169,6 +200,8 @@ std::vector<Candidate> Ballot::Leaders(size_t limit) const
         if (!candidate.seeds.empty())
             leaders.push_back(std::move(candidate));
     }
+    if (steep)
+        AddTurnedAlike(leaders, votes, limit);
     return leaders;
 }
 

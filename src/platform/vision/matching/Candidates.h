@@ -29,8 +29,9 @@ class Ballot {
 public:
     void Count(const FeatureIndex& index, const std::vector<Feature>& features, const FeatureIndex::PageFilter& accept);
 
-    /// Up to `limit` pages that the votes so far favour, the likeliest first.
-    std::vector<Candidate> Leaders(size_t limit) const;
+    /// Up to `limit` pages that the votes so far favour, the likeliest first. `steep` lets pages held so steeply that
+    /// their votes agree only in how they turn them take the places of weaker ones.
+    std::vector<Candidate> Leaders(size_t limit, bool steep = true) const;
 
 private:
     std::unordered_map<int, std::vector<Vote>> _votes;

@@ -15,11 +15,15 @@ namespace {
 constexpr float MOST_FORESHORTENING = 6;
 constexpr float STEEP_CURL = 0.2f;
 constexpr float OVEREXPOSED = Tile::Look::BLACK_LEVEL + 242;
-constexpr float FADED = 0.75f;
+constexpr float FADED = 0.5f;
 /// Blur and curl lower the likeness of the page's own print; they do not take it away.
 constexpr float UNRELATED_LIKENESS = 0.15f;
 /// A line of text across a column or more: a pupil's note rarely spans this many tiles.
 constexpr int FEWEST_TILES_OF_A_LINE = 5;
+/// Where the warp misses a curl or a fold, the page's own print is seen out of place a few tiles at a time, those
+/// farthest from the matches; a block of this many tiles of other print, none of which matches, is a paragraph that
+/// the page does not have.
+constexpr size_t FEWEST_TILES_OF_A_PARAGRAPH = 16;
 
 /// How the page's print comes out in this frame, going by some of the matching tiles.
 struct Appearance {
@@ -30,6 +34,8 @@ struct Appearance {
     float likeness;
     /// The paper's own brightness, relative to the page's picture.
     float paper;
+    /// How deep the darkest print is, relative to the page's picture.
+    float ink;
 };
 
 template <typename Measure>
@@ -48,7 +54,8 @@ Appearance AppearanceOf(const std::vector<const Probe*>& matches)
             Median(matches, [](auto& printed, auto& seen) { return seen.look.contrast / printed.contrast; }),
             Median(matches, [](auto&, auto& seen) { return seen.look.contrast; }),
             Median(matches, [](auto&, auto& seen) { return seen.likeness; }),
-            Median(matches, [](auto& printed, auto& seen) { return seen.look.paper / printed.paper; })};
+            Median(matches, [](auto& printed, auto& seen) { return seen.look.paper / printed.paper; }),
+            Median(matches, [](auto& printed, auto& seen) { return seen.look.ink / std::max(printed.ink, 1e-3f); })};
 }
 
 std::vector<const Probe*> Beside(const Probe& probe, const std::vector<const Probe*>& matches)
@@ -66,11 +73,13 @@ bool IsCovered(const Probe& probe, const Appearance& page, const std::vector<con
 {
     const Tile::Look &printed = probe.tile->look, &seen = probe.seen->look;
     const float brightness = seen.brightness / printed.brightness, paper = seen.paper / printed.paper;
-    // Glare fades the print around what it washes out. A frame that is merely bright turns the paper white and leaves
-    // the print beside as strong as anywhere on the page: where print is gone there, it is not on this page.
+    // Glare lifts the print around what it washes out to less than half the depth it has elsewhere. A frame that is
+    // merely bright turns the paper white and lifts the print a little where the light is stronger, but it does not
+    // erase it: where print is gone beside print that is as deep as that, it is not on this page. Print beside that is
+    // only sparser than the page's, as where another page has a line less, keeps its depth.
     const bool washedOut = seen.brightness > OVEREXPOSED && probe.tile->distinct
                            && seen.contrast < 0.5f * page.gain * printed.contrast
-                           && (beside.empty() || AppearanceOf(beside).gain < FADED * page.gain);
+                           && (beside.empty() || AppearanceOf(beside).ink < FADED * page.ink);
     // A shadow or a hand changes how light the paper is beside the print; print that is not there leaves it as it is.
     return washedOut || seen.unevenness > printed.unevenness + 0.12f || brightness < 0.75f * page.brightness
            || (!beside.empty() && std::abs(paper / AppearanceOf(beside).paper - 1) > 0.1f);
@@ -138,6 +147,37 @@ std::set<int> RowsOfText(const std::vector<PrintOnBlank>& printOnBlank)
             rows.insert({row, row + 1, row + 2});
     }
     return rows;
+}
+
+/// For each tile, the number of tiles in the block of neighbours, side by side or corner to corner, that it lies in.
+std::vector<size_t> BlockSizes(const std::vector<const Probe*>& tiles)
+{
+    const auto cell = [](const Probe* probe) {
+        return std::pair(int(probe->tile->centre.x / Tile::SIDE), int(probe->tile->centre.y / Tile::SIDE));
+    };
+    std::map<std::pair<int, int>, size_t> at;
+    for (size_t index = 0; index < tiles.size(); ++index)
+        at[cell(tiles[index])] = index;
+    std::vector<size_t> block(tiles.size(), 0);
+    for (size_t first = 0; first < tiles.size(); ++first) {
+        if (block[first] > 0)
+            continue;
+        std::vector<size_t> members{first};
+        block[first] = 1;
+        for (size_t next = 0; next < members.size(); ++next) {
+            const auto [x, y] = cell(tiles[members[next]]);
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const auto neighbour = at.find({x + dx, y + dy});
+                    if (neighbour != at.end() && block[neighbour->second] == 0)
+                        block[neighbour->second] = 1, members.push_back(neighbour->second);
+                }
+            }
+        }
+        for (const size_t member : members)
+            block[member] = members.size();
+    }
+    return block;
 }
 
 std::set<int> RowsOf(const std::vector<PrintOnBlank>& printOnBlank)
@@ -208,7 +248,7 @@ Evidence Evidence::Weigh(const std::vector<Probe>& probes, const PageWarp& warp,
                       .edgesOffSheet = EdgesOffSheet(probes, page.brightness, warp, frame),
                       .foreshortening = Foreshortening(
                           Outline(probes, warp, [](const Probe& probe) { return probe.seen.has_value(); }))};
-    std::vector<const Probe*> bare, differing;
+    std::vector<const Probe*> bare, differing, otherPrint;
     std::vector<PrintOnBlank> printOnBlank;
     for (const Probe& probe : probes) {
         if (!probe.seen)
@@ -226,6 +266,8 @@ Evidence Evidence::Weigh(const std::vector<Probe>& probes, const PageWarp& warp,
             evidence.covered += !probe.Matches();
         else if (!probe.tile->distinct)
             printOnBlank.push_back({&probe, explained});
+        else if (!explained && !probe.Matches() && !ownPrintIsThere && contrast >= 0.5f * expected)
+            otherPrint.push_back(&probe); // Print as strong as the page's, not blurred or covered.
         else if (!explained)
             evidence.unexplained += !probe.Matches();
         else if (probe.Matches())
@@ -237,6 +279,8 @@ Evidence Evidence::Weigh(const std::vector<Probe>& probes, const PageWarp& warp,
         else
             differing.push_back(&probe);
     }
+    for (const size_t block : BlockSizes(otherPrint))
+        ++(block >= FEWEST_TILES_OF_A_PARAGRAPH ? evidence.otherText : evidence.unexplained);
 
     std::optional<Hand> hand;
     const auto handOver = [&]() -> const Hand& { return hand ? *hand : hand.emplace(matches, probes, warp, frame); };
@@ -282,8 +326,8 @@ Evidence Evidence::Weigh(const std::vector<Probe>& probes, const PageWarp& warp,
 float Evidence::Score() const
 {
     // Bare, well-lit paper where print should be is the one thing that neither blur nor curl nor a pupil can cause.
-    return matching - 10.f * missing - 3.f * (different + strayText) - 2.5f * poor - 1.f * added - 0.4f * unexplained
-           - 0.1f * covered;
+    return matching - 10.f * missing - 3.f * (different + strayText + otherText) - 2.5f * poor - 1.f * added
+           - 0.4f * unexplained - 0.1f * covered;
 }
 
 bool Evidence::LeavesNoDoubt() const
@@ -302,7 +346,7 @@ bool Evidence::ProvesPage() const
 
 bool Evidence::SupportsPage() const
 {
-    return matching >= 5 && matching >= 0.7f * (missing + different) + 0.4f * unexplained + 0.1f * covered;
+    return matching >= 5 && matching >= 0.7f * (missing + different + otherText) + 0.4f * unexplained + 0.1f * covered;
 }
 
 } // namespace Vision

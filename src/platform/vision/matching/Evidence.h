@@ -39,6 +39,9 @@ struct Evidence {
 
     /// Other print, away from any match or in a steep curl.
     int unexplained = 0;
+    /// Other print away from any match that fills a block of many tiles, each as strong as the page's: another page's
+    /// paragraph.
+    int otherText = 0;
     int covered = 0;
 
     /// Edges of the page beyond which the sheet has already ended: along nearly all of the edge, where the page's

@@ -52,19 +52,24 @@ Tile::Look LookOf(const int16_t* pixels, int stride, float detailVariance)
 {
     constexpr int part = SIDE / 4;
     int sum = 0, papers = 0, darkest = 255, lightest = 0;
+    int16_t deepest = 255;
     for (int top = 0; top < SIDE; top += part) {
         int16_t columns[SIDE] = {};
-        for (int y = top; y < top + part; ++y)
-            for (int x = 0; x < SIDE; ++x)
-                sum += pixels[y * stride + x], columns[x] = std::max(columns[x], pixels[y * stride + x]);
+        for (int y = top; y < top + part; ++y) {
+            for (int x = 0; x < SIDE; ++x) {
+                const int16_t pixel = pixels[y * stride + x];
+                sum += pixel, columns[x] = std::max(columns[x], pixel), deepest = std::min(deepest, pixel);
+            }
+        }
         for (int left = 0; left < SIDE; left += part) {
             const int paper = *std::max_element(columns + left, columns + left + part);
             darkest = std::min(darkest, paper), lightest = std::max(lightest, paper), papers += paper;
         }
     }
     const float brightness = float(sum) / AREA + Tile::Look::BLACK_LEVEL;
+    const float paper = float(papers) * part * part / AREA;
     return {brightness, std::sqrt(detailVariance) / brightness, float(lightest - darkest) / brightness,
-            float(papers) * part * part / AREA + Tile::Look::BLACK_LEVEL};
+            paper + Tile::Look::BLACK_LEVEL, std::max(paper - float(deepest), 0.f) / brightness};
 }
 
 template <int Slack>

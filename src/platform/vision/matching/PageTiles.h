@@ -25,6 +25,9 @@ struct Tile {
         float unevenness = 0;
         /// How light the paper between the print is: the lightest spots of its parts, on average.
         float paper = 0;
+        /// How far below the paper the darkest print reaches, relative to the brightness. Print that is merely
+        /// sparser than the page's keeps it; glare lifts it.
+        float ink = 0;
     };
 
     /// What was seen where the tile was expected.

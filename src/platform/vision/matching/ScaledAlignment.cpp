@@ -39,7 +39,11 @@ std::optional<Alignment> AlignPicture(PagePicture& page, std::shared_ptr<const F
     if (!fine || fine->evidence.ProvesPage())
         return fine;
     std::optional coarse = AlignCoarsely(page, std::move(frame), seeds);
-    if ((coarse && coarse->evidence.ProvesPage()) || WeighedScore(coarse) > WeighedScore(fine))
+    if (coarse && coarse->evidence.ProvesPage())
+        return coarse;
+    // Where the fine tiles see another page's paragraph, coarse ones that prove nothing blur it away, and with it how
+    // much of the paper this page does match: as a rival, it is the fine alignment that tells a fragment.
+    if (WeighedScore(coarse) > WeighedScore(fine) && fine->evidence.otherText == 0)
         return coarse;
     return fine;
 }

@@ -17,12 +17,15 @@ struct Round {
     size_t candidates;
     /// Checked as well where none of the first is proven.
     size_t further = 0;
+    /// Whether pages seen steeply are looked for.
+    bool steep = false;
 };
 
 /// The strongest blobs vote first. With them, most pages in view are beyond doubt among the first few candidates; the
 /// rest of the blobs are needed only for pages that are small, blurred or mostly hidden, and for frames without one.
-/// Such a page gets few votes, and may rank behind pages that merely share more of the frame's chance matches.
-constexpr std::array ROUNDS{Round{600, 3}, Round{1500, 6, 3}};
+/// Such a page gets few votes, and may rank behind pages that merely share more of the frame's chance matches. So does
+/// a page seen steeply: the strongest blobs seldom find its own, and looking for it costs time.
+constexpr std::array ROUNDS{Round{600, 3}, Round{1500, 6, 3, true}};
 
 /// Two alignments of the same picture differ by less than this.
 constexpr float SAME_SCORE = 0.5f;
@@ -130,9 +133,9 @@ std::vector<Sighting> PageFinder::Search(const Frame& frame, const std::vector<S
     CheckedPages checked;
     std::vector<Sighting> winners;
     size_t described = 0;
-    for (const auto [blobs, candidates, further] : ROUNDS) {
+    for (const auto [blobs, candidates, further, steep] : ROUNDS) {
         ballot.Count(*_index, FeaturesOutside(known, frame, space, std::exchange(described, blobs), blobs), wanted);
-        const std::vector leaders = ballot.Leaders(candidates + further);
+        const std::vector leaders = ballot.Leaders(candidates + further, steep);
         const auto first = leaders.begin() + std::ptrdiff_t(std::min(candidates, leaders.size()));
         winners = Winners(Check({leaders.begin(), first}, frame, checked));
         if (winners.empty() && first != leaders.end())

@@ -99,7 +99,7 @@ bool Sighting::IsCertain() const
 bool Sighting::IsContradicted() const
 {
     const Evidence& evidence = _alignment->evidence;
-    return evidence.missing + evidence.different + evidence.poor > 0;
+    return evidence.missing + evidence.different + evidence.otherText + evidence.poor > 0;
 }
 
 std::optional<Sighting> Sighting::FollowInto(const Frame& frame) const
