@@ -653,6 +653,51 @@ TEST_F(WrittenOn, DISABLED_AWorkbookPageIsNotTakenForAFullerOneWhosePrintLeans)
     }
 }
 
+/// A page in view with another sheet, not learned, laid over part of it at `corners`.
+QImage UnderASheet(PageId page, const QImage& sheet, const QPolygonF& corners)
+{
+    return WithSensorNoise(Photograph({{PrintedPage(page), TiltedCorners()}, {sheet, corners}}), 3);
+}
+
+TEST_F(Recognition, FindsAPageWithAnExerciseBookOverItsLowerThird)
+{
+    // The book's print runs on over the page's margins, as another page's paragraph on the same sheet would not.
+    for (const PageId page : {3, 5, 9}) {
+        const QPolygonF over({{40, 790}, {700, 740}, {760, 1400}, {100, 1450}});
+        EXPECT_THAT(PagesIn(UnderASheet(page, PrintedPage(100), over)), ElementsAre(page)) << page;
+    }
+}
+
+// Still refused: so much of the page's print is hidden that what is left is too little beside the print of the
+// sheet over it, which counts as unexplained.
+TEST_F(Recognition, DISABLED_FindsAPageWithASheetOverMoreOfIt)
+{
+    const std::tuple<const char*, QImage, QPolygonF, PageId> views[] = {
+        {"an exercise book over its lower 40 %",
+         PrintedPage(100),
+         {{40, 720}, {700, 670}, {760, 1400}, {100, 1450}},
+         3},
+        {"an exercise book over its lower 40 %",
+         PrintedPage(100),
+         {{40, 720}, {700, 670}, {760, 1400}, {100, 1450}},
+         5},
+        {"an exercise book over its right third",
+         PrintedPage(100),
+         {{470, 200}, {1100, 250}, {1050, 1250}, {420, 1200}},
+         3},
+        {"an exercise book over its right third",
+         PrintedPage(100),
+         {{470, 200}, {1100, 250}, {1050, 1250}, {420, 1200}},
+         9},
+        {"a card over its middle",
+         PrintedPage(101).copy(0, 0, 700, 450),
+         {{250, 520}, {520, 560}, {500, 740}, {230, 700}},
+         3},
+    };
+    for (const auto& [name, sheet, corners, page] : views)
+        EXPECT_THAT(PagesIn(UnderASheet(page, sheet, corners)), ElementsAre(page)) << name << ", page " << page;
+}
+
 TEST_F(Recognition, FindsAPageThatRecursWithSmallChangesWhenAPupilHasWrittenOnIt)
 {
     // A new edition's page with one line reworded, both books loaded; and a page printed in two books.

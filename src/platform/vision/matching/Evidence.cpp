@@ -149,35 +149,62 @@ std::set<int> RowsOfText(const std::vector<PrintOnBlank>& printOnBlank)
     return rows;
 }
 
-/// For each tile, the number of tiles in the block of neighbours, side by side or corner to corner, that it lies in.
-std::vector<size_t> BlockSizes(const std::vector<const Probe*>& tiles)
+using Cell = std::pair<int, int>;
+
+Cell CellOf(const Probe& probe)
 {
-    const auto cell = [](const Probe* probe) {
-        return std::pair(int(probe->tile->centre.x / Tile::SIDE), int(probe->tile->centre.y / Tile::SIDE));
-    };
-    std::map<std::pair<int, int>, size_t> at;
-    for (size_t index = 0; index < tiles.size(); ++index)
-        at[cell(tiles[index])] = index;
-    std::vector<size_t> block(tiles.size(), 0);
-    for (size_t first = 0; first < tiles.size(); ++first) {
-        if (block[first] > 0)
-            continue;
-        std::vector<size_t> members{first};
-        block[first] = 1;
+    return {int(probe.tile->centre.x / Tile::SIDE), int(probe.tile->centre.y / Tile::SIDE)};
+}
+
+bool Borders(Cell cell, const std::set<Cell>& cells)
+{
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if ((dx || dy) && cells.contains({cell.first + dx, cell.second + dy}))
+                return true;
+    return false;
+}
+
+/// The blocks of neighbours, side by side or corner to corner, that the tiles make.
+std::vector<std::vector<const Probe*>> Blocks(const std::vector<const Probe*>& tiles)
+{
+    std::map<Cell, const Probe*> at;
+    for (const Probe* tile : tiles)
+        at[CellOf(*tile)] = tile;
+    std::vector<std::vector<const Probe*>> blocks;
+    while (!at.empty()) {
+        std::vector<const Probe*> members{at.begin()->second};
+        at.erase(at.begin());
         for (size_t next = 0; next < members.size(); ++next) {
-            const auto [x, y] = cell(tiles[members[next]]);
+            const auto [x, y] = CellOf(*members[next]);
             for (int dy = -1; dy <= 1; ++dy) {
                 for (int dx = -1; dx <= 1; ++dx) {
-                    const auto neighbour = at.find({x + dx, y + dy});
-                    if (neighbour != at.end() && block[neighbour->second] == 0)
-                        block[neighbour->second] = 1, members.push_back(neighbour->second);
+                    if (const auto neighbour = at.find({x + dx, y + dy}); neighbour != at.end())
+                        members.push_back(neighbour->second), at.erase(neighbour);
                 }
             }
         }
-        for (const size_t member : members)
-            block[member] = members.size();
+        blocks.push_back(std::move(members));
     }
-    return block;
+    return blocks;
+}
+
+/// Another page's paragraph keeps to where that page prints, as the page in view does. A sheet laid over the page,
+/// an exercise book or a card, goes on over the bare paper beside the page's print: where more of the page's bare
+/// tiles beside a block show print than not, the block is such a sheet.
+bool LiesOver(const std::vector<const Probe*>& block, const std::vector<Probe>& probes,
+              const std::vector<PrintOnBlank>& printOnBlank)
+{
+    std::set<Cell> cells, printed;
+    for (const Probe* probe : block)
+        cells.insert(CellOf(*probe));
+    for (const PrintOnBlank& print : printOnBlank)
+        printed.insert(CellOf(*print.probe));
+    int bare = 0, withPrint = 0;
+    for (const Probe& probe : probes)
+        if (probe.seen && !probe.tile->distinct && Borders(CellOf(probe), cells))
+            ++(printed.contains(CellOf(probe)) ? withPrint : bare);
+    return withPrint > bare;
 }
 
 std::set<int> RowsOf(const std::vector<PrintOnBlank>& printOnBlank)
@@ -279,8 +306,10 @@ Evidence Evidence::Weigh(const std::vector<Probe>& probes, const PageWarp& warp,
         else
             differing.push_back(&probe);
     }
-    for (const size_t block : BlockSizes(otherPrint))
-        ++(block >= FEWEST_TILES_OF_A_PARAGRAPH ? evidence.otherText : evidence.unexplained);
+    for (const auto& block : Blocks(otherPrint)) {
+        const bool paragraph = block.size() >= FEWEST_TILES_OF_A_PARAGRAPH && !LiesOver(block, probes, printOnBlank);
+        (paragraph ? evidence.otherText : evidence.unexplained) += int(block.size());
+    }
 
     std::optional<Hand> hand;
     const auto handOver = [&]() -> const Hand& { return hand ? *hand : hand.emplace(matches, probes, warp, frame); };
