@@ -19,8 +19,12 @@ TEST(PageTiles, TilesCutWhenWantedShowTheWholeBlurredPage)
     const PageTiles page(grey);
     const std::vector<Tile>& placed = page.Placed();
     ASSERT_EQ(placed.size(), size_t(619 / Tile::SIDE * (811 / Tile::SIDE)));
-    // A row in the middle first, then the first and the last, whose blur reaches beyond the picture.
-    for (const size_t index : {placed.size() / 2, size_t(0), placed.size() - 1})
+    // Tiles of a row in the middle first, then the first and the last, whose blur reaches beyond the picture, then the
+    // whole of the second row, tile by tile.
+    const size_t columns = 619 / Tile::SIDE;
+    for (const size_t index : {placed.size() / 2, placed.size() / 2 + 2, size_t(0), placed.size() - 1})
+        page.Cut(placed[index]);
+    for (size_t index = columns; index < 2 * columns; ++index)
         page.Cut(placed[index]);
 
     size_t distinct = 0;

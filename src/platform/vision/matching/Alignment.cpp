@@ -58,18 +58,14 @@ bool Try(Probe& probe, const FramePyramid& frame, const cv::Matx23f& expected)
 }
 
 /// Tries the tiles within reach of an anchor, and returns those that matched. A tile that has failed or matches
-/// poorly is tried again when its neighbours have since taught the warp something new.
-std::vector<Probe*> TryTiles(std::vector<Probe>& probes, const PageTiles& page, const FramePyramid& frame,
-                             const PageWarp& warp, float reach)
+/// poorly is tried again when its neighbours have since taught the warp something new. All tiles must be cut.
+std::vector<Probe*> TryTiles(std::vector<Probe>& probes, const FramePyramid& frame, const PageWarp& warp, float reach)
 {
     std::vector<Probe*> matched;
     for (Probe& probe : probes) {
         const bool settled =
             probe.attempts == ATTEMPTS_PER_TILE || (probe.Matches() && probe.seen->likeness > SETTLED_LIKENESS);
-        if (settled || probe.distance > (probe.attempts == 0 ? reach : STEP))
-            continue;
-        page.Cut(*probe.tile);
-        if (!probe.tile->distinct)
+        if (settled || probe.distance > (probe.attempts == 0 ? reach : STEP) || !probe.tile->distinct)
             continue;
         const cv::Matx23f expected = warp.Around(probe.tile->centre);
         if ((probe.attempts == 0 || Difference(expected, probe.expected) > 1) && Try(probe, frame, expected))
@@ -147,13 +143,18 @@ std::optional<Alignment> Align(std::shared_ptr<const PageTiles> page, std::share
         if (!warp || IsOnSheet(*warp, group.front()))
             warp = FitWarp(probes, Sow(probes, *page, *frame, group, sowing));
     }
+    if (!warp)
+        return {};
     for (const Anchor& anchor : AnchorsOf(probes))
         NoteAnchor(probes, anchor.page);
 
+    // Once the seeds have led to a warp, the reach grows until it spans the page, and every tile is wanted: they are
+    // cut at once, which blurs each row of the picture only once.
+    page->CutAll();
     // When no neighbours are left, the reach grows to cross bare paper or a hand.
     const float diagonal = float(std::hypot(page->size.width, page->size.height));
     for (float reach = STEP; warp && reach < diagonal;) {
-        const auto matched = TryTiles(probes, *page, *frame, *warp, reach);
+        const auto matched = TryTiles(probes, *frame, *warp, reach);
         if (!matched.empty())
             warp = FitWarp(probes, matched);
         reach *= 1.5f;
@@ -165,7 +166,6 @@ std::optional<Alignment> Align(std::shared_ptr<const PageTiles> page, std::share
     if (!warp)
         return {};
 
-    page->CutAll();
     for (Probe& probe : probes) {
         if (probe.attempts == 0 && !probe.Matches())
             probe.seen = probe.tile->Compare(*frame, warp->Around(probe.tile->centre), Tile::Search::Close);

@@ -6,6 +6,7 @@
 #include <opencv2/core/hal/intrin.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <array>
 #include <ranges>
 
 namespace Vision {
@@ -91,18 +92,26 @@ bool Cut(const FramePyramid& frame, const cv::Matx23f& toFrame, Window<Slack>& w
     return true;
 }
 
-/// The sum of the products of the tile's pixels with those of the window from (left, top) on. Row after row is added
-/// up in vector lanes, which sum only once at the end.
-template <int Slack>
-int Product(const Tile& tile, const Window<Slack>& window, int top, int left)
+/// The sums of the products of the tile's pixels with those of the window from (left + i, top) on, for `Shifts`
+/// neighbouring lefts. Row after row is added up in vector lanes, which sum only once at the end; each of the tile's
+/// vectors is loaded once for all shifts.
+template <int Slack, int Shifts>
+std::array<int, Shifts> Products(const Tile& tile, const Window<Slack>& window, int top, int left)
 {
-    cv::v_int32x4 sum = cv::v_setzero_s32();
+    std::array<cv::v_int32x4, Shifts> sums;
+    sums.fill(cv::v_setzero_s32());
     for (int y = 0; y < SIDE; ++y) {
         const int16_t *printed = tile.pixels[y], *seen = &window[top + y][left];
-        for (int x = 0; x < SIDE; x += cv::v_int16x8::nlanes)
-            sum += cv::v_dotprod(cv::v_load(printed + x), cv::v_load(seen + x));
+        for (int x = 0; x < SIDE; x += cv::v_int16x8::nlanes) {
+            const cv::v_int16x8 pixels = cv::v_load(printed + x);
+            for (int shift = 0; shift < Shifts; ++shift)
+                sums[shift] += cv::v_dotprod(pixels, cv::v_load(seen + x + shift));
+        }
     }
-    return cv::v_reduce_sum(sum);
+    std::array<int, Shifts> products;
+    for (int shift = 0; shift < Shifts; ++shift)
+        products[shift] = cv::v_reduce_sum(sums[shift]);
+    return products;
 }
 
 /// Proportional to the normalised correlation of the tile with the window, at each shift.
@@ -121,16 +130,24 @@ auto Correlate(const Tile& tile, const Window<Slack>& window)
     }
 
     cv::Matx<float, 2 * Slack + 1, 2 * Slack + 1> scores;
+    const auto score = [&](int top, int left, int product) {
+        const auto box = [&](const auto& table) -> double {
+            return table[top + SIDE][left + SIDE] - table[top][left + SIDE] - table[top + SIDE][left]
+                   + table[top][left];
+        };
+        const double sum = box(sums);
+        scores(top, left) = float((product - tile.mean * sum) / std::sqrt(box(squares) - sum * sum / AREA + 1));
+    };
+    // Four shifts at once leave enough vector registers for their sums.
+    constexpr int shifts = 4, grouped = scores.cols / shifts * shifts;
     for (int top = 0; top < scores.rows; ++top) {
-        for (int left = 0; left < scores.cols; ++left) {
-            const auto box = [&](const auto& table) -> double {
-                return table[top + SIDE][left + SIDE] - table[top][left + SIDE] - table[top + SIDE][left]
-                       + table[top][left];
-            };
-            const double sum = box(sums);
-            scores(top, left) = float((Product<Slack>(tile, window, top, left) - tile.mean * sum)
-                                      / std::sqrt(box(squares) - sum * sum / AREA + 1));
+        for (int left = 0; left < grouped; left += shifts) {
+            const auto products = Products<Slack, shifts>(tile, window, top, left);
+            for (int shift = 0; shift < shifts; ++shift)
+                score(top, left + shift, products[shift]);
         }
+        for (int left = grouped; left < scores.cols; ++left)
+            score(top, left, Products<Slack, 1>(tile, window, top, left)[0]);
     }
     return scores;
 }
@@ -206,9 +223,12 @@ PageTiles::PageTiles(cv::Mat grey, float scale) : size(grey.size()), scale(scale
 {
     const cv::Point first(size.width % SIDE / 2, size.height % SIDE / 2);
     _columns = size_t((size.width - first.x) / SIDE);
-    _cutRows.assign(size_t((size.height - first.y) / SIDE), false);
-    _uncutRows = _cutRows.size();
-    _tiles.resize(_columns * _cutRows.size());
+    const size_t rows = size_t((size.height - first.y) / SIDE);
+    _bands.resize(rows);
+    _uncutInRow.assign(rows, _columns);
+    _tiles.resize(_columns * rows);
+    _cut.assign(_tiles.size(), false);
+    _uncut = _tiles.size();
     for (size_t index = 0; index < _tiles.size(); ++index) {
         const cv::Point corner = first + SIDE * cv::Point(int(index % _columns), int(index / _columns));
         _tiles[index].centre = cv::Point2f(corner) + cv::Point2f(SIDE - 1, SIDE - 1) / 2;
@@ -217,41 +237,57 @@ PageTiles::PageTiles(cv::Mat grey, float scale) : size(grey.size()), scale(scale
 
 void PageTiles::Cut(const Tile& tile) const
 {
-    if (const size_t row = size_t(&tile - _tiles.data()) / _columns; !_cutRows[row])
-        CutRows(row, row + 1);
+    const size_t index = size_t(&tile - _tiles.data()), row = index / _columns;
+    if (_cut[index])
+        return;
+    Band& band = _bands[row];
+    if (band.soft.empty())
+        band = Blurred({0, int(row), int(_columns), 1});
+    CutTile(index, band);
 }
 
 const std::vector<Tile>& PageTiles::CutAll() const
 {
-    if (_uncutRows > 0) {
-        const auto first = std::ranges::find(_cutRows, false),
-                   last = std::ranges::find(_cutRows | std::views::reverse, false).base();
-        CutRows(size_t(first - _cutRows.begin()), size_t(last - _cutRows.begin()));
+    if (_uncut > 0) {
+        const auto isUncut = [](size_t uncut) { return uncut > 0; };
+        const auto first = std::ranges::find_if(_uncutInRow, isUncut),
+                   last = std::ranges::find_if(_uncutInRow | std::views::reverse, isUncut).base();
+        const int top = int(first - _uncutInRow.begin()), bottom = int(last - _uncutInRow.begin());
+        const Band band = Blurred({0, top, int(_columns), bottom - top});
+        for (size_t index = 0; index < _tiles.size(); ++index) {
+            if (!_cut[index])
+                CutTile(index, band);
+        }
     }
     return _tiles;
 }
 
-// The rows are blurred with a margin of the picture around them: the blur reaches three times its softness, 4 pixels.
-// The band is copied out first: blurring a part of a picture in place takes the library another way, which rounds some
+// The tiles are blurred with a margin of the picture around them: the blur reaches three times its softness, 4 pixels.
+// The part is copied out first: blurring a part of a picture in place takes the library another way, which rounds some
 // pixels otherwise.
-void PageTiles::CutRows(size_t first, size_t end) const
+PageTiles::Band PageTiles::Blurred(const cv::Rect& tiles) const
 {
     constexpr int margin = 8;
-    const int top = size.height % SIDE / 2 + int(first) * SIDE, bottom = top + int(end - first) * SIDE;
-    const cv::Range band(std::max(top - margin, 0), std::min(bottom + margin, size.height));
-    cv::Mat1b soft;
-    cv::GaussianBlur(_picture.rowRange(band).clone(), soft, {}, Tile::SOFTNESS);
-    for (size_t row = first; row < end; ++row) {
-        if (_cutRows[row])
-            continue;
-        _cutRows[row] = true;
-        const int y = top - band.start + int(row - first) * SIDE;
-        for (size_t column = 0; column < _columns; ++column)
-            MakeTile(soft, {size.width % SIDE / 2 + int(column) * SIDE, y}, _tiles[row * _columns + column]);
-        --_uncutRows;
-    }
-    if (_uncutRows == 0)
-        _picture.release();
+    const cv::Point first(size.width % SIDE / 2, size.height % SIDE / 2);
+    const cv::Rect pixels(first + tiles.tl() * SIDE, tiles.size() * SIDE);
+    const cv::Rect around =
+        (pixels + cv::Size(2 * margin, 2 * margin) - cv::Point(margin, margin)) & cv::Rect({}, size);
+    Band band{.corner = around.tl()};
+    cv::GaussianBlur(_picture(around).clone(), band.soft, {}, Tile::SOFTNESS);
+    return band;
+}
+
+void PageTiles::CutTile(size_t index, const Band& band) const
+{
+    const size_t row = index / _columns;
+    const cv::Point corner(size.width % SIDE / 2 + int(index % _columns) * SIDE,
+                           size.height % SIDE / 2 + int(row) * SIDE);
+    MakeTile(band.soft, corner - band.corner, _tiles[index]);
+    _cut[index] = true;
+    if (--_uncutInRow[row] == 0)
+        _bands[row] = {};
+    if (--_uncut == 0)
+        _picture.release(), _bands.clear();
 }
 
 } // namespace Vision

@@ -57,8 +57,8 @@ struct Tile {
 };
 
 /// A page cut into tiles. Where the page is somewhere else in the frame, its alignment fails after a few tiles near
-/// the seeds, so a row of tiles is cut from the picture only when one of them is first wanted. Cutting is not for two
-/// threads at once: an alignment that is handed on has had all of them cut.
+/// the seeds, so a tile is cut from the picture only when it is first wanted. Cutting is not for two threads at once:
+/// an alignment that is handed on has had all of them cut.
 class PageTiles {
 public:
     /// `scale` is the size of `grey` relative to the page's picture as it was learned.
@@ -69,7 +69,7 @@ public:
 
     /// Every tile where it lies on the page; only those cut show the print.
     const std::vector<Tile>& Placed() const { return _tiles; }
-    /// Cuts the tile, with the rest of its row, unless that is done.
+    /// Cuts the tile unless that is done. The rest of its row is blurred with it and cut as its tiles are wanted.
     void Cut(const Tile& tile) const;
     const std::vector<Tile>& CutAll() const;
 
@@ -77,13 +77,24 @@ public:
     float scale;
 
 private:
-    /// Cuts the rows from `first` up to `end` that are not cut yet.
-    void CutRows(size_t first, size_t end) const;
+    /// A part of the picture, blurred, from `corner` on.
+    struct Band {
+        cv::Mat1b soft;
+        cv::Point corner;
+    };
+
+    /// The part of the picture under the tiles, in columns and rows of tiles, blurred with as much of the picture
+    /// around it as the blur reaches.
+    Band Blurred(const cv::Rect& tiles) const;
+    void CutTile(size_t index, const Band& band) const;
 
     mutable cv::Mat _picture;
     size_t _columns = 0;
-    mutable std::vector<bool> _cutRows;
-    mutable size_t _uncutRows = 0;
+    /// Of a row whose tiles are being cut one by one, until the last of them is.
+    mutable std::vector<Band> _bands;
+    mutable std::vector<size_t> _uncutInRow;
+    mutable std::vector<bool> _cut;
+    mutable size_t _uncut = 0;
     mutable std::vector<Tile> _tiles;
 };
 

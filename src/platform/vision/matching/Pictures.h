@@ -4,6 +4,9 @@
 
 #include <opencv2/core.hpp>
 
+#include <bit>
+#include <cstring>
+
 namespace Vision {
 
 /// An 8-bit grey copy. Transparent parts count as white paper.
@@ -33,9 +36,22 @@ void SamplePatch(const cv::Mat& picture, const cv::Matx23f& toPicture, Value (&p
             across[i] = x - float(int(x));
             down[i] = y - float(int(y));
         }
-        for (int i = 0; i < int(SIDE); ++i) {
-            const Pixel* at = pixels + offset[i];
-            corner[0][i] = at[0], corner[1][i] = at[1], corner[2][i] = at[stride], corner[3][i] = at[stride + 1];
+        if constexpr (sizeof(Pixel) == 1 && std::endian::native == std::endian::little) {
+            // Two neighbouring bytes come in one load.
+            uint16_t upperPairs[SIDE], lowerPairs[SIDE];
+            for (int i = 0; i < int(SIDE); ++i) {
+                std::memcpy(&upperPairs[i], pixels + offset[i], 2);
+                std::memcpy(&lowerPairs[i], pixels + offset[i] + stride, 2);
+            }
+            for (int i = 0; i < int(SIDE); ++i) {
+                corner[0][i] = Pixel(upperPairs[i] & 0xff), corner[1][i] = Pixel(upperPairs[i] >> 8);
+                corner[2][i] = Pixel(lowerPairs[i] & 0xff), corner[3][i] = Pixel(lowerPairs[i] >> 8);
+            }
+        } else {
+            for (int i = 0; i < int(SIDE); ++i) {
+                const Pixel* at = pixels + offset[i];
+                corner[0][i] = at[0], corner[1][i] = at[1], corner[2][i] = at[stride], corner[3][i] = at[stride + 1];
+            }
         }
         for (int i = 0; i < int(SIDE); ++i) {
             const float upper = corner[0][i] + across[i] * (corner[1][i] - corner[0][i]);
