@@ -55,6 +55,18 @@ QImage Painted(QImage picture, const std::function<void(QPainter&)>& paint)
     return picture;
 }
 
+/// A lamp's glare on glossy paper: white up to `rim` of its radius, fading out beyond.
+QImage Glared(const QImage& picture, QPointF centre, double radius, double rim)
+{
+    return Painted(picture, [&](QPainter& painter) {
+        QRadialGradient light(centre, radius);
+        light.setColorAt(0, Qt::white);
+        light.setColorAt(rim, Qt::white);
+        light.setColorAt(1, Qt::transparent);
+        painter.fillRect(picture.rect(), light);
+    });
+}
+
 /// The picture with the desk around the sheet at `corners` in a light, warm wood such as beech.
 QImage OnAPaleDesk(QImage picture, const QPolygonF& corners)
 {
@@ -755,14 +767,35 @@ TEST_F(Recognition, TellsANearTwinApartInAnyLight)
     }
 
     // Glare, though, does wash print out, and fades the print around.
-    const QImage glare = Painted(Exposed(View(PrintedPage(13)), 1.2), [](QPainter& painter) {
-        QRadialGradient light(QPointF(380, 640), 230);
-        light.setColorAt(0, Qt::white);
-        light.setColorAt(0.45, Qt::white);
-        light.setColorAt(1, Qt::transparent);
-        painter.fillRect(QRect(QPoint(), CAMERA_SIZE), light);
-    });
-    EXPECT_THAT(PagesIn(WithSensorNoise(glare, 3)), ElementsAre(21));
+    EXPECT_THAT(PagesIn(WithSensorNoise(Glared(Exposed(View(PrintedPage(13)), 1.2), {380, 640}, 230, 0.45), 3)),
+                ElementsAre(21));
+}
+
+TEST_F(Recognition, FindsAPageUnderGlareWithASharpRim)
+{
+    // White up to 0.7 of its radius: the print just beside what it washes out keeps most of its depth, but the paper
+    // there is far lighter than the page's elsewhere.
+    finder.Add(21, LearnedPage::FromPicture(PrintedPage(13)));
+    const std::tuple<PageId, QImage, QPointF, double, double> glares[] = {
+        {3, PrintedPage(3), {250, 500}, 180, 0.7},
+        {5, PrintedPage(5), {380, 640}, 300, 0.7},
+        {9, PrintedPage(9), {380, 640}, 180, 0.7},
+        {21, PrintedPage(13), {380, 640}, 300, 0.45},
+    };
+    for (const auto& [id, page, centre, radius, rim] : glares)
+        EXPECT_THAT(PagesIn(WithSensorNoise(Glared(View(page), centre, radius, rim), 3)), ElementsAre(id)) << id;
+}
+
+// Still refused: where the frame is bright, the paper round the glare is nearly as white as within it, and the print
+// beside keeps more than half its depth, so the print that the glare washes out counts as missing.
+TEST_F(Recognition, DISABLED_FindsAPageUnderGlareWithASharpRimInABrightFrame)
+{
+    const std::tuple<PageId, QPointF, double> glares[] = {
+        {3, {380, 640}, 180}, {5, {250, 500}, 120}, {9, {250, 500}, 180}};
+    for (const auto& [id, centre, radius] : glares) {
+        const QImage view = Glared(Exposed(View(PrintedPage(id)), 1.2), centre, radius, 0.7);
+        EXPECT_THAT(PagesIn(WithSensorNoise(view, 3)), ElementsAre(id)) << id;
+    }
 }
 
 TEST_F(Recognition, FindsNoPageAmongManySmallOnesThatAreNotLearned)

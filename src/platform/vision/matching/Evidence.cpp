@@ -16,6 +16,8 @@ constexpr float MOST_FORESHORTENING = 6;
 constexpr float STEEP_CURL = 0.2f;
 constexpr float OVEREXPOSED = Tile::Look::BLACK_LEVEL + 242;
 constexpr float FADED = 0.5f;
+/// Paper lit this much more than the page's elsewhere is in a light that the rest of the page is not in.
+constexpr float GLARE = 1.1f;
 /// Blur and curl lower the likeness of the page's own print; they do not take it away.
 constexpr float UNRELATED_LIKENESS = 0.15f;
 /// A line of text across a column or more: a pupil's note rarely spans this many tiles.
@@ -76,10 +78,12 @@ bool IsCovered(const Probe& probe, const Appearance& page, const std::vector<con
     // Glare lifts the print around what it washes out to less than half the depth it has elsewhere. A frame that is
     // merely bright turns the paper white and lifts the print a little where the light is stronger, but it does not
     // erase it: where print is gone beside print that is as deep as that, it is not on this page. Print beside that is
-    // only sparser than the page's, as where another page has a line less, keeps its depth.
+    // only sparser than the page's, as where another page has a line less, keeps its depth. Glare with a sharp rim
+    // lifts little beside it, but where the paper elsewhere is not white, its own paper is far lighter than the page's.
+    const bool glare = paper > GLARE * page.paper;
     const bool washedOut = seen.brightness > OVEREXPOSED && probe.tile->distinct
                            && seen.contrast < 0.5f * page.gain * printed.contrast
-                           && (beside.empty() || AppearanceOf(beside).ink < FADED * page.ink);
+                           && (beside.empty() || glare || AppearanceOf(beside).ink < FADED * page.ink);
     // A shadow or a hand changes how light the paper is beside the print; print that is not there leaves it as it is.
     return washedOut || seen.unevenness > printed.unevenness + 0.12f || brightness < 0.75f * page.brightness
            || (!beside.empty() && std::abs(paper / AppearanceOf(beside).paper - 1) > 0.1f);
