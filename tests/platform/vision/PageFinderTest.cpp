@@ -647,9 +647,16 @@ TEST_F(WrittenOn, DISABLED_AWorkbookPageIsFoundSmallCurledOrInAShadow)
         EXPECT_THAT(PagesIn(WithSensorNoise(picture, 3)), ElementsAre(25)) << name;
 }
 
+// A hatched drawing leans by 0.6 to 0.8, far more than a pupil's loops.
+TEST_F(WrittenOn, AWorkbookPageIsNotTakenForAFullerOneWithAHatchedDrawingThere)
+{
+    finder.Add(25, LearnedPage::FromPicture(Task()));
+    ExpectFullerPageRefused(Painted(Task(), Hatched(QRect(60, 360, 580, 560), 60)));
+}
+
 // Still taken for it: print on the fuller page's bare part that leans as a hand does, over six lines or more. Italic
 // type leans by 0.08 to 0.15 there, as the tests' hand does (0.10 to 0.19), and a box of type turned by 8 degrees
-// (0.06 to 0.18) where the view is shaken; a hatched drawing leans by 0.6 to 0.8.
+// (0.06 to 0.18) where the view is shaken.
 TEST_F(WrittenOn, DISABLED_AWorkbookPageIsNotTakenForAFullerOneWhosePrintLeans)
 {
     finder.Add(25, LearnedPage::FromPicture(Task()));
@@ -657,7 +664,6 @@ TEST_F(WrittenOn, DISABLED_AWorkbookPageIsNotTakenForAFullerOneWhosePrintLeans)
         {"italic type", TypeOver(QRect(60, 340, 600, 600), 22, true)},
         {"a box of type turned by 8 degrees", TypeOver(QRect(90, 380, 520, 520), 22, false, 8)},
         {"a box of type turned by -8 degrees", TypeOver(QRect(90, 380, 520, 520), 22, false, -8)},
-        {"a hatched drawing", Hatched(QRect(60, 360, 580, 560), 60)},
     };
     for (const auto& [name, print] : fuller) {
         SCOPED_TRACE(name);

@@ -16,6 +16,9 @@ constexpr double SHARE_OF_ROWS = 0.9;
 /// How much more of a hand's gradients point aslant to the one side than to the other: a hand that slants a little
 /// shows 0.07 to 0.11; lines of type, seen as the page's own print is, mostly less than 0.06, even shaken aslant.
 constexpr double LEAN_OF_A_HAND = 0.06;
+/// Joined loops lean by 0.2 at most, however a phone shakes; a hatched drawing, its strokes all one way, by 0.6 or
+/// more.
+constexpr double MOST_LEAN_OF_A_HAND = 0.4;
 /// The page's own print is whitened to lean neither way, and whatever it leans by, lines of type seen with it come to
 /// lean by about as much the other way. Type leans by 0.01 to 0.02; a picture of strokes that mostly run one way (rain,
 /// grass, a hatched drawing) by up to 0.7, which would make every line of type below it pass for a hand.
@@ -73,7 +76,7 @@ std::set<int> Handwriting::RowsInHand(const std::map<int, std::vector<const Prob
     for (const double side : {-1., 1.}) {
         std::set<int> written;
         for (const auto& [row, lean] : leans)
-            if (side * lean > LEAN_OF_A_HAND)
+            if (side * lean > LEAN_OF_A_HAND && side * lean < MOST_LEAN_OF_A_HAND)
                 written.insert(row);
         if (leans.size() >= FEWEST_ROWS && double(written.size()) >= SHARE_OF_ROWS * double(leans.size()))
             return written;
