@@ -2,6 +2,7 @@
 
 #include "platform/vision/matching/HandCover.h"
 #include "platform/vision/matching/Handwriting.h"
+#include "platform/vision/matching/SheetBeyond.h"
 #include "platform/vision/matching/SheetEdges.h"
 
 #include <functional>
