@@ -124,3 +124,26 @@ TEST_F(Votes, SeedASteeplyTiltedPageFromVotesThatTurnItAlike)
         EXPECT_EQ(std::ranges::count(candidates, PAGE, &Candidate::page), int(seeded));
     }
 }
+
+// One blob of the frame that matches two places of a page, as a letter matches the same letter a line below, is one
+// opinion, not two: four blobs that turn a page alike are too few to seed it, however many places they match.
+TEST_F(Votes, BlobsMatchingTwoPlacesOfAPageCountOnceAmongThoseThatTurnItAlike)
+{
+    constexpr float magnification = 2, sizeRatio = 3, turn = 0.4f;
+    const cv::Matx22f toFrame = magnification
+                                * cv::Matx22f(std::cos(turn), -std::sin(turn), std::sin(turn), std::cos(turn))
+                                * cv::Matx22f(1, 0, 0, 0.55f);
+    const cv::Point2f spread[] = {{100, 100}, {170, 210}, {240, 110}, {130, 270}};
+    for (const bool twice : {false, true}) {
+        SCOPED_TRACE(twice ? "each matching twice" : "each matching once");
+        std::vector<Feature> seen;
+        for (const cv::Point2f& onPage : spread) {
+            seen.push_back(SeenAt(onPage, toFrame * onPage + cv::Point2f(200, 100), sizeRatio, turn));
+            if (twice)
+                index.Add(PAGE, {{onPage + cv::Point2f(0, 9), 4, 0}, seen.back().descriptor});
+        }
+        Ballot ballot;
+        ballot.Count(index, seen, [](int) { return true; });
+        EXPECT_EQ(std::ranges::count(ballot.Leaders(3), PAGE, &Candidate::page), 0);
+    }
+}

@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QtMath>
 
 #include <random>
 #include <span>
@@ -52,6 +53,18 @@ QImage Painted(QImage picture, const std::function<void(QPainter&)>& paint)
     QPainter painter(&picture);
     paint(painter);
     return picture;
+}
+
+/// A lamp's glare on glossy paper: white up to `rim` of its radius, fading out beyond.
+QImage Glared(const QImage& picture, QPointF centre, double radius, double rim)
+{
+    return Painted(picture, [&](QPainter& painter) {
+        QRadialGradient light(centre, radius);
+        light.setColorAt(0, Qt::white);
+        light.setColorAt(rim, Qt::white);
+        light.setColorAt(1, Qt::transparent);
+        painter.fillRect(picture.rect(), light);
+    });
 }
 
 /// The picture with the desk around the sheet at `corners` in a light, warm wood such as beech.
@@ -538,6 +551,182 @@ TEST_F(WrittenOn, AWorkbookPageWhoseRuledAnswerLinesAreFilled)
     ExpectFullerPageRefused(Painted(PrintedPage(15), ruled));
 }
 
+/// Lines of made-up words in `font` over `area`, `pitch` apart, turned by `degrees` about the area's centre.
+std::function<void(QPainter&)> TypeOver(QRect area, int pitch, bool italic = false, double degrees = 0)
+{
+    return [=](QPainter& painter) {
+        std::minstd_rand random(area.top() + pitch + 7);
+        const auto below = [&](int limit) { return int(random() / 7 % limit); };
+        QFont font("Inter");
+        font.setPixelSize(15);
+        font.setItalic(italic);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(area.center());
+        painter.rotate(degrees);
+        painter.translate(-area.center());
+        for (int y = area.top() + pitch; y < area.bottom(); y += pitch) {
+            QString line;
+            for (const int length = 40 + below(20); line.size() < length;)
+                line += below(5) ? QChar("enisratdhulcgmobwfkzBDSG"[below(24)]) : QChar(' ');
+            painter.drawText(area.left(), y, line);
+        }
+        painter.resetTransform();
+    };
+}
+
+/// A picture of many short strokes that mostly run one way, as rain, grass or a hatched drawing do.
+std::function<void(QPainter&)> Hatched(QRect area, double degrees)
+{
+    return [=](QPainter& painter) {
+        std::minstd_rand random(11);
+        const auto below = [&](int limit) { return int(random() / 7 % limit); };
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillRect(area, QColor(230, 240, 250));
+        painter.setClipRect(area);
+        for (int stroke = 0; stroke < 900; ++stroke) {
+            const QPointF start(area.left() + below(area.width()), area.top() + below(area.height()));
+            const double length = 8 + below(40), angle = qDegreesToRadians(degrees + below(10) - 5.0);
+            painter.setPen(QPen(QColor::fromHsv(below(360), 160, 40 + below(150)), 1 + below(3)));
+            painter.drawLine(start, start + length * QPointF(std::cos(angle), std::sin(angle)));
+        }
+        painter.setClipping(false);
+    };
+}
+
+// Whitened by the picture's gradients, which lean, upright type below it leans as much the other way.
+TEST_F(WrittenOn, APageBelowAPictureOfSlantedStrokesIsNotTakenForOneWithTypeThere)
+{
+    const QImage bare = Painted(Task(), Hatched(QRect(60, 100, 580, 220), 40));
+    finder.Add(25, LearnedPage::FromPicture(bare));
+    ExpectFullerPageRefused(Painted(bare, TypeOver(QRect(60, 340, 600, 600), 22)));
+}
+
+TEST_F(WrittenOn, AWorkbookPageIsFoundHoweverItIsHeldAndTheFullerOneOfAnotherBookIsToo)
+{
+    const QImage written = Painted(Task(), Handwriting(QColor(20, 30, 120), QRect(70, 360, 580, 560), 36));
+    const QImage fuller = Painted(Task(), TypeOver(QRect(60, 340, 600, 600), 22));
+    finder.Add(25, LearnedPage::FromPicture(Task()));
+    const auto held = [](QList<QPointF> corners) {
+        return [=](const QImage& page) { return Photograph({{page, corners}}); };
+    };
+    const std::tuple<const char*, std::function<QImage(const QImage&)>> views[] = {
+        {"steep", held({{190, 420}, {540, 420}, {710, 900}, {10, 900}})},
+        {"close", held({{-150, -200}, {1050, -180}, {1030, 1500}, {-170, 1480}})},
+        {"its lower part out of view", held({{150, 290}, {600, 330}, {640, 1510}, {80, 1480}})},
+        {"upside down", held({{620, 1000}, {100, 1020}, {90, 280}, {600, 250}})},
+        {"under a hand",
+         [this](const QImage& page) {
+             return Painted(View(page), [](QPainter& painter) {
+                 painter.setPen(QPen(QColor(170, 120, 95), 170, Qt::SolidLine, Qt::RoundCap));
+                 painter.drawLine(450, 800, 700, 1280);
+             });
+         }},
+    };
+    for (const auto& [name, seen] : views) {
+        SCOPED_TRACE(name);
+        EXPECT_THAT(PagesIn(WithSensorNoise(seen(written), 3)), ElementsAre(25));
+        // Nor does the type of a page that shares the task pass for a hand, in a clear or a bright and shaken view.
+        for (const auto& picture : {seen(PrintedPage(15)), Exposed(Shaken(seen(PrintedPage(15)), 9), 1.3)})
+            EXPECT_THAT(PagesIn(WithSensorNoise(picture, 3)), IsEmpty());
+    }
+
+    // Another book of the series prints the same task with its answer below; both are loaded.
+    finder.Add(26, LearnedPage::FromPicture(fuller));
+    for (const Conditions seen : SEEN) {
+        SCOPED_TRACE(testing::Message() << "shaken by " << seen.shake << ", exposed " << seen.exposure);
+        EXPECT_THAT(PagesSeen(written, seen), ElementsAre(25));
+        EXPECT_THAT(PagesSeen(fuller, seen), ElementsAre(26));
+    }
+}
+
+// Still found in none of these: the blur of a small page takes away the gradients that lean; a shadow over the
+// writing, or a curl, leaves too few rows of it that lean alike.
+TEST_F(WrittenOn, DISABLED_AWorkbookPageIsFoundSmallCurledOrInAShadow)
+{
+    finder.Add(25, LearnedPage::FromPicture(Task()));
+    const QImage written = Painted(Task(), Handwriting(QColor(20, 30, 120), QRect(70, 360, 580, 560), 36));
+    const std::tuple<const char*, QImage> views[] = {
+        {"small", Photograph({{written, {{250, 450}, {480, 470}, {470, 790}, {230, 780}}}})},
+        {"curled", CurledPhotograph(written)},
+        {"in a shadow",
+         Painted(View(written),
+                 [](QPainter& painter) { painter.fillRect(QRect(0, 640, 720, 640), QColor(0, 0, 0, 110)); })},
+    };
+    for (const auto& [name, picture] : views)
+        EXPECT_THAT(PagesIn(WithSensorNoise(picture, 3)), ElementsAre(25)) << name;
+}
+
+// A hatched drawing leans by 0.6 to 0.8, far more than a pupil's loops.
+TEST_F(WrittenOn, AWorkbookPageIsNotTakenForAFullerOneWithAHatchedDrawingThere)
+{
+    finder.Add(25, LearnedPage::FromPicture(Task()));
+    ExpectFullerPageRefused(Painted(Task(), Hatched(QRect(60, 360, 580, 560), 60)));
+}
+
+// Still taken for it: print on the fuller page's bare part that leans as a hand does, over six lines or more. Italic
+// type leans by 0.08 to 0.15 there, as the tests' hand does (0.10 to 0.19), and a box of type turned by 8 degrees
+// (0.06 to 0.18) where the view is shaken.
+TEST_F(WrittenOn, DISABLED_AWorkbookPageIsNotTakenForAFullerOneWhosePrintLeans)
+{
+    finder.Add(25, LearnedPage::FromPicture(Task()));
+    const std::tuple<const char*, std::function<void(QPainter&)>> fuller[] = {
+        {"italic type", TypeOver(QRect(60, 340, 600, 600), 22, true)},
+        {"a box of type turned by 8 degrees", TypeOver(QRect(90, 380, 520, 520), 22, false, 8)},
+        {"a box of type turned by -8 degrees", TypeOver(QRect(90, 380, 520, 520), 22, false, -8)},
+    };
+    for (const auto& [name, print] : fuller) {
+        SCOPED_TRACE(name);
+        ExpectFullerPageRefused(Painted(Task(), print));
+    }
+}
+
+/// A page in view with another sheet, not learned, laid over part of it at `corners`.
+QImage UnderASheet(PageId page, const QImage& sheet, const QPolygonF& corners)
+{
+    return WithSensorNoise(Photograph({{PrintedPage(page), TiltedCorners()}, {sheet, corners}}), 3);
+}
+
+TEST_F(Recognition, FindsAPageWithAnExerciseBookOverItsLowerThird)
+{
+    // The book's print runs on over the page's margins, as another page's paragraph on the same sheet would not.
+    for (const PageId page : {3, 5, 9}) {
+        const QPolygonF over({{40, 790}, {700, 740}, {760, 1400}, {100, 1450}});
+        EXPECT_THAT(PagesIn(UnderASheet(page, PrintedPage(100), over)), ElementsAre(page)) << page;
+    }
+}
+
+// Still refused: so much of the page's print is hidden that what is left is too little beside the print of the
+// sheet over it, which counts as unexplained.
+TEST_F(Recognition, DISABLED_FindsAPageWithASheetOverMoreOfIt)
+{
+    const std::tuple<const char*, QImage, QPolygonF, PageId> views[] = {
+        {"an exercise book over its lower 40 %",
+         PrintedPage(100),
+         {{40, 720}, {700, 670}, {760, 1400}, {100, 1450}},
+         3},
+        {"an exercise book over its lower 40 %",
+         PrintedPage(100),
+         {{40, 720}, {700, 670}, {760, 1400}, {100, 1450}},
+         5},
+        {"an exercise book over its right third",
+         PrintedPage(100),
+         {{470, 200}, {1100, 250}, {1050, 1250}, {420, 1200}},
+         3},
+        {"an exercise book over its right third",
+         PrintedPage(100),
+         {{470, 200}, {1100, 250}, {1050, 1250}, {420, 1200}},
+         9},
+        {"a card over its middle",
+         PrintedPage(101).copy(0, 0, 700, 450),
+         {{250, 520}, {520, 560}, {500, 740}, {230, 700}},
+         3},
+    };
+    for (const auto& [name, sheet, corners, page] : views)
+        EXPECT_THAT(PagesIn(UnderASheet(page, sheet, corners)), ElementsAre(page)) << name << ", page " << page;
+}
+
 TEST_F(Recognition, FindsAPageThatRecursWithSmallChangesWhenAPupilHasWrittenOnIt)
 {
     // A new edition's page with one line reworded, both books loaded; and a page printed in two books.
@@ -595,14 +784,35 @@ TEST_F(Recognition, TellsANearTwinApartInAnyLight)
     }
 
     // Glare, though, does wash print out, and fades the print around.
-    const QImage glare = Painted(Exposed(View(PrintedPage(13)), 1.2), [](QPainter& painter) {
-        QRadialGradient light(QPointF(380, 640), 230);
-        light.setColorAt(0, Qt::white);
-        light.setColorAt(0.45, Qt::white);
-        light.setColorAt(1, Qt::transparent);
-        painter.fillRect(QRect(QPoint(), CAMERA_SIZE), light);
-    });
-    EXPECT_THAT(PagesIn(WithSensorNoise(glare, 3)), ElementsAre(21));
+    EXPECT_THAT(PagesIn(WithSensorNoise(Glared(Exposed(View(PrintedPage(13)), 1.2), {380, 640}, 230, 0.45), 3)),
+                ElementsAre(21));
+}
+
+TEST_F(Recognition, FindsAPageUnderGlareWithASharpRim)
+{
+    // White up to 0.7 of its radius: the print just beside what it washes out keeps most of its depth, but the paper
+    // there is far lighter than the page's elsewhere.
+    finder.Add(21, LearnedPage::FromPicture(PrintedPage(13)));
+    const std::tuple<PageId, QImage, QPointF, double, double> glares[] = {
+        {3, PrintedPage(3), {250, 500}, 180, 0.7},
+        {5, PrintedPage(5), {380, 640}, 300, 0.7},
+        {9, PrintedPage(9), {380, 640}, 180, 0.7},
+        {21, PrintedPage(13), {380, 640}, 300, 0.45},
+    };
+    for (const auto& [id, page, centre, radius, rim] : glares)
+        EXPECT_THAT(PagesIn(WithSensorNoise(Glared(View(page), centre, radius, rim), 3)), ElementsAre(id)) << id;
+}
+
+// Still refused: where the frame is bright, the paper round the glare is nearly as white as within it, and the print
+// beside keeps more than half its depth, so the print that the glare washes out counts as missing.
+TEST_F(Recognition, DISABLED_FindsAPageUnderGlareWithASharpRimInABrightFrame)
+{
+    const std::tuple<PageId, QPointF, double> glares[] = {
+        {3, {380, 640}, 180}, {5, {250, 500}, 120}, {9, {250, 500}, 180}};
+    for (const auto& [id, centre, radius] : glares) {
+        const QImage view = Glared(Exposed(View(PrintedPage(id)), 1.2), centre, radius, 0.7);
+        EXPECT_THAT(PagesIn(WithSensorNoise(view, 3)), ElementsAre(id)) << id;
+    }
 }
 
 TEST_F(Recognition, FindsNoPageAmongManySmallOnesThatAreNotLearned)
@@ -647,6 +857,26 @@ TEST_F(Recognition, FindsBothPagesOfAnOpenBookUnlessTheyAreKnownDisabledOrRemove
     finder.SetEnabled(7, true);
     finder.Remove(8);
     EXPECT_THAT(PagesIn(book), ElementsAre(7));
+}
+
+TEST_F(Recognition, SearchesAgainAsBeforeAndNeverWithAPictureThatIsGone)
+{
+    const auto cornersIn = [&](const QImage& picture) {
+        std::vector<std::pair<PageId, QPolygonF>> found;
+        for (const Sighting& sighting : finder.Search(Frame(picture)))
+            found.emplace_back(sighting.Page(), sighting.Corners());
+        return found;
+    };
+    const QImage seven = View(PrintedPage(7)), other = View(PrintedPage(13));
+    const auto first = cornersIn(seven);
+    ASSERT_THAT(first, ElementsAre(Pair(7, _)));
+    EXPECT_EQ(cornersIn(seven), first);
+
+    // A book updated under an open search: its page leaves, and another takes its place.
+    finder.Remove(7);
+    finder.Add(40, LearnedPage::FromPicture(PrintedPage(13)));
+    EXPECT_THAT(PagesIn(seven), IsEmpty());
+    EXPECT_THAT(PagesIn(other), ElementsAre(40));
 }
 
 TEST_F(Recognition, PicturesOfOddShapesAreHarmless)

@@ -17,6 +17,8 @@ constexpr float MOST_FORESHORTENING = 6;
 constexpr float STEEP_CURL = 0.2f;
 constexpr float OVEREXPOSED = Tile::Look::BLACK_LEVEL + 242;
 constexpr float FADED = 0.5f;
+/// Paper lit this much more than the page's elsewhere is in a light that the rest of the page is not in.
+constexpr float GLARE = 1.1f;
 /// Blur and curl lower the likeness of the page's own print; they do not take it away.
 constexpr float UNRELATED_LIKENESS = 0.15f;
 /// A line of text across a column or more: a pupil's note rarely spans this many tiles.
@@ -77,10 +79,12 @@ bool IsCovered(const Probe& probe, const Appearance& page, const std::vector<con
     // Glare lifts the print around what it washes out to less than half the depth it has elsewhere. A frame that is
     // merely bright turns the paper white and lifts the print a little where the light is stronger, but it does not
     // erase it: where print is gone beside print that is as deep as that, it is not on this page. Print beside that is
-    // only sparser than the page's, as where another page has a line less, keeps its depth.
+    // only sparser than the page's, as where another page has a line less, keeps its depth. Glare with a sharp rim
+    // lifts little beside it, but where the paper elsewhere is not white, its own paper is far lighter than the page's.
+    const bool glare = paper > GLARE * page.paper;
     const bool washedOut = seen.brightness > OVEREXPOSED && probe.tile->distinct
                            && seen.contrast < 0.5f * page.gain * printed.contrast
-                           && (beside.empty() || AppearanceOf(beside).ink < FADED * page.ink);
+                           && (beside.empty() || glare || AppearanceOf(beside).ink < FADED * page.ink);
     // A shadow or a hand changes how light the paper is beside the print; print that is not there leaves it as it is.
     return washedOut || seen.unevenness > printed.unevenness + 0.12f || brightness < 0.75f * page.brightness
            || (!beside.empty() && std::abs(paper / AppearanceOf(beside).paper - 1) > 0.1f);
@@ -150,35 +154,62 @@ std::set<int> RowsOfText(const std::vector<PrintOnBlank>& printOnBlank)
     return rows;
 }
 
-/// For each tile, the number of tiles in the block of neighbours, side by side or corner to corner, that it lies in.
-std::vector<size_t> BlockSizes(const std::vector<const Probe*>& tiles)
+using Cell = std::pair<int, int>;
+
+Cell CellOf(const Probe& probe)
 {
-    const auto cell = [](const Probe* probe) {
-        return std::pair(int(probe->tile->centre.x / Tile::SIDE), int(probe->tile->centre.y / Tile::SIDE));
-    };
-    std::map<std::pair<int, int>, size_t> at;
-    for (size_t index = 0; index < tiles.size(); ++index)
-        at[cell(tiles[index])] = index;
-    std::vector<size_t> block(tiles.size(), 0);
-    for (size_t first = 0; first < tiles.size(); ++first) {
-        if (block[first] > 0)
-            continue;
-        std::vector<size_t> members{first};
-        block[first] = 1;
+    return {int(probe.tile->centre.x / Tile::SIDE), int(probe.tile->centre.y / Tile::SIDE)};
+}
+
+bool Borders(Cell cell, const std::set<Cell>& cells)
+{
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if ((dx || dy) && cells.contains({cell.first + dx, cell.second + dy}))
+                return true;
+    return false;
+}
+
+/// The blocks of neighbours, side by side or corner to corner, that the tiles make.
+std::vector<std::vector<const Probe*>> Blocks(const std::vector<const Probe*>& tiles)
+{
+    std::map<Cell, const Probe*> at;
+    for (const Probe* tile : tiles)
+        at[CellOf(*tile)] = tile;
+    std::vector<std::vector<const Probe*>> blocks;
+    while (!at.empty()) {
+        std::vector<const Probe*> members{at.begin()->second};
+        at.erase(at.begin());
         for (size_t next = 0; next < members.size(); ++next) {
-            const auto [x, y] = cell(tiles[members[next]]);
+            const auto [x, y] = CellOf(*members[next]);
             for (int dy = -1; dy <= 1; ++dy) {
                 for (int dx = -1; dx <= 1; ++dx) {
-                    const auto neighbour = at.find({x + dx, y + dy});
-                    if (neighbour != at.end() && block[neighbour->second] == 0)
-                        block[neighbour->second] = 1, members.push_back(neighbour->second);
+                    if (const auto neighbour = at.find({x + dx, y + dy}); neighbour != at.end())
+                        members.push_back(neighbour->second), at.erase(neighbour);
                 }
             }
         }
-        for (const size_t member : members)
-            block[member] = members.size();
+        blocks.push_back(std::move(members));
     }
-    return block;
+    return blocks;
+}
+
+/// Another page's paragraph keeps to where that page prints, as the page in view does. A sheet laid over the page,
+/// an exercise book or a card, goes on over the bare paper beside the page's print: where more of the page's bare
+/// tiles beside a block show print than not, the block is such a sheet.
+bool LiesOver(const std::vector<const Probe*>& block, const std::vector<Probe>& probes,
+              const std::vector<PrintOnBlank>& printOnBlank)
+{
+    std::set<Cell> cells, printed;
+    for (const Probe* probe : block)
+        cells.insert(CellOf(*probe));
+    for (const PrintOnBlank& print : printOnBlank)
+        printed.insert(CellOf(*print.probe));
+    int bare = 0, withPrint = 0;
+    for (const Probe& probe : probes)
+        if (probe.seen && !probe.tile->distinct && Borders(CellOf(probe), cells))
+            ++(printed.contains(CellOf(probe)) ? withPrint : bare);
+    return withPrint > bare;
 }
 
 std::set<int> RowsOf(const std::vector<PrintOnBlank>& printOnBlank)
@@ -280,8 +311,10 @@ Evidence Evidence::Weigh(const std::vector<Probe>& probes, const PageWarp& warp,
         else
             differing.push_back(&probe);
     }
-    for (const size_t block : BlockSizes(otherPrint))
-        ++(block >= FEWEST_TILES_OF_A_PARAGRAPH ? evidence.otherText : evidence.unexplained);
+    for (const auto& block : Blocks(otherPrint)) {
+        const bool paragraph = block.size() >= FEWEST_TILES_OF_A_PARAGRAPH && !LiesOver(block, probes, printOnBlank);
+        (paragraph ? evidence.otherText : evidence.unexplained) += int(block.size());
+    }
 
     std::optional<Hand> hand;
     const auto handOver = [&]() -> const Hand& { return hand ? *hand : hand.emplace(matches, probes, warp, frame); };

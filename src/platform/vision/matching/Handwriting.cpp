@@ -16,6 +16,13 @@ constexpr double SHARE_OF_ROWS = 0.9;
 /// How much more of a hand's gradients point aslant to the one side than to the other: a hand that slants a little
 /// shows 0.07 to 0.11; lines of type, seen as the page's own print is, mostly less than 0.06, even shaken aslant.
 constexpr double LEAN_OF_A_HAND = 0.06;
+/// Joined loops lean by 0.2 at most, however a phone shakes; a hatched drawing, its strokes all one way, by 0.6 or
+/// more.
+constexpr double MOST_LEAN_OF_A_HAND = 0.4;
+/// The page's own print is whitened to lean neither way, and whatever it leans by, lines of type seen with it come to
+/// lean by about as much the other way. Type leans by 0.01 to 0.02; a picture of strokes that mostly run one way (rain,
+/// grass, a hatched drawing) by up to 0.7, which would make every line of type below it pass for a hand.
+constexpr double UPRIGHT = LEAN_OF_A_HAND / 2;
 
 /// The inverse of the square root of a symmetric, positive definite matrix, up to its scale.
 cv::Matx22d Whitening(const cv::Matx22d& tensor)
@@ -24,14 +31,44 @@ cv::Matx22d Whitening(const cv::Matx22d& tensor)
     return cv::determinant(root) > 0 ? root.inv() : cv::Matx22d::eye();
 }
 
+/// The sums of the products of the gradients' parts across a tile and down it.
+template <typename Pixels>
+cv::Matx22d Gradients(const Pixels& window)
+{
+    constexpr int side = Tile::SIDE;
+    double across = 0, aslant = 0, down = 0;
+    for (int y = 1; y < side - 1; ++y) {
+        for (int x = 1; x < side - 1; ++x) {
+            const double right = double(window[y][x + 1]) - window[y][x - 1];
+            const double below = double(window[y + 1][x]) - window[y - 1][x];
+            across += right * right, aslant += right * below, down += below * below;
+        }
+    }
+    return {across, aslant, aslant, down};
+}
+
+/// How the page's own print leans in its picture, as it was learned, once as much of it points across the page as
+/// down it.
+double LeanAsLearned(const std::vector<const Probe*>& matches)
+{
+    cv::Matx22d strokes = cv::Matx22d::zeros();
+    for (const Probe* probe : matches)
+        strokes += Gradients(probe->tile->pixels);
+    const double spread = std::sqrt(strokes(0, 0) * strokes(1, 1));
+    return spread > 0 ? strokes(0, 1) / spread : 0;
+}
+
 } // namespace
 
 Handwriting::Handwriting(const std::vector<const Probe*>& matches, const PageWarp& warp, const FramePyramid& frame)
-    : _warp(warp), _frame(frame), _unblurred(Whitening(StrokesOn(matches)))
+    : _warp(warp), _frame(frame), _unblurred(Whitening(StrokesOn(matches))),
+      _upright(std::abs(LeanAsLearned(matches)) < UPRIGHT)
 {}
 
 std::set<int> Handwriting::RowsInHand(const std::map<int, std::vector<const Probe*>>& printOnBlank) const
 {
+    if (!_upright)
+        return {};
     std::map<int, double> leans;
     for (const auto& [row, probes] : printOnBlank)
         if (probes.size() >= FEWEST_TILES)
@@ -39,7 +76,7 @@ std::set<int> Handwriting::RowsInHand(const std::map<int, std::vector<const Prob
     for (const double side : {-1., 1.}) {
         std::set<int> written;
         for (const auto& [row, lean] : leans)
-            if (side * lean > LEAN_OF_A_HAND)
+            if (side * lean > LEAN_OF_A_HAND && side * lean < MOST_LEAN_OF_A_HAND)
                 written.insert(row);
         if (leans.size() >= FEWEST_ROWS && double(written.size()) >= SHARE_OF_ROWS * double(leans.size()))
             return written;
@@ -59,18 +96,13 @@ cv::Matx22d Handwriting::StrokesOn(const std::vector<const Probe*>& probes) cons
     constexpr int side = Tile::SIDE;
     constexpr float half = (side - 1) / 2.f;
     const cv::Matx33f fromCorner(1, 0, -half, 0, 1, -half, 0, 0, 1);
-    double across = 0, aslant = 0, down = 0;
+    cv::Matx22d strokes = cv::Matx22d::zeros();
     for (const Probe* probe : probes) {
         float window[side][side];
         SamplePatch<uchar>(_frame.grey, _warp.Around(probe->tile->centre) * fromCorner, window);
-        for (int y = 1; y < side - 1; ++y) {
-            for (int x = 1; x < side - 1; ++x) {
-                const double right = window[y][x + 1] - window[y][x - 1], below = window[y + 1][x] - window[y - 1][x];
-                across += right * right, aslant += right * below, down += below * below;
-            }
-        }
+        strokes += Gradients(window);
     }
-    return {across, aslant, aslant, down};
+    return strokes;
 }
 
 } // namespace Vision

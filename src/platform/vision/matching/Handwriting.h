@@ -32,6 +32,9 @@ private:
     const FramePyramid& _frame;
     /// Makes the page's own print lean neither way, nor point more across the page than down it.
     cv::Matx22d _unblurred;
+    /// Whether the page's own print stands upright, as type does. Where it is a picture whose strokes mostly run one
+    /// way, the blur cannot be told from that, and no hand is told either.
+    bool _upright;
 };
 
 } // namespace Vision

@@ -25,7 +25,7 @@ using Window = int16_t[SIDE + 2 * Slack][SIDE + 2 * Slack];
 
 /// What is left of a tile without the means of its rows and columns. Any two blocks of text share their lines, and any
 /// two tables their rules; only the rest tells pages apart.
-cv::Matx<float, SIDE, SIDE> Details(const int16_t* pixels, int stride)
+Tile::Details DetailsOf(const int16_t* pixels, int stride)
 {
     int rows[SIDE] = {}, columns[SIDE] = {}, total = 0;
     for (int y = 0; y < SIDE; ++y) {
@@ -33,19 +33,19 @@ cv::Matx<float, SIDE, SIDE> Details(const int16_t* pixels, int stride)
             rows[y] += pixels[y * stride + x], columns[x] += pixels[y * stride + x];
         total += rows[y];
     }
-    cv::Matx<float, SIDE, SIDE> details;
+    Tile::Details details;
     for (int y = 0; y < SIDE; ++y)
         for (int x = 0; x < SIDE; ++x)
-            details(y, x) = float(pixels[y * stride + x] * AREA - (rows[y] + columns[x]) * SIDE + total) / AREA;
+            details[y][x] = float(pixels[y * stride + x] * AREA - (rows[y] + columns[x]) * SIDE + total) / AREA;
     return details;
 }
 
-float Covariance(const cv::Matx<float, SIDE, SIDE>& a, const cv::Matx<float, SIDE, SIDE>& b)
+float Covariance(const Tile::Details& a, const Tile::Details& b)
 {
     float sums[SIDE] = {};
     for (int y = 0; y < SIDE; ++y)
         for (int x = 0; x < SIDE; ++x)
-            sums[x] += a(y, x) * b(y, x);
+            sums[x] += a[y][x] * b[y][x];
     return std::accumulate(sums, sums + SIDE, 0.f) / AREA;
 }
 
@@ -167,7 +167,7 @@ void MakeTile(const cv::Mat1b& page, cv::Point corner, Tile& tile)
     for (int y = 0; y < SIDE; ++y)
         std::copy_n(&page(corner.y + y, corner.x), SIDE, tile.pixels[y]);
     tile.mean = double(std::accumulate(tile.pixels[0], tile.pixels[0] + AREA, 0)) / AREA;
-    tile.details = Details(tile.pixels[0], SIDE);
+    tile.details = DetailsOf(tile.pixels[0], SIDE);
     tile.variance = Covariance(tile.details, tile.details);
     tile.look = LookOf(tile.pixels[0], SIDE, tile.variance);
     tile.distinct = std::sqrt(tile.variance) > FAINTEST_PRINT;
@@ -194,7 +194,7 @@ std::optional<Tile::Comparison> CompareWithin(const Tile& tile, const FramePyram
     }
 
     const int16_t* pixels = &window[best.y][best.x];
-    const auto seen = Details(pixels, std::size(window));
+    const auto seen = DetailsOf(pixels, std::size(window));
     const float variance = Covariance(seen, seen);
     // A tile without distinct print is only looked at.
     if constexpr (Slack > 0)

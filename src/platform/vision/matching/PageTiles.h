@@ -2,6 +2,7 @@
 
 #include "platform/vision/matching/FramePyramid.h"
 
+#include <array>
 #include <optional>
 
 namespace Vision {
@@ -42,6 +43,12 @@ struct Tile {
     /// How far from the expected place a tile is looked for. A near search widens to a close one when it must.
     enum class Search { Near, Close, Wide };
 
+    using Details = std::array<std::array<float, SIDE>, SIDE>;
+
+    /// Leaves the print unset until the tile is cut: a page has hundreds of tiles, and a check that fails near its
+    /// seeds cuts few of them.
+    Tile() {} // NOLINT(modernize-use-equals-default): a defaulted one zeroes the print of every tile.
+
     /// `toFrame` takes offsets from the centre to the frame. Nothing if the tile lies outside it.
     std::optional<Comparison> Compare(const FramePyramid& frame, const cv::Matx23f& toFrame, Search search) const;
 
@@ -49,7 +56,7 @@ struct Tile {
     int16_t pixels[SIDE][SIDE];
     double mean = 0;
     /// The pixels without the means of their rows and columns, and their variance.
-    cv::Matx<float, SIDE, SIDE> details;
+    Details details;
     float variance = 0;
     Look look;
     /// Whether it shows enough to be located in both directions. Bare paper and ruled lines do not.

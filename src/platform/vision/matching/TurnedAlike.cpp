@@ -16,6 +16,8 @@ constexpr float ALIKE_SCALE = 2.9f;
 /// In pixels of the page: farther apart, a bulge bends the page too far from any one affine map.
 constexpr float ALIKE_REACH = 250;
 constexpr float SAME_PLACE = 8;
+/// In pixels of the frame: one blob, found at two sizes or matching two places of the page, is one opinion.
+constexpr float SAME_BLOB = 2;
 /// How far from where the map puts it a vote may be, in pixels of the page.
 constexpr float LEEWAY = 4;
 /// A sheet foreshortened more than this is seen at more than 65 degrees.
@@ -56,8 +58,8 @@ float Strength(const std::vector<const Vote*>& group)
     return strength;
 }
 
-/// Each vote with those that turn the page as it does, near it and each at a place of its own: the largest such
-/// group, the leader first.
+/// Each vote with those that turn the page as it does, near it and each at a place of its own, on the page and in the
+/// frame: the largest such group, the leader first.
 std::vector<const Vote*> LargestAlike(const std::vector<Vote>& votes)
 {
     std::vector<float> angles, scales;
@@ -68,10 +70,14 @@ std::vector<const Vote*> LargestAlike(const std::vector<Vote>& votes)
         std::vector<const Vote*> members{&votes[leader]};
         for (size_t i = 0; i < votes.size(); ++i) {
             const float ratio = scales[i] / scales[leader];
-            const cv::Point2f at = votes[i].anchor.page;
-            const auto samePlace = [&](const Vote* member) { return cv::norm(member->anchor.page - at) < SAME_PLACE; };
+            const Anchor& at = votes[i].anchor;
+            const auto samePlace = [&](const Vote* member) {
+                return cv::norm(member->anchor.page - at.page) < SAME_PLACE
+                       || cv::norm(member->anchor.frame - at.frame) < SAME_BLOB;
+            };
             if (AngleBetween(angles[i], angles[leader]) < ALIKE_TURN && ratio < ALIKE_SCALE && ratio * ALIKE_SCALE > 1
-                && cv::norm(at - votes[leader].anchor.page) < ALIKE_REACH && std::ranges::none_of(members, samePlace))
+                && cv::norm(at.page - votes[leader].anchor.page) < ALIKE_REACH
+                && std::ranges::none_of(members, samePlace))
                 members.push_back(&votes[i]);
         }
         if (members.size() > largest.size())

@@ -3,9 +3,9 @@
 #include "platform/vision/matching/Candidates.h"
 #include "platform/vision/matching/FeatureExtraction.h"
 #include "platform/vision/matching/PageModel.h"
-#include "platform/vision/matching/Pictures.h"
 #include "platform/vision/matching/ScaleSpace.h"
 #include "platform/vision/matching/ScaledAlignment.h"
+#include "platform/vision/recognition/DecodedPictures.h"
 
 namespace Vision {
 
@@ -26,6 +26,9 @@ struct Round {
 /// Such a page gets few votes, and may rank behind pages that merely share more of the frame's chance matches. So does
 /// a page seen steeply: the strongest blobs seldom find its own, and looking for it costs time.
 constexpr std::array ROUNDS{Round{600, 3}, Round{1500, 6, 3, true}};
+
+/// About thirty pages' pictures.
+constexpr size_t DECODED_BYTES = 8 << 20;
 
 /// Two alignments of the same picture differ by less than this.
 constexpr float SAME_SCORE = 0.5f;
@@ -84,7 +87,9 @@ struct PageFinder::Checked {
     std::optional<PagePicture> picture;
 };
 
-PageFinder::PageFinder() : _index(std::make_unique<FeatureIndex>()) {}
+PageFinder::PageFinder()
+    : _index(std::make_unique<FeatureIndex>()), _decoded(std::make_unique<DecodedPictures>(DECODED_BYTES))
+{}
 
 PageFinder::~PageFinder() = default;
 
@@ -149,7 +154,7 @@ std::vector<Sighting> PageFinder::Search(const Frame& frame, const std::vector<S
 // A second round of votes mostly names the same pages again. A page is checked again only where the votes now start
 // it from other places, and never once it is proven.
 std::vector<Sighting> PageFinder::Check(const std::vector<Candidate>& candidates, const Frame& frame,
-                                        CheckedPages& checked) const
+                                        CheckedPages& checked)
 {
     std::vector<Sighting> sightings;
     float provenVotes = 0;
@@ -175,10 +180,14 @@ std::vector<Sighting> PageFinder::Check(const std::vector<Candidate>& candidates
 }
 
 std::optional<Sighting> PageFinder::Verify(const Candidate& candidate, const Frame& frame,
-                                           std::optional<PagePicture>& picture) const
+                                           std::optional<PagePicture>& picture)
 {
-    if (!picture)
-        picture.emplace(ToGrey(QImage::fromData(_pages.at(candidate.page).picture, "JPEG")));
+    if (!picture) {
+        cv::Mat grey = _decoded->Grey(_pages.at(candidate.page).picture);
+        if (grey.empty())
+            return {};
+        picture.emplace(std::move(grey));
+    }
     std::optional alignment = AlignPicture(*picture, frame.pyramid, candidate.seeds);
     if (!alignment)
         return {};

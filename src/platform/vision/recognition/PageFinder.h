@@ -8,6 +8,7 @@
 
 namespace Vision {
 
+class DecodedPictures;
 class FeatureIndex;
 class PagePicture;
 struct Candidate;
@@ -40,14 +41,13 @@ private:
     using CheckedPages = std::unordered_map<PageId, Checked>;
 
     void ForgetRemovedPages();
-    std::vector<Sighting> Check(const std::vector<Candidate>& candidates, const Frame& frame,
-                                CheckedPages& checked) const;
-    std::optional<Sighting> Verify(const Candidate& candidate, const Frame& frame,
-                                   std::optional<PagePicture>& picture) const;
+    std::vector<Sighting> Check(const std::vector<Candidate>& candidates, const Frame& frame, CheckedPages& checked);
+    std::optional<Sighting> Verify(const Candidate& candidate, const Frame& frame, std::optional<PagePicture>& picture);
 
     std::unique_ptr<FeatureIndex> _index;
     std::unordered_map<PageId, Page> _pages;
     bool _indexHasRemovedPages = false;
+    std::unique_ptr<DecodedPictures> _decoded;
 };
 
 } // namespace Vision
