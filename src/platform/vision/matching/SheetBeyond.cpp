@@ -9,6 +9,8 @@ namespace Vision {
 
 namespace {
 
+/// Rows of tiles next to an edge.
+constexpr float NEAR_EDGE = 4;
 /// Of the tiles along an edge.
 constexpr float MOSTLY = 0.6f;
 /// Where the page's sheet goes on, its paper is as light past the edge as before it, and as the page's.
@@ -83,6 +85,8 @@ struct Past {
     int printed = 0;
     /// Paper as light as in the edge's own tile.
     int unbroken = 0;
+    /// Of the page's print near the edge, how much is in plain view: a sheet that lies over the page hides it.
+    float inView = 0;
     /// Medians, relative to the page's paper and print.
     float paper = 0;
     float ink = 0;
@@ -93,8 +97,8 @@ struct Past {
     /// Type on the page's own sheet, going on.
     bool IsSheet() const
     {
-        return IsPrinted() && float(unbroken) >= MOSTLY * float(seen) && std::abs(paper - 1) <= UNBROKEN_PAPER
-               && coherence < GRAIN;
+        return IsPrinted() && float(unbroken) >= MOSTLY * float(seen) && inView >= MOSTLY
+               && std::abs(paper - 1) <= UNBROKEN_PAPER && coherence < GRAIN;
     }
 
     /// A desk's grain, as deep as type or somewhat deeper, which lies all round a page.
@@ -121,6 +125,15 @@ Past PastEdge(const std::vector<Probe>& probes, const PageEdge& edge, const Shee
             ++past.printed, coherence.push_back(Coherence(next, frame));
     }
     past.paper = Median(paper), past.ink = Median(ink), past.coherence = Median(coherence);
+    int near = 0, matching = 0;
+    for (const Probe& probe : probes) {
+        // How far inside the edge, in pixels of the page.
+        const float depth = edge.outwards.x != 0 ? edge.outwards.x * (edge.at - probe.tile->centre.x)
+                                                 : edge.outwards.y * (edge.at - probe.tile->centre.y);
+        if (probe.seen && probe.tile->distinct && depth >= 0 && depth <= NEAR_EDGE * float(Tile::SIDE))
+            ++near, matching += probe.Matches();
+    }
+    past.inView = near > 0 ? float(matching) / float(near) : 0;
     return past;
 }
 
