@@ -442,10 +442,10 @@ TEST_F(Recognition, FindsAPageHeldSteeplyCloseToTheLens)
     }
 }
 
-// Still found: page 2 laid over what the two share lies in the plane of the sheet itself, a third of a page along it,
-// its top beyond the picture, where nothing speaks against it. Only the paper and print going on past its lower edge,
-// in plain view, tell that it is not the whole sheet.
-TEST_F(Recognition, DISABLED_IsNotFooledByAPageThatRepeatsTheLowerPartOfAnotherAtItsTop)
+// Page 2 laid over what the two share lies in the plane of the sheet itself, a third of a page along it, its top
+// beyond the picture, where nothing speaks against it. Only the paper and print going on past its lower edge, in plain
+// view, tell that it is not the whole sheet.
+TEST_F(Recognition, IsNotFooledByAPageThatRepeatsTheLowerPartOfAnotherAtItsTop)
 {
     const QImage repeating = Painted(PrintedPage(100), [](QPainter& painter) {
         painter.fillRect(QRect(0, 0, 700, 700), Qt::white);
@@ -454,6 +454,17 @@ TEST_F(Recognition, DISABLED_IsNotFooledByAPageThatRepeatsTheLowerPartOfAnotherA
     // Held so close that the sheet's top edge lies beyond the picture.
     const QPolygonF topOutOfView({{-20, -480}, {740, -500}, {690, 1180}, {30, 1160}});
     EXPECT_THAT(PagesIn(WithSensorNoise(Photograph({{repeating, topOutOfView}}), 3)), IsEmpty());
+}
+
+// A worksheet on a larger printed sheet of the same paper: print goes on past every edge of it, not past one.
+TEST_F(Recognition, FindsAPageLyingOnAnotherPrintedSheet)
+{
+    const QPolygonF under({{-300, -200}, {1000, -420}, {1200, 1500}, {-150, 1700}});
+    for (const double exposure : {0.6, 1.0}) {
+        SCOPED_TRACE(exposure);
+        const QImage view = Photograph({{PrintedPage(301), under}, {PrintedPage(3), TiltedCorners()}});
+        EXPECT_THAT(PagesIn(WithSensorNoise(Exposed(view, exposure), 5)), ElementsAre(3));
+    }
 }
 
 class WrittenOn : public Recognition {

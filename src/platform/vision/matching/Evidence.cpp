@@ -2,6 +2,7 @@
 
 #include "platform/vision/matching/HandCover.h"
 #include "platform/vision/matching/Handwriting.h"
+#include "platform/vision/matching/SheetBeyond.h"
 #include "platform/vision/matching/SheetEdges.h"
 
 #include <functional>
@@ -346,14 +347,24 @@ Evidence Evidence::Weigh(const std::vector<Probe>& probes, const PageWarp& warp,
 
     // Looking for fingers and for a pupil's hand costs time, so it is done only where they decide whether the page is
     // proven.
-    const auto everywhere = [](const Probe&) { return true; };
-    const Evidence asSeen = counted(withPrint({}), [](const Probe&) { return false; });
-    if (asSeen.ProvesPage() || !counted(withPrint(RowsOf(printOnBlank)), everywhere).ProvesPage())
-        return asSeen;
-    const Evidence inHand = withPrint(RowsInHand(printOnBlank, matches, warp, frame));
-    if (!counted(inHand, everywhere).ProvesPage())
-        return asSeen;
-    return counted(inHand, [&](const Probe& probe) { return handOver().HidesDifferent(probe); });
+    const auto weighed = [&] {
+        const auto everywhere = [](const Probe&) { return true; };
+        const Evidence asSeen = counted(withPrint({}), [](const Probe&) { return false; });
+        if (asSeen.ProvesPage() || !counted(withPrint(RowsOf(printOnBlank)), everywhere).ProvesPage())
+            return asSeen;
+        const Evidence inHand = withPrint(RowsInHand(printOnBlank, matches, warp, frame));
+        if (!counted(inHand, everywhere).ProvesPage())
+            return asSeen;
+        return counted(inHand, [&](const Probe& probe) { return handOver().HidesDifferent(probe); });
+    };
+    // Only a page that would be proven is looked past.
+    Evidence judged = weighed();
+    if (judged.ProvesPage()) {
+        const SheetLook sheet{Median(matches, [](auto&, auto& seen) { return seen.look.paper; }),
+                              Median(matches, [](auto&, auto& seen) { return seen.look.ink; })};
+        judged.edgesWithinSheet = EdgesWithinSheet(probes, sheet, warp, frame);
+    }
+    return judged;
 }
 
 float Evidence::Score() const
@@ -372,9 +383,11 @@ bool Evidence::ProvesPage() const
 {
     // A neighbouring page of the same book shares many paragraphs, but not what lies between them. Once a page is
     // known, such tiles are as likely glare or a moving hand, and count only as different.
-    // Nor can a page be proven that the sheet in view does not fit, nor one laid out as no sheet before a camera lies:
-    // that is the plane of a fragment that it shares with another page, fitted where the rest is out of view.
-    return edgesOffSheet == 0 && foreshortening <= MOST_FORESHORTENING && Score() - 3.f * unrelated >= SCORE_OF_PROOF;
+    // Nor can a page be proven that the sheet in view does not fit or goes on past, nor one laid out as no sheet
+    // before a camera lies: that is the plane of a fragment that it shares with another page, fitted where the rest is
+    // out of view.
+    return edgesOffSheet == 0 && edgesWithinSheet == 0 && foreshortening <= MOST_FORESHORTENING
+           && Score() - 3.f * unrelated >= SCORE_OF_PROOF;
 }
 
 bool Evidence::SupportsPage() const

@@ -48,6 +48,9 @@ struct Evidence {
     /// outer tiles should be, the frame is much darker than the page. A hand or a shadow darkens part of an edge; a
     /// page that is laid where another shows the same table some lines further on reaches out onto the desk.
     int edgesOffSheet = 0;
+    /// Edges of the page past which its own sheet goes on, as light as its paper and printed in type as deep as its
+    /// own, while the desk or nothing lies beyond the others: the page is laid over part of a larger one.
+    int edgesWithinSheet = 0;
     /// How many times longer than the opposite one an edge of the page's part in view is, as the plane that fits it
     /// best lays it out.
     float foreshortening = 1;

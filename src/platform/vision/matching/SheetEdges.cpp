@@ -1,6 +1,7 @@
 #include "platform/vision/matching/SheetEdges.h"
 
 #include "platform/vision/matching/FramePyramid.h"
+#include "platform/vision/matching/PageEdges.h"
 
 namespace Vision {
 
@@ -10,36 +11,14 @@ namespace {
 constexpr float OFF_SHEET_BRIGHTNESS = 0.6f;
 /// Beyond an edge of the page, nearly as bright as the paper inside it.
 constexpr float PAPER_BRIGHTNESS = 0.85f;
-constexpr int FEWEST_EDGE_TILES = 4;
 constexpr float NEARLY_ALL = 0.75f;
-
-struct Edge {
-    cv::Point2f outwards;
-    /// Of the tiles' centres along this edge, the coordinate they share.
-    float at;
-
-    bool Holds(const Probe& probe) const
-    {
-        return probe.seen && (outwards.x != 0 ? probe.tile->centre.x : probe.tile->centre.y) == at;
-    }
-};
-
-std::array<Edge, 4> EdgesOf(const std::vector<Probe>& probes)
-{
-    const auto x = [](const Probe& probe) { return probe.tile->centre.x; };
-    const auto y = [](const Probe& probe) { return probe.tile->centre.y; };
-    return {Edge{{-1, 0}, std::ranges::min(probes, {}, x).tile->centre.x},
-            Edge{{1, 0}, std::ranges::max(probes, {}, x).tile->centre.x},
-            Edge{{0, -1}, std::ranges::min(probes, {}, y).tile->centre.y},
-            Edge{{0, 1}, std::ranges::max(probes, {}, y).tile->centre.y}};
-}
 
 bool NearlyAll(int share, int of)
 {
-    return of >= FEWEST_EDGE_TILES && float(share) >= NEARLY_ALL * float(of);
+    return of >= PageEdge::FEWEST_TILES && float(share) >= NEARLY_ALL * float(of);
 }
 
-bool IsOffSheet(const std::vector<Probe>& probes, const Edge& edge, float paper)
+bool IsOffSheet(const std::vector<Probe>& probes, const PageEdge& edge, float paper)
 {
     int seen = 0, dark = 0;
     for (const Probe& probe : probes) {
@@ -50,7 +29,7 @@ bool IsOffSheet(const std::vector<Probe>& probes, const Edge& edge, float paper)
 }
 
 /// The mean brightness of the frame one tile beyond the edge tile, in the tiles' measure. Nothing out of view.
-std::optional<float> BrightnessBeyond(const Probe& probe, const Edge& edge, const PageWarp& warp,
+std::optional<float> BrightnessBeyond(const Probe& probe, const PageEdge& edge, const PageWarp& warp,
                                       const FramePyramid& frame)
 {
     const cv::Point2f step = edge.outwards * float(Tile::SIDE);
@@ -63,7 +42,8 @@ std::optional<float> BrightnessBeyond(const Probe& probe, const Edge& edge, cons
     return float(cv::mean(frame.grey(patch))[0]) + Tile::Look::BLACK_LEVEL;
 }
 
-bool IsPaperBeyond(const std::vector<Probe>& probes, const Edge& edge, const PageWarp& warp, const FramePyramid& frame)
+bool IsPaperBeyond(const std::vector<Probe>& probes, const PageEdge& edge, const PageWarp& warp,
+                   const FramePyramid& frame)
 {
     int seen = 0, paper = 0;
     for (const Probe& probe : probes) {
@@ -81,10 +61,10 @@ int EdgesOffSheet(const std::vector<Probe>& probes, float paper, const PageWarp&
 {
     if (probes.empty())
         return 0;
-    const auto edges = EdgesOf(probes);
+    const auto edges = PageEdgesOf(probes);
     int offSheet = 0;
     for (size_t side = 0; side < edges.size(); ++side) {
-        const Edge& opposite = edges[side ^ 1];
+        const PageEdge& opposite = edges[side ^ 1];
         offSheet += IsOffSheet(probes, edges[side], paper) && IsPaperBeyond(probes, opposite, warp, frame);
     }
     return offSheet;
