@@ -467,6 +467,33 @@ TEST_F(Recognition, FindsAPageLyingOnAnotherPrintedSheet)
     }
 }
 
+/// Corners of a sheet in the plane of the page at `corners`, from the shares `from` to `to` of that page.
+QPolygonF InPlaneOf(const QPolygonF& corners, QPointF from, QPointF to)
+{
+    return QPolygonF({OnSheet(corners, from), OnSheet(corners, {to.x(), from.y()}), OnSheet(corners, to),
+                      OnSheet(corners, {from.x(), to.y()})});
+}
+
+// A worksheet on a pile of others, whose print shows past its lower edge only: its other edges, with the desk beyond
+// them, show that it ends there.
+TEST_F(Recognition, FindsAPageLyingOnAPileOfSheets)
+{
+    const QPolygonF page = TiltedCorners();
+    const std::tuple<const char*, Sheet> under[] = {
+        {"a quarter lower", {PrintedPage(7), InPlaneOf(page, {0, 0.25}, {1, 1.25})}},
+        {"lower and to the right", {PrintedPage(7), InPlaneOf(page, {0.3, 0.3}, {1.3, 1.3})}},
+        {"under its lower part only", {PrintedPage(301), InPlaneOf(page, {0, 0.6}, {1, 1.6})}},
+        {"turned", {PrintedPage(301), QPolygonF({{-100, 800}, {700, 700}, {800, 1500}, {0, 1600}})}},
+    };
+    for (const auto& [name, sheet] : under) {
+        SCOPED_TRACE(name);
+        for (const double exposure : {0.8, 1.2}) {
+            const QImage view = Photograph({sheet, {PrintedPage(3), page}});
+            EXPECT_THAT(PagesIn(WithSensorNoise(Exposed(view, exposure), 3)), ElementsAre(3)) << exposure;
+        }
+    }
+}
+
 class WrittenOn : public Recognition {
 protected:
     /// A still view and one shaken a little, each in two lights.

@@ -20,6 +20,7 @@ struct PageEdge {
     }
 };
 
+/// Left, right, top and bottom: each next to its opposite.
 inline std::array<PageEdge, 4> PageEdgesOf(const std::vector<Probe>& probes)
 {
     const auto x = [](const Probe& probe) { return probe.tile->centre.x; };

@@ -103,6 +103,9 @@ struct Past {
 
     /// A desk's grain, as deep as type or somewhat deeper, which lies all round a page.
     bool IsLikeSheet() const { return IsPrinted() && ink <= DEEPEST_GRAIN && !IsSheet(); }
+
+    /// Where the page's sheet is seen to end.
+    bool IsBare() const { return seen >= PageEdge::FEWEST_TILES && !IsPrinted(); }
 };
 
 Past PastEdge(const std::vector<Probe>& probes, const PageEdge& edge, const SheetLook& sheet, const PageWarp& warp,
@@ -147,8 +150,13 @@ int EdgesWithinSheet(const std::vector<Probe>& probes, const SheetLook& sheet, c
     std::vector<Past> pasts;
     for (const PageEdge& edge : PageEdgesOf(probes))
         pasts.push_back(PastEdge(probes, edge, sheet, warp, frame));
-    const int within = int(std::ranges::count_if(pasts, &Past::IsSheet));
     // A desk lies past every edge in view; a larger sheet goes on past one, with the desk or nothing beyond the rest.
+    // But where the desk shows past the opposite edge, the page is seen whole across: it ends there, so it lies on
+    // the sheet beyond, as a worksheet lies on a pile of others.
+    const auto opposite = [&](std::size_t edge) -> const Past& { return pasts[edge ^ 1]; };
+    int within = 0;
+    for (std::size_t edge = 0; edge < pasts.size(); ++edge)
+        within += pasts[edge].IsSheet() && !opposite(edge).IsBare();
     return std::ranges::any_of(pasts, &Past::IsLikeSheet) ? 0 : within;
 }
 
