@@ -2,6 +2,7 @@
 
 #include "platform/vision/matching/HandCover.h"
 #include "platform/vision/matching/Handwriting.h"
+#include "platform/vision/matching/Median.h"
 #include "platform/vision/matching/SheetBeyond.h"
 #include "platform/vision/matching/SheetEdges.h"
 
@@ -47,8 +48,7 @@ float Median(const std::vector<const Probe*>& probes, Measure measure)
     std::vector<float> values;
     for (const Probe* probe : probes)
         values.push_back(measure(probe->tile->look, *probe->seen));
-    std::ranges::nth_element(values, values.begin() + values.size() / 2);
-    return values[values.size() / 2];
+    return Vision::Median(std::move(values));
 }
 
 Appearance AppearanceOf(const std::vector<const Probe*>& matches)

@@ -1,5 +1,7 @@
 #include "platform/vision/matching/HandCover.h"
 
+#include "platform/vision/matching/Median.h"
+
 #include <opencv2/imgproc.hpp>
 
 namespace Vision {
@@ -23,8 +25,7 @@ cv::Vec3f PaperColour(const cv::Mat3b& colours, const std::vector<cv::Point>& pa
         std::vector<uchar> values;
         for (const cv::Point at : paper)
             values.push_back(colours(at)[channel]);
-        std::ranges::nth_element(values, values.begin() + values.size() / 2);
-        colour[channel] = std::max<float>(values[values.size() / 2], 1);
+        colour[channel] = std::max<float>(Median(std::move(values)), 1);
     }
     return colour;
 }

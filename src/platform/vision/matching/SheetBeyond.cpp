@@ -1,6 +1,7 @@
 #include "platform/vision/matching/SheetBeyond.h"
 
 #include "platform/vision/matching/FramePyramid.h"
+#include "platform/vision/matching/Median.h"
 #include "platform/vision/matching/PageEdges.h"
 
 #include <opencv2/imgproc.hpp>
@@ -56,12 +57,10 @@ float Coherence(const cv::Matx23f& toFrame, const FramePyramid& frame)
     return float(std::hypot(xx - yy, 2 * xy) / std::max(xx + yy, 1e-6));
 }
 
-float Median(std::vector<float> values)
+/// NaN where nothing was measured, which no bound holds.
+float MedianOrNan(std::vector<float> values)
 {
-    if (values.empty())
-        return std::numeric_limits<float>::quiet_NaN();
-    std::ranges::nth_element(values, values.begin() + values.size() / 2);
-    return values[values.size() / 2];
+    return values.empty() ? std::numeric_limits<float>::quiet_NaN() : Median(std::move(values));
 }
 
 /// Along the page's column: between its outermost tiles of print, across the edge.
@@ -127,7 +126,7 @@ Past PastEdge(const std::vector<Probe>& probes, const PageEdge& edge, const Shee
         if (std::min(one->ink, two->ink) >= PRINTED * sheet.ink)
             ++past.printed, coherence.push_back(Coherence(next, frame));
     }
-    past.paper = Median(paper), past.ink = Median(ink), past.coherence = Median(coherence);
+    past.paper = MedianOrNan(paper), past.ink = MedianOrNan(ink), past.coherence = MedianOrNan(coherence);
     int near = 0, matching = 0;
     for (const Probe& probe : probes) {
         // How far inside the edge, in pixels of the page.
