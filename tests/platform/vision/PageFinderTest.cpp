@@ -692,10 +692,10 @@ TEST_F(WrittenOn, AWorkbookPageIsNotTakenForAFullerOneWithAHatchedDrawingThere)
     ExpectFullerPageRefused(Painted(Task(), Hatched(QRect(60, 360, 580, 560), 60)));
 }
 
-// Still taken for it: print on the fuller page's bare part that leans as a hand does, over six lines or more. Italic
-// type leans by 0.08 to 0.15 there, as the tests' hand does (0.10 to 0.19), and a box of type turned by 8 degrees
-// (0.06 to 0.18) where the view is shaken.
-TEST_F(WrittenOn, DISABLED_AWorkbookPageIsNotTakenForAFullerOneWhosePrintLeans)
+// Print on the fuller page's bare part that leans as a hand does, over six lines or more: italic type leans by 0.08 to
+// 0.15 there, as the tests' hand does (0.10 to 0.19), and a box of type turned by 8 degrees (0.06 to 0.18) where the
+// view is shaken. Either repeats itself line after line at the pitch of the page's own type, as no hand does.
+TEST_F(WrittenOn, AWorkbookPageIsNotTakenForAFullerOneWhosePrintLeans)
 {
     finder.Add(25, LearnedPage::FromPicture(Task()));
     const std::tuple<const char*, std::function<void(QPainter&)>> fuller[] = {

@@ -3,7 +3,9 @@
 #include "platform/vision/matching/PageWarp.h"
 #include "platform/vision/matching/Probe.h"
 
+#include <array>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace Vision {
@@ -13,6 +15,9 @@ namespace Vision {
 /// gradients point across the page or down it, as many to the lower left as to the lower right. Joined loops slant.
 /// Blur and shake take away the gradients along their way, so the print is compared as the page's own print, seen in
 /// the same frame, would be without them.
+/// Italic type leans as a hand does, and so does upright type in a box turned against the page once a shake has taken
+/// some of its gradients away. Type of the same book repeats itself line after line at the pitch of the page's own
+/// lines, even turned a little; a hand writes larger than type, on lines of its own.
 class Handwriting {
 public:
     /// `matches` are tiles of the page's own print that match.
@@ -22,19 +27,31 @@ public:
     std::set<int> RowsInHand(const std::map<int, std::vector<const Probe*>>& printOnBlank) const;
 
 private:
-    /// From -1 to 1: how much more of the strokes' gradients point to the lower right than to the lower left.
-    double Lean(const std::vector<const Probe*>& row) const;
+    /// The strokes of some tiles as seen: the sums of the products of their gradients' parts across the page and down
+    /// it, and how the change of brightness down the page repeats itself, by the distance down it.
+    struct Strokes {
+        cv::Matx22d gradients = cv::Matx22d::zeros();
+        std::array<double, Tile::SIDE> repeats{};
 
-    /// The sums of the products of the gradients' parts across the page and down it, over the tiles as seen.
-    cv::Matx22d StrokesOn(const std::vector<const Probe*>& probes) const;
+        /// Up to 1, where every line is the one above it again `pitch` pixels of the page further down.
+        double Repetition(int pitch) const { return repeats[0] > 0 ? repeats[pitch] / repeats[0] : 0; }
+    };
+
+    Strokes StrokesOn(const std::vector<const Probe*>& probes) const;
+    /// From -1 to 1: how much more of the strokes' gradients point to the lower right than to the lower left.
+    double Lean(const Strokes& row) const;
 
     const PageWarp& _warp;
     const FramePyramid& _frame;
+    Strokes _ownPrint;
     /// Makes the page's own print lean neither way, nor point more across the page than down it.
     cv::Matx22d _unblurred;
     /// Whether the page's own print stands upright, as type does. Where it is a picture whose strokes mostly run one
     /// way, the blur cannot be told from that, and no hand is told either.
     bool _upright;
+    /// How far apart the lines of the page's own type are, in pixels of the page; nothing if its print is not set in
+    /// lines.
+    std::optional<int> _linePitch;
 };
 
 } // namespace Vision
