@@ -552,8 +552,11 @@ TEST_F(WrittenOn, APageWithAWideMarginBesideItsColumn)
     ExpectFoundWhenWrittenOn(Column(), QRect(410, 150, 270, 500), 34);
 }
 
-// Still taken for it: the fuller page's lines run on into the margin by a few words each, and its figure lies there,
-// which the rules for lines of text across bare paper do not see.
+// Still taken for it: the fuller page's lines run on into the margin by a few words each, and its figure lies there.
+// The margin's tiles are weighed, but lightly: the words fill one to four tiles of a row, fewer than a line of text
+// across bare paper needs, and most lie away from any match, where print counts as unexplained; the figure darkens the
+// paper there as a shadow would, and counts as covered. Even counted as stray text, the words alone would leave the
+// page proven.
 TEST_F(WrittenOn, DISABLED_APageWithAWideMarginIsNotTakenForOneWhoseLinesRunOnIntoIt)
 {
     finder.Add(25, LearnedPage::FromPicture(Column()));
