@@ -43,8 +43,13 @@ bool Agree(const Vote& a, const Vote& b)
 void Ballot::Count(const FeatureIndex& index, const std::vector<Feature>& features,
                    const FeatureIndex::PageFilter& accept)
 {
-    for (const auto& [seen, descriptor] : features) {
-        const auto neighbours = index.Nearest(descriptor, NEIGHBOUR_COUNT, accept);
+    std::vector<Descriptor> descriptors;
+    descriptors.reserve(features.size());
+    std::ranges::copy(features | std::views::transform(&Feature::descriptor), std::back_inserter(descriptors));
+    const auto found = index.Nearest(descriptors, NEIGHBOUR_COUNT, accept);
+    for (size_t i = 0; i < features.size(); ++i) {
+        const Keypoint& seen = features[i].keypoint;
+        const auto neighbours = found[i];
         for (const auto& [entry, distance] : neighbours) {
             // A match says the more, the closer it is than the chance matches behind it.
             const float weight = 1 - float(distance + 1) / float(neighbours.back().distance + 1);
