@@ -10,6 +10,8 @@ namespace Vision {
 
 namespace {
 
+using VotesOfPage = std::pair<int, std::vector<Vote>>;
+
 constexpr size_t NEIGHBOUR_COUNT = 8;
 constexpr float LIGHTEST_VOTE = 0.04f;
 constexpr size_t VOTES_PER_PAGE = 250;
@@ -43,8 +45,13 @@ bool Agree(const Vote& a, const Vote& b)
 void Ballot::Count(const FeatureIndex& index, const std::vector<Feature>& features,
                    const FeatureIndex::PageFilter& accept)
 {
-    for (const auto& [seen, descriptor] : features) {
-        const auto neighbours = index.Nearest(descriptor, NEIGHBOUR_COUNT, accept);
+    std::vector<Descriptor> descriptors;
+    descriptors.reserve(features.size());
+    std::ranges::copy(features | std::views::transform(&Feature::descriptor), std::back_inserter(descriptors));
+    const auto found = index.Nearest(descriptors, NEIGHBOUR_COUNT, accept);
+    for (size_t i = 0; i < features.size(); ++i) {
+        const Keypoint& seen = features[i].keypoint;
+        const auto neighbours = found[i];
         for (const auto& [entry, distance] : neighbours) {
             // A match says the more, the closer it is than the chance matches behind it.
             const float weight = 1 - float(distance + 1) / float(neighbours.back().distance + 1);
@@ -155,22 +162,23 @@ std::vector<Anchors> SeedGroups(const std::vector<Vote>& votes)
 
 /// A page seen steeply gets votes that agree only in how it is turned. Where enough of them do, it takes the place of
 /// a weaker leader; the likeliest are looked at first, and only a few, since most pages have no such group.
-void AddTurnedAlike(std::vector<Candidate>& leaders, std::unordered_map<int, std::vector<Vote>>& votes, size_t limit)
+void AddTurnedAlike(std::vector<Candidate>& leaders, const std::vector<VotesOfPage>& votes, size_t limit)
 {
     const auto least = [&] { return leaders.size() < limit ? 0.f : leaders.back().votes; };
-    std::vector<std::pair<float, int>> hopefuls;
-    for (const auto& [page, votesForPage] : votes) {
+    std::vector<std::tuple<float, int, size_t>> hopefuls;
+    for (size_t i = 0; i < votes.size(); ++i) {
+        const auto& [page, votesForPage] = votes[i];
         const float most = MostAlikeStrength(votesForPage, least());
         if (most > least() && std::ranges::count(leaders, page, &Candidate::page) == 0)
-            hopefuls.emplace_back(most, page);
+            hopefuls.emplace_back(most, page, i);
     }
     std::ranges::sort(hopefuls, std::greater());
     if (hopefuls.size() > MOST_ALIKE_TRIED)
         hopefuls.resize(MOST_ALIKE_TRIED);
-    for (const auto& [most, page] : hopefuls) {
+    for (const auto& [most, page, index] : hopefuls) {
         if (most <= least())
             break;
-        std::optional group = TurnedAlike(votes[page]);
+        std::optional group = TurnedAlike(votes[index].second);
         if (!group || group->strength <= least())
             continue;
         const auto weaker =
@@ -185,20 +193,22 @@ void AddTurnedAlike(std::vector<Candidate>& leaders, std::unordered_map<int, std
 
 std::vector<Candidate> Ballot::Leaders(size_t limit, bool steep) const
 {
-    auto votes = _votes;
-    std::vector<Candidate> candidates;
-    for (auto& [page, votesForPage] : votes)
-        candidates.push_back({page, Tally(votesForPage)});
-    std::ranges::sort(candidates, std::greater(), &Candidate::votes);
+    // Tallying sorts and cuts the votes, which may yet be joined by more.
+    std::vector<VotesOfPage> votes(_votes.begin(), _votes.end());
+    std::vector<std::pair<float, size_t>> tallies;
+    tallies.reserve(votes.size());
+    for (size_t i = 0; i < votes.size(); ++i)
+        tallies.emplace_back(Tally(votes[i].second), i);
+    std::ranges::sort(tallies, std::greater(), &std::pair<float, size_t>::first);
 
     // A page whose votes nowhere agree in a group cannot be checked, so it takes no place of one that can.
     std::vector<Candidate> leaders;
-    for (Candidate& candidate : candidates) {
-        if (leaders.size() == limit || candidate.votes == 0)
+    for (const auto& [tally, index] : tallies) {
+        if (leaders.size() == limit || tally == 0)
             break;
-        candidate.seeds = SeedGroups(votes[candidate.page]);
-        if (!candidate.seeds.empty())
-            leaders.push_back(std::move(candidate));
+        const auto& [page, votesForPage] = votes[index];
+        if (std::vector seeds = SeedGroups(votesForPage); !seeds.empty())
+            leaders.push_back({page, tally, std::move(seeds)});
     }
     if (steep)
         AddTurnedAlike(leaders, votes, limit);

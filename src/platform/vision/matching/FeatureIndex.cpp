@@ -1,6 +1,6 @@
 #include "platform/vision/matching/FeatureIndex.h"
 
-#include <queue>
+#include <numeric>
 
 namespace Vision {
 
@@ -117,38 +117,118 @@ void FeatureIndex::KeepOnly(const PageFilter& keep)
     _root.KeepOnly(keep);
 }
 
-std::vector<FeatureIndex::Neighbour> FeatureIndex::Nearest(const Descriptor& descriptor, size_t count,
-                                                           const PageFilter& accept) const
+void FeatureIndex::PlanVisits(const Descriptor& descriptor, size_t query, std::vector<Visit>& visits) const
 {
     // Of two branches as close, the one found first is taken first. Their places in memory would differ from run to
     // run, and with them the features found.
     using Branch = std::tuple<int, size_t, const Node*>;
-    std::vector<Branch> storage;
-    storage.reserve(16 * BRANCHES);
-    std::priority_queue open(std::greater<Branch>(), std::move(storage));
+    thread_local std::vector<Branch> open;
+    open.clear();
     size_t found = 0;
-    open.emplace(0, found++, &_root);
-
-    std::vector<Neighbour> nearest;
-    nearest.reserve(count + 1);
-    int farthest = INT_MAX;
+    open.emplace_back(0, found++, &_root);
+    // How far the search goes depends on the sizes of the leaves, not on what is in them.
     for (size_t compared = 0; compared < COMPARISONS_PER_QUERY && !open.empty();) {
-        const Node& node = *std::get<const Node*>(open.top());
-        open.pop();
+        std::ranges::pop_heap(open, std::greater());
+        const Node& node = *std::get<const Node*>(open.back());
+        open.pop_back();
         compared += node.descriptors.size();
-        for (size_t i = 0; i < node.children.size(); ++i)
-            open.emplace(Distance(descriptor, node.descriptors[i]), found++, &node.children[i]);
-        for (size_t i = 0; i < node.entries.size(); ++i) {
-            const int distance = Distance(descriptor, node.descriptors[i]);
-            if (distance >= farthest || !accept(node.entries[i].page))
-                continue;
-            nearest.insert(std::ranges::upper_bound(nearest, distance, {}, &Neighbour::distance),
-                           {&node.entries[i], distance});
-            if (nearest.size() > count)
-                nearest.pop_back(), farthest = nearest.back().distance;
+        for (size_t i = 0; i < node.children.size(); ++i) {
+            open.emplace_back(Distance(descriptor, node.descriptors[i]), found++, &node.children[i]);
+            std::ranges::push_heap(open, std::greater());
+        }
+        if (!node.entries.empty())
+            visits.push_back({&node, query});
+    }
+}
+
+namespace {
+
+/// Keeps `nearest` the `count` closest neighbours offered so far. Of two as close, the one offered first comes first.
+inline void Offer(FeatureIndex::Neighbour* nearest, size_t& size, size_t count, FeatureIndex::Neighbour offered)
+{
+    const bool full = size == count;
+    if (full && offered.distance >= nearest[size - 1].distance)
+        return;
+    FeatureIndex::Neighbour* const last = nearest + (full ? size - 1 : size);
+    FeatureIndex::Neighbour* const at =
+        std::upper_bound(nearest, last, offered.distance,
+                         [](int distance, const auto& neighbour) { return distance < neighbour.distance; });
+    std::move_backward(at, last, last + 1);
+    *at = offered;
+    size += !full;
+}
+
+} // namespace
+
+// Each leaf is compared with every descriptor that looks into it while it is in the cache. It keeps its closest
+// features for each: no others can be among the closest of all. Nor can a feature farther than the last of those that
+// another leaf kept, which spares most of the sorting in.
+void FeatureIndex::CompareLeaves(std::span<const Descriptor> descriptors, size_t count, const PageFilter& accept,
+                                 std::vector<Visit>& visits, std::vector<Neighbour>& found)
+{
+    std::vector<size_t> byLeaf(visits.size());
+    std::iota(byLeaf.begin(), byLeaf.end(), 0);
+    std::ranges::sort(byLeaf, std::less(), [&](size_t visit) { return visits[visit].leaf; });
+    found.resize(visits.size() * count);
+    std::vector<int> bounds(descriptors.size(), INT_MAX);
+    std::vector<int> distances;
+    for (auto group = byLeaf.begin(); group != byLeaf.end();) {
+        const Node& leaf = *visits[*group].leaf;
+        const auto next = std::find_if(group, byLeaf.end(), [&](size_t visit) { return visits[visit].leaf != &leaf; });
+        distances.resize(leaf.descriptors.size());
+        for (; group != next; ++group) {
+            Visit& visit = visits[*group];
+            // One tight pass, so that the branches of the next do not hold up the loading.
+            for (size_t i = 0; i < distances.size(); ++i)
+                distances[i] = Distance(descriptors[visit.query], leaf.descriptors[i]);
+
+            Neighbour* const nearest = &found[*group * count];
+            int& bound = bounds[visit.query];
+            // Only strictly farther: a feature as close as the bound may have been met first.
+            int least = bound == INT_MAX ? INT_MAX : bound + 1;
+            for (size_t i = 0; i < distances.size(); ++i) {
+                if (distances[i] >= least || (accept && !accept(leaf.entries[i].page)))
+                    continue;
+                Offer(nearest, visit.found, count, {&leaf.entries[i], distances[i]});
+                if (visit.found == count)
+                    least = std::min(least, nearest[count - 1].distance);
+            }
+            if (visit.found == count)
+                bound = std::min(bound, nearest[count - 1].distance);
         }
     }
-    return nearest;
+}
+
+FeatureIndex::NeighbourLists FeatureIndex::Nearest(std::span<const Descriptor> descriptors, size_t count,
+                                                   const PageFilter& accept) const
+{
+    NeighbourLists lists;
+    lists._starts.assign(descriptors.size() + 1, 0);
+    if (count == 0)
+        return lists;
+    std::vector<Visit> visits;
+    visits.reserve(8 * descriptors.size());
+    for (size_t query = 0; query < descriptors.size(); ++query)
+        PlanVisits(descriptors[query], query, visits);
+    std::vector<Neighbour> found;
+    CompareLeaves(descriptors, count, accept, visits, found);
+
+    // A descriptor's visits follow each other in the order it made them, and each kept its closest in order.
+    lists._neighbours.reserve(descriptors.size() * count);
+    std::vector<Neighbour> nearest(count);
+    for (size_t query = 0, visit = 0; query < descriptors.size(); ++query) {
+        size_t size = 0;
+        for (; visit < visits.size() && visits[visit].query == query; ++visit) {
+            for (const Neighbour& neighbour : std::span(&found[visit * count], visits[visit].found)) {
+                if (size == count && neighbour.distance >= nearest[count - 1].distance)
+                    break;
+                Offer(nearest.data(), size, count, neighbour);
+            }
+        }
+        lists._neighbours.insert(lists._neighbours.end(), nearest.begin(), nearest.begin() + ptrdiff_t(size));
+        lists._starts[query + 1] = lists._neighbours.size();
+    }
+    return lists;
 }
 
 } // namespace Vision

@@ -3,6 +3,7 @@
 #include "platform/vision/matching/Feature.h"
 
 #include <functional>
+#include <span>
 
 namespace Vision {
 
@@ -19,13 +20,30 @@ public:
         const Entry* entry;
         int distance;
     };
+    /// An empty filter accepts every page.
     using PageFilter = std::function<bool(int page)>;
+
+    /// The close features of many descriptors, each list the closest first.
+    class NeighbourLists {
+    public:
+        std::span<const Neighbour> operator[](size_t query) const
+        {
+            return std::span(_neighbours).subspan(_starts[query], _starts[query + 1] - _starts[query]);
+        }
+        size_t size() const { return _starts.size() - 1; }
+
+    private:
+        friend class FeatureIndex;
+        std::vector<Neighbour> _neighbours;
+        std::vector<size_t> _starts{0};
+    };
 
     void Add(int page, const Feature& feature);
     void KeepOnly(const PageFilter& keep);
 
-    /// Up to `count` close features of accepted pages, the closest first. Valid until the index changes.
-    std::vector<Neighbour> Nearest(const Descriptor& descriptor, size_t count, const PageFilter& accept) const;
+    /// For each descriptor, up to `count` close features of accepted pages. Valid until the index changes.
+    /// Every descriptor finds what it would find alone, but a leaf that several of them look into is read once.
+    NeighbourLists Nearest(std::span<const Descriptor> descriptors, size_t count, const PageFilter& accept) const;
 
 private:
     /// The descriptors are those of the entries in a leaf, and the centres of the children elsewhere.
@@ -39,6 +57,18 @@ private:
         void Split();
         size_t KeepOnly(const PageFilter& keep);
     };
+
+    /// A leaf that a descriptor looks into, and what it finds there.
+    struct Visit {
+        const Node* leaf;
+        size_t query;
+        size_t found = 0;
+    };
+
+    /// The leaves that a descriptor looks into, in the order it does.
+    void PlanVisits(const Descriptor& descriptor, size_t query, std::vector<Visit>& visits) const;
+    static void CompareLeaves(std::span<const Descriptor> descriptors, size_t count, const PageFilter& accept,
+                              std::vector<Visit>& visits, std::vector<Neighbour>& found);
 
     Node _root;
 };

@@ -24,6 +24,18 @@ void SamplePatch(const cv::Mat& picture, const cv::Matx23f& toPicture, Value (&p
     const float right = float(picture.cols) - 1.001f, bottom = float(picture.rows) - 1.001f;
     const auto* pixels = picture.ptr<Pixel>();
     const int stride = int(picture.step1());
+    if constexpr (sizeof(Pixel) == 4) {
+        // A blob's surroundings are seldom still in the cache. Asking for all their rows at once has them come in
+        // together rather than one after another; a few places a row reach every cache line of it.
+        for (int row = 0; row < int(SIDE); ++row) {
+            for (int i = 0; i < int(SIDE); i += 4) {
+                const float x = std::clamp(toPicture(0, 0) * i + toPicture(0, 1) * row + toPicture(0, 2), 0.f, right);
+                const float y = std::clamp(toPicture(1, 0) * i + toPicture(1, 1) * row + toPicture(1, 2), 0.f, bottom);
+                const Pixel* at = pixels + int(y) * stride + int(x);
+                __builtin_prefetch(at), __builtin_prefetch(at + stride);
+            }
+        }
+    }
     for (int row = 0; row < int(SIDE); ++row) {
         // Three loops, so that only the look-ups in the middle run without vector instructions.
         int offset[SIDE];

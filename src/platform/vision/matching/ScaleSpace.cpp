@@ -3,6 +3,8 @@
 #include <opencv2/core/hal/intrin.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <numeric>
+
 namespace Vision {
 
 namespace {
@@ -83,6 +85,28 @@ void FindPeaks(const cv::Mat& layer, int octave, float blur, float faintest, std
     }
 }
 
+/// The indices of the blobs, the strongest first, and of two as strong the one found first.
+std::vector<uint32_t> StrongestFirst(const std::vector<Blob>& blobs)
+{
+    // Positive floats are ordered as their bits are, and these sort by a few passes over a byte of them each: many
+    // times faster than by comparing.
+    std::vector<uint64_t> keys(blobs.size()), sorted(blobs.size());
+    for (size_t i = 0; i < blobs.size(); ++i)
+        keys[i] = uint64_t(~std::bit_cast<uint32_t>(blobs[i].strength)) << 32 | i;
+    for (int shift = 32; shift < 64; shift += 8) {
+        std::array<size_t, 257> starts{};
+        for (const uint64_t key : keys)
+            ++starts[((key >> shift) & 0xff) + 1];
+        std::partial_sum(starts.begin(), starts.end(), starts.begin());
+        for (const uint64_t key : keys)
+            sorted[starts[(key >> shift) & 0xff]++] = key;
+        keys.swap(sorted);
+    }
+    std::vector<uint32_t> indices(blobs.size());
+    std::ranges::transform(keys, indices.begin(), [](uint64_t key) { return uint32_t(key); });
+    return indices;
+}
+
 } // namespace
 
 void ScaleSpace::Build(const cv::Mat& grey)
@@ -113,17 +137,11 @@ void ScaleSpace::Rank()
             const cv::Mat& layer = _octaves[octave][index];
             std::vector<Blob> blobs;
             FindPeaks(layer, octave, BlurOf(index), _faintest, blobs);
-            // Strengths sort faster than whole blobs, and in the same order.
-            std::vector<std::pair<float, size_t>> strongest;
-            strongest.reserve(blobs.size());
-            for (size_t i = 0; i < blobs.size(); ++i)
-                strongest.emplace_back(blobs[i].strength, i);
-            std::ranges::sort(strongest, std::greater(), &std::pair<float, size_t>::first);
 
             // Strong and large blobs move up, because they are the ones that are found again.
             const float side = NEIGHBOURHOOD_SIDE * BlurOf(index) / FINEST_BLUR;
             cv::Mat1f taken(int(layer.rows / side) + 1, int(layer.cols / side) + 1, 0.f);
-            for (const size_t i : strongest | std::views::values) {
+            for (const uint32_t i : StrongestFirst(blobs)) {
                 const Blob& blob = blobs[i];
                 const float rank = ++taken(int(blob.position.y / side), int(blob.position.x / side));
                 _ranked.emplace_back(rank / std::sqrt(blob.strength * blob.size * float(1 << octave)), blob);

@@ -131,7 +131,10 @@ std::vector<Sighting> PageFinder::Search(const Frame& frame, const std::vector<S
     if (skipped.size() == _pages.size())
         return {};
 
-    const auto wanted = [&](PageId id) { return !skipped.contains(id); };
+    // Most often every page is wanted, and the index need not ask about each.
+    FeatureIndex::PageFilter wanted;
+    if (!skipped.empty())
+        wanted = [&](PageId id) { return !skipped.contains(id); };
     thread_local ScaleSpace space;
     space.Build(frame.pyramid->grey);
     Ballot ballot;
