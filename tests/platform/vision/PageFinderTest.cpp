@@ -297,22 +297,16 @@ QImage Table(std::initializer_list<int> changed)
                                     "\"reset\"",
                                     "\"data output\"",
                                     "\"delay from clk\""};
-    QImage page(700, 990, QImage::Format_RGB32);
-    page.fill(Qt::white);
-    QPainter painter(&page);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QFont font("Inter");
-    font.setPixelSize(14);
-    painter.setFont(font);
-    for (int row = 0, y = 80; y < 930; ++row, y += 20) {
-        painter.drawText(60, y, labels[row % labels.size()]);
-        for (int column = 0; column < 2; ++column) {
-            const int value = (row * 5 + column * 3 + row / 8) % int(values.size());
-            const bool other = std::ranges::count(changed, 2 * row + column) > 0;
-            painter.drawText(250 + 210 * column, y, values[other ? (value + 5) % values.size() : value]);
+    return TypesetPage("Inter", 14, [&](QPainter& painter) {
+        for (int row = 0, y = 80; y < 930; ++row, y += 20) {
+            painter.drawText(60, y, labels[row % labels.size()]);
+            for (int column = 0; column < 2; ++column) {
+                const int value = (row * 5 + column * 3 + row / 8) % int(values.size());
+                const bool other = std::ranges::count(changed, 2 * row + column) > 0;
+                painter.drawText(250 + 210 * column, y, values[other ? (value + 5) % values.size() : value]);
+            }
         }
-    }
-    return page;
+    });
 }
 
 TEST_F(Recognition, TellsAPageFromItsNearTwinsAndFindsNoneWhereNeitherIsInView)
@@ -955,19 +949,13 @@ protected:
     static QImage Page(int page)
     {
         static const QStringList lines = ListingLines();
-        QImage picture(700, 990, QImage::Format_RGB32);
-        picture.fill(Qt::white);
-        QPainter painter(&picture);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QFont font("DejaVu Sans Mono");
-        font.setPixelSize(13);
-        painter.setFont(font);
-        painter.drawText(60, 40, QString("%1                CHAPTER 3. FEATURES").arg(380 + page));
-        for (int line = 48 * page, y = 80; y < 950; ++line, y += 18) {
-            painter.drawText(30, y, QString::number(line));
-            painter.drawText(80, y, lines[line]);
-        }
-        return picture;
+        return TypesetPage("DejaVu Sans Mono", 13, [&](QPainter& painter) {
+            painter.drawText(60, 40, QString("%1                CHAPTER 3. FEATURES").arg(380 + page));
+            for (int line = 48 * page, y = 80; y < 950; ++line, y += 18) {
+                painter.drawText(30, y, QString::number(line));
+                painter.drawText(80, y, lines[line]);
+            }
+        });
     }
 
     static QImage UpsideDown(const QImage& page)
