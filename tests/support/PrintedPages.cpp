@@ -18,34 +18,40 @@ QTransform FromShares(const QPolygonF& corners)
 
 } // namespace
 
+QImage TypesetPage(const QString& family, int pixelSize, const std::function<void(QPainter&)>& print)
+{
+    QImage page(700, 990, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    painter.setFont(font);
+    print(painter);
+    return page;
+}
+
 QImage PrintedPage(int seed)
 {
     std::minstd_rand random(seed + 1);
     const auto below = [&](int limit) { return int(random() / 7 % limit); };
 
-    QImage page(700, 990, QImage::Format_RGB32);
-    page.fill(Qt::white);
-    QPainter painter(&page);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QFont font("Inter");
-    font.setPixelSize(15);
-    painter.setFont(font);
-
-    const QRect figure(60, 120 + below(500), 580, 200);
-    for (int y = 80; y < 930; y += 22) {
-        QString line;
-        for (const int length = 40 + below(30); line.size() < length;)
-            line += below(5) ? QChar("enisratdhulcgmobwfkzBDSG"[below(24)]) : QChar(' ');
-        if (y < figure.top() || y > figure.bottom() + 22)
-            painter.drawText(60, y, line);
-    }
-    painter.setClipRect(figure);
-    for (int shape = 0; shape < 30; ++shape) {
-        painter.setBrush(QColor::fromHsv(below(360), 150, 90 + below(160)));
-        const QPoint centre = figure.topLeft() + QPoint{below(figure.width()), below(figure.height())};
-        painter.drawEllipse(QRect{centre, QSize{15 + below(60), 15 + below(60)}});
-    }
-    return page;
+    return TypesetPage("Inter", 15, [&](QPainter& painter) {
+        const QRect figure(60, 120 + below(500), 580, 200);
+        for (int y = 80; y < 930; y += 22) {
+            QString line;
+            for (const int length = 40 + below(30); line.size() < length;)
+                line += below(5) ? QChar("enisratdhulcgmobwfkzBDSG"[below(24)]) : QChar(' ');
+            if (y < figure.top() || y > figure.bottom() + 22)
+                painter.drawText(60, y, line);
+        }
+        painter.setClipRect(figure);
+        for (int shape = 0; shape < 30; ++shape) {
+            painter.setBrush(QColor::fromHsv(below(360), 150, 90 + below(160)));
+            const QPoint centre = figure.topLeft() + QPoint{below(figure.width()), below(figure.height())};
+            painter.drawEllipse(QRect{centre, QSize{15 + below(60), 15 + below(60)}});
+        }
+    });
 }
 
 QPolygonF TiltedCorners()

@@ -3,9 +3,16 @@
 #include <QImage>
 #include <QPolygonF>
 
+#include <functional>
+
+class QPainter;
+
 namespace Testing {
 
 inline constexpr QSize CAMERA_SIZE{720, 1280};
+
+/// A bare page of the tests' size, on which `print` writes in `family`, `pixelSize` pixels high.
+QImage TypesetPage(const QString& family, int pixelSize, const std::function<void(QPainter&)>& print);
 
 /// A page of made-up words and a figure; the same for the same seed.
 QImage PrintedPage(int seed);

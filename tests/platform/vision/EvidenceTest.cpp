@@ -114,4 +114,29 @@ TEST_F(Weighing, AParagraphOfOtherPrintAwayFromTheMatchesIsAnotherPages)
     EXPECT_FALSE(paragraph.ProvesPage());
 }
 
+// Only the far end of the page is in view, its two lowest rows. The plane through them says how the rest lies: a
+// sheet steeply held is some five times nearer at its top; one whose top would be fifteen times nearer than its foot is
+// the plane of a fragment that another page shares, laid out where nothing shows it wrong.
+TEST_F(Weighing, APageIsProvenOnlyWhereThePlaneOfItsPartInViewLaysItOutAsASheetCanLie)
+{
+    const auto seenFarEnd = [&](float nearer) {
+        for (Probe& probe : probes) {
+            const cv::Point2f centre = probe.tile->centre;
+            if (centre.y < (SIDE - 2) * Tile::SIDE) {
+                probe.seen.reset();
+                continue;
+            }
+            const float top = -Tile::SIDE / 2.f, bottom = (SIDE - 0.5f) * Tile::SIDE;
+            const float depth = 1 + (nearer - 1) * (centre.y - top) / (bottom - top);
+            probe.seen = Seen(*probe.tile, 0.9f, 0.05f, 0.25f);
+            probe.seen->position = cv::Point2f(360, 900) + 30 * (centre - cv::Point2f(128, bottom)) / depth;
+        }
+        return Weigh();
+    };
+    const Evidence held = seenFarEnd(5);
+    EXPECT_EQ(held.matching, 2 * SIDE);
+    EXPECT_TRUE(held.ProvesPage());
+    EXPECT_FALSE(seenFarEnd(15).ProvesPage());
+}
+
 } // namespace

@@ -297,22 +297,16 @@ QImage Table(std::initializer_list<int> changed)
                                     "\"reset\"",
                                     "\"data output\"",
                                     "\"delay from clk\""};
-    QImage page(700, 990, QImage::Format_RGB32);
-    page.fill(Qt::white);
-    QPainter painter(&page);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QFont font("Inter");
-    font.setPixelSize(14);
-    painter.setFont(font);
-    for (int row = 0, y = 80; y < 930; ++row, y += 20) {
-        painter.drawText(60, y, labels[row % labels.size()]);
-        for (int column = 0; column < 2; ++column) {
-            const int value = (row * 5 + column * 3 + row / 8) % int(values.size());
-            const bool other = std::ranges::count(changed, 2 * row + column) > 0;
-            painter.drawText(250 + 210 * column, y, values[other ? (value + 5) % values.size() : value]);
+    return TypesetPage("Inter", 14, [&](QPainter& painter) {
+        for (int row = 0, y = 80; y < 930; ++row, y += 20) {
+            painter.drawText(60, y, labels[row % labels.size()]);
+            for (int column = 0; column < 2; ++column) {
+                const int value = (row * 5 + column * 3 + row / 8) % int(values.size());
+                const bool other = std::ranges::count(changed, 2 * row + column) > 0;
+                painter.drawText(250 + 210 * column, y, values[other ? (value + 5) % values.size() : value]);
+            }
         }
-    }
-    return page;
+    });
 }
 
 TEST_F(Recognition, TellsAPageFromItsNearTwinsAndFindsNoneWhereNeitherIsInView)
@@ -916,6 +910,82 @@ TEST_F(Recognition, PicturesOfOddShapesAreHarmless)
         EXPECT_THAT(PagesIn(picture), IsEmpty());
         const LearnedPage page = LearnedPage::FromPicture(picture);
         EXPECT_EQ(bool(page), page.error.isEmpty());
+    }
+}
+
+/// The lines of a listing of macros, one block for each polygon: after two lines, four for each corner that differ from
+/// those of the next corner and of other polygons only in a few numbers, then a line that closes it.
+QStringList ListingLines()
+{
+    static const QStringList names{"penta", "hexa", "hepta", "octa", "nona", "deca", "hendeca", "dodeca"};
+    static const QString turns[] = {"(\\cosPIon%1,\\sinPIon%1)", "(\\sinPIon%1,-\\cosPIon%1)",
+                                    "(\\sinTwoPIon%1,\\cosTwoPIon%1)", "(\\cosThreePIon%1,-\\sinThreePIon%1)"};
+    QStringList lines;
+    for (int polygon = 0; lines.size() < 400; ++polygon) {
+        const int sides = 5 + polygon % int(names.size());
+        lines << QString("\\xydef@\\xy%1gon@@#1#2#3#4#5#6#7#8{%").arg(names[polygon % names.size()])
+              << "  \\xy@@{\\xypolynode@=\\@ne}%";
+        for (int corner = 1; corner <= sides; ++corner) {
+            lines << QString("  \\POS\"#30\"#1\"#30\"%1%2#2=\"#%3\"#4#5\\relax")
+                         .arg(corner % 2 ? "+" : "-", turns[corner % 4].arg(sides))
+                         .arg(30 + corner)
+                  << "  \\xy@@{\\advance\\xypolynode@\\m@ne}%"
+                  << QString("  \\POS\"#%1\"#6\"#%2\"#7#8\\relax").arg(29 + corner).arg(30 + corner)
+                  << QString("  \\xy@@{\\advance\\xypolynode@\\%1}%").arg(corner % 3 ? "tw@" : "@ne");
+        }
+        lines << "  }";
+    }
+    return lines;
+}
+
+/// Pages of a listing, each of 48 numbered lines under the page's number. Six of them are learned.
+class Listing : public Recognition {
+protected:
+    static constexpr int LEARNED = 6;
+
+    Listing()
+    {
+        for (int page = 0; page < LEARNED; ++page)
+            finder.Add(50 + page, LearnedPage::FromPicture(Page(page)));
+    }
+
+    static QImage Page(int page)
+    {
+        static const QStringList lines = ListingLines();
+        return TypesetPage("DejaVu Sans Mono", 13, [&](QPainter& painter) {
+            painter.drawText(60, 40, QString("%1                CHAPTER 3. FEATURES").arg(380 + page));
+            for (int line = 48 * page, y = 80; y < 950; ++line, y += 18) {
+                painter.drawText(30, y, QString::number(line));
+                painter.drawText(80, y, lines[line]);
+            }
+        });
+    }
+
+    static QImage UpsideDown(const QImage& page)
+    {
+        return Photograph({{page, QPolygonF({{620, 1000}, {100, 1020}, {90, 280}, {600, 250}})}});
+    }
+};
+
+TEST_F(Listing, FindsEachPageThoughItsLinesRecurOnTheOthersWithOtherNumbers)
+{
+    for (int page = 0; page < LEARNED; ++page)
+        EXPECT_THAT(PagesIn(WithSensorNoise(UpsideDown(Page(page)), 3)), ElementsAre(50 + page)) << page;
+    EXPECT_THAT(PagesIn(WithSensorNoise(UpsideDown(Page(LEARNED)), 3)), IsEmpty());
+}
+
+// Still taken for one of them: with an arm across the page that is not learned, the lines in view recur on a learned
+// page, and that page is laid over them shifted along its column, so that its header or foot would lie past the
+// sheet's edge. There the desk is as dark as the arm, and counts as covered; the page's own edge lies under the arm or
+// beyond the picture, so nothing tells that the sheet ends within it.
+TEST_F(Listing, DISABLED_IsNotFooledByAPageNotLearnedWhereAnArmHidesAllButLinesThatRecur)
+{
+    for (const auto& [middle, width] : {std::pair(500, 200), {500, 350}, {650, 350}}) {
+        const QImage view = Painted(UpsideDown(Page(LEARNED)), [&](QPainter& painter) {
+            painter.setPen(QPen(QColor(120, 80, 60), width, Qt::SolidLine, Qt::RoundCap));
+            painter.drawLine(-100, middle, 820, middle);
+        });
+        EXPECT_THAT(PagesIn(WithSensorNoise(view, 3)), IsEmpty()) << middle << ", " << width;
     }
 }
 

@@ -15,6 +15,9 @@ namespace Vision {
 namespace {
 
 constexpr float MOST_FORESHORTENING = 6;
+/// A phone held over a sheet keeps its lens some centimetres from the nearest corner, and a sheet is some 36 cm from
+/// corner to corner: its far corner is at most about ten times as far away.
+constexpr float MOST_DEPTH_RATIO = 10;
 constexpr float STEEP_CURL = 0.2f;
 constexpr float OVEREXPOSED = Tile::Look::BLACK_LEVEL + 242;
 constexpr float FADED = 0.5f;
@@ -120,6 +123,28 @@ float Foreshortening(const std::vector<cv::Point2f>& outline)
     for (size_t edge = 0; edge < 4; ++edge)
         most = std::max(most, float(length(edge) / std::max(length(edge ^ 2), 1e-3)));
     return most;
+}
+
+/// How many times farther from the camera the farthest corner of the outline is than the nearest, were it a
+/// rectangle. Its diagonals halve each other, and where the camera sees them cross divides each in the ratio of its
+/// ends' distances. Infinite where the outline is no view of a sheet in front of the camera.
+float DepthRatio(const std::vector<cv::Point2f>& outline)
+{
+    const cv::Point2f diagonal = outline[2] - outline[0], otherDiagonal = outline[3] - outline[1];
+    const cv::Point2f between = outline[1] - outline[0];
+    const float crossing = diagonal.cross(otherDiagonal);
+    if (std::abs(crossing) < 1e-6f)
+        return std::numeric_limits<float>::infinity();
+    // Where they cross, as shares of each diagonal from its first corner.
+    const float along = between.cross(otherDiagonal) / crossing, alongOther = between.cross(diagonal) / crossing;
+    if (!(along > 0 && along < 1 && alongOther > 0 && alongOther < 1))
+        return std::numeric_limits<float>::infinity();
+    // With the first corner at depth 1, the opposite one follows from the first diagonal; the midpoint that both
+    // diagonals share relates the other two to them.
+    const float opposite = along / (1 - along), otherRatio = alongOther / (1 - alongOther);
+    const float next = (1 + opposite) / (1 + otherRatio);
+    const std::array depths{1.f, next, opposite, otherRatio * next};
+    return std::ranges::max(depths) / std::ranges::min(depths);
 }
 
 /// A tile of bare paper on which the frame shows print; `explained` if it lies beside a match, where the page's place
@@ -279,7 +304,8 @@ Evidence Evidence::Weigh(const std::vector<Probe>& probes, const PageWarp& warp,
     Evidence evidence{.matching = int(matches.size()),
                       .edgesOffSheet = EdgesOffSheet(probes, page.brightness, warp, frame),
                       .foreshortening = Foreshortening(
-                          Outline(probes, warp, [](const Probe& probe) { return probe.seen.has_value(); }))};
+                          Outline(probes, warp, [](const Probe& probe) { return probe.seen.has_value(); })),
+                      .depthRatio = DepthRatio(Outline(probes, warp))};
     std::vector<const Probe*> bare, differing, otherPrint;
     std::vector<PrintOnBlank> printOnBlank;
     for (const Probe& probe : probes) {
@@ -387,7 +413,7 @@ bool Evidence::ProvesPage() const
     // before a camera lies: that is the plane of a fragment that it shares with another page, fitted where the rest is
     // out of view.
     return edgesOffSheet == 0 && edgesWithinSheet == 0 && foreshortening <= MOST_FORESHORTENING
-           && Score() - 3.f * unrelated >= SCORE_OF_PROOF;
+           && depthRatio <= MOST_DEPTH_RATIO && Score() - 3.f * unrelated >= SCORE_OF_PROOF;
 }
 
 bool Evidence::SupportsPage() const

@@ -54,6 +54,9 @@ struct Evidence {
     /// How many times longer than the opposite one an edge of the page's part in view is, as the plane that fits it
     /// best lays it out.
     float foreshortening = 1;
+    /// How many times farther from the camera the farthest corner of the whole page is than its nearest, as that
+    /// plane lays it out. Where little of the page is in view, its plane may lay the rest out as no sheet can lie.
+    float depthRatio = 1;
 };
 
 } // namespace Vision
