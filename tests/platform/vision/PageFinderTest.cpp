@@ -546,12 +546,11 @@ TEST_F(WrittenOn, APageWithAWideMarginBesideItsColumn)
     ExpectFoundWhenWrittenOn(Column(), QRect(410, 150, 270, 500), 34);
 }
 
-// Still taken for it: the fuller page's lines run on into the margin by a few words each, and its figure lies there.
-// The margin's tiles are weighed, but lightly: the words fill one to four tiles of a row, fewer than a line of text
-// across bare paper needs, and most lie away from any match, where print counts as unexplained; the figure darkens the
-// paper there as a shadow would, and counts as covered. Even counted as stray text, the words alone would leave the
-// page proven.
-TEST_F(WrittenOn, DISABLED_APageWithAWideMarginIsNotTakenForOneWhoseLinesRunOnIntoIt)
+// The fuller page's lines run on into the margin by a few words each, and its figure lies there. The words fill one to
+// four tiles of a row, too few for a line of text across bare paper, but they start right beside the page's own lines
+// and repeat themselves at their pitch, as a pupil's notes do not. The figure among them darkens the paper as a shadow
+// would, but its detail is as strong as print.
+TEST_F(WrittenOn, APageWithAWideMarginIsNotTakenForOneWhoseLinesRunOnIntoIt)
 {
     finder.Add(25, LearnedPage::FromPicture(Column()));
     ExpectFullerPageRefused(PrintedPage(16));

@@ -31,6 +31,8 @@ constexpr int FEWEST_TILES_OF_A_LINE = 5;
 /// farthest from the matches; a block of this many tiles of other print, none of which matches, is a paragraph that
 /// the page does not have.
 constexpr size_t FEWEST_TILES_OF_A_PARAGRAPH = 16;
+/// A pupil may write a word beside a line or two; another page's lines run on beside every line.
+constexpr int FEWEST_RUN_ON_LINES = 3;
 
 /// How the page's print comes out in this frame, going by some of the matching tiles.
 struct Appearance {
@@ -245,6 +247,46 @@ std::set<int> RowsOf(const std::vector<PrintOnBlank>& printOnBlank)
     return rows;
 }
 
+/// Another page's lines that run on past the ends of the page's own into paper that it leaves bare: blocks of print
+/// there that start right beside the page's print in rows of its own lines, reach further out, and repeat themselves
+/// at the pitch of the page's type. A pupil's word beside a line is in a hand of its own, and the page's own print,
+/// seen out of place where the warp misses a curl, stays beside where it belongs. A figure among such lines darkens
+/// the paper unevenly, as a shadow would, but where its detail is as strong as print, it is that page's too.
+std::set<const Probe*> RunOnLines(const std::vector<PrintOnBlank>& printOnBlank,
+                                  const std::vector<const Probe*>& coveredBlank, const std::vector<Probe>& probes,
+                                  const Appearance& page, const std::function<const Handwriting&()>& handwriting)
+{
+    std::set<Cell> ownPrint;
+    for (const Probe& probe : probes)
+        if (probe.seen && probe.tile->distinct)
+            ownPrint.insert(CellOf(probe));
+    const auto endsALine = [&](const Probe* probe) {
+        const auto [x, y] = CellOf(*probe);
+        return ownPrint.contains({x - 1, y}) || ownPrint.contains({x + 1, y});
+    };
+    const auto besideOwnPrint = [&](const Probe* probe) { return Borders(CellOf(*probe), ownPrint); };
+
+    std::vector<const Probe*> print;
+    std::ranges::transform(printOnBlank, std::back_inserter(print), &PrintOnBlank::probe);
+    std::set<const Probe*> lines;
+    int lineEnds = 0;
+    for (const auto& block : Blocks(print)) {
+        const int ends = int(std::ranges::count_if(block, endsALine));
+        if (ends > 0 && !std::ranges::all_of(block, besideOwnPrint) && handwriting().IsTypeset(block))
+            lines.insert(block.begin(), block.end()), lineEnds += ends;
+    }
+    if (lineEnds < FEWEST_RUN_ON_LINES)
+        return {};
+
+    std::ranges::copy_if(coveredBlank, std::back_inserter(print),
+                         [&](const Probe* probe) { return probe->seen->look.contrast >= page.contrast; });
+    std::set<const Probe*> runOn;
+    for (const auto& block : Blocks(print))
+        if (std::ranges::any_of(block, [&](const Probe* probe) { return lines.contains(probe); }))
+            runOn.insert(block.begin(), block.end());
+    return runOn;
+}
+
 /// The rows of tiles in which the print on bare paper is a pupil's hand.
 std::set<int> RowsInHand(const std::vector<PrintOnBlank>& printOnBlank, const std::vector<const Probe*>& matches,
                          const PageWarp& warp, const FramePyramid& frame)
@@ -306,7 +348,7 @@ Evidence Evidence::Weigh(const std::vector<Probe>& probes, const PageWarp& warp,
                       .foreshortening = Foreshortening(
                           Outline(probes, warp, [](const Probe& probe) { return probe.seen.has_value(); })),
                       .depthRatio = DepthRatio(Outline(probes, warp))};
-    std::vector<const Probe*> bare, differing, otherPrint;
+    std::vector<const Probe*> bare, differing, otherPrint, coveredBlank;
     std::vector<PrintOnBlank> printOnBlank;
     for (const Probe& probe : probes) {
         if (!probe.seen)
@@ -320,9 +362,11 @@ Evidence Evidence::Weigh(const std::vector<Probe>& probes, const PageWarp& warp,
         const auto beside = Beside(probe, matches);
         const bool ownPrintIsThere = !probe.tile->distinct || probe.seen->likeness * contrast > 0.85f * expected;
         const bool explained = !beside.empty() && warp.Strain(probe.tile->centre) <= STEEP_CURL;
-        if (IsCovered(probe, page, beside))
+        if (IsCovered(probe, page, beside)) {
             evidence.covered += !probe.Matches();
-        else if (!probe.tile->distinct)
+            if (!probe.tile->distinct)
+                coveredBlank.push_back(&probe);
+        } else if (!probe.tile->distinct)
             printOnBlank.push_back({&probe, explained});
         else if (!explained && !probe.Matches() && !ownPrintIsThere && contrast >= 0.5f * expected)
             otherPrint.push_back(&probe); // Print as strong as the page's, not blurred or covered.
@@ -385,6 +429,20 @@ Evidence Evidence::Weigh(const std::vector<Probe>& probes, const PageWarp& warp,
     };
     // Only a page that would be proven is looked past.
     Evidence judged = weighed();
+    // Whether print on bare paper is type costs time too, so it is asked only of a page that would be proven.
+    if (judged.ProvesPage()) {
+        std::optional<Handwriting> handwriting;
+        const auto runOn = RunOnLines(printOnBlank, coveredBlank, probes, page, [&]() -> const Handwriting& {
+            return handwriting ? *handwriting : handwriting.emplace(matches, warp, frame);
+        });
+        if (!runOn.empty()) {
+            evidence.strayText += int(runOn.size());
+            evidence.covered -=
+                int(std::ranges::count_if(coveredBlank, [&](auto probe) { return runOn.contains(probe); }));
+            std::erase_if(printOnBlank, [&](const PrintOnBlank& print) { return runOn.contains(print.probe); });
+            judged = weighed();
+        }
+    }
     if (judged.ProvesPage()) {
         const SheetLook sheet{Median(matches, [](auto&, auto& seen) { return seen.look.paper; }),
                               Median(matches, [](auto&, auto& seen) { return seen.look.ink; })};

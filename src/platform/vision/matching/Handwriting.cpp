@@ -125,6 +125,11 @@ std::set<int> Handwriting::RowsInHand(const std::map<int, std::vector<const Prob
     return {};
 }
 
+bool Handwriting::IsTypeset(const std::vector<const Probe*>& probes) const
+{
+    return _linePitch && StrokesOn(probes).Repetition(*_linePitch) >= TYPESET;
+}
+
 double Handwriting::Lean(const Strokes& row) const
 {
     const cv::Matx22d strokes = _unblurred * row.gradients * _unblurred;

@@ -25,6 +25,8 @@ public:
 
     /// Of the rows of tiles of bare paper that show print, by their rows on the page, those that a pupil wrote.
     std::set<int> RowsInHand(const std::map<int, std::vector<const Probe*>>& printOnBlank) const;
+    /// Whether the print on these tiles repeats itself line after line at the pitch of the page's own type.
+    bool IsTypeset(const std::vector<const Probe*>& probes) const;
 
 private:
     /// The strokes of some tiles as seen: the sums of the products of their gradients' parts across the page and down
