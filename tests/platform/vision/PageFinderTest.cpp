@@ -711,28 +711,26 @@ QImage UnderASheet(PageId page, const QImage& sheet, const QPolygonF& corners)
     return WithSensorNoise(Photograph({{PrintedPage(page), TiltedCorners()}, {sheet, corners}}), 3);
 }
 
-TEST_F(Recognition, FindsAPageWithAnExerciseBookOverItsLowerThird)
+TEST_F(Recognition, FindsAPageWithAnExerciseBookOverItsLowerPart)
 {
-    // The book's print runs on over the page's margins, as another page's paragraph on the same sheet would not.
-    for (const PageId page : {3, 5, 9}) {
-        const QPolygonF over({{40, 790}, {700, 740}, {760, 1400}, {100, 1450}});
-        EXPECT_THAT(PagesIn(UnderASheet(page, PrintedPage(100), over)), ElementsAre(page)) << page;
-    }
+    // The book's print runs on over the page's margins, as another page's paragraph on the same sheet would not, and
+    // it hides the page's print as a hand would: what is left of the page need only outweigh what speaks against it.
+    const QPolygonF third({{40, 790}, {700, 740}, {760, 1400}, {100, 1450}});
+    const QPolygonF fortyPercent({{40, 720}, {700, 670}, {760, 1400}, {100, 1450}});
+    const std::tuple<const char*, QPolygonF, PageId> views[] = {
+        {"a third", third, 3},     {"a third", third, 5},     {"a third", third, 9},
+        {"40 %", fortyPercent, 3}, {"40 %", fortyPercent, 5},
+    };
+    for (const auto& [name, over, page] : views)
+        EXPECT_THAT(PagesIn(UnderASheet(page, PrintedPage(100), over)), ElementsAre(page)) << name << ", page " << page;
 }
 
-// Still refused: so much of the page's print is hidden that what is left is too little beside the print of the
-// sheet over it, which counts as unexplained.
+// Still refused: the book's bare margin, beside the page's matching print, hides print that then counts as missing;
+// and a card within the page's column lays no print on its bare paper, so that nothing tells it from another page's
+// paragraph.
 TEST_F(Recognition, DISABLED_FindsAPageWithASheetOverMoreOfIt)
 {
     const std::tuple<const char*, QImage, QPolygonF, PageId> views[] = {
-        {"an exercise book over its lower 40 %",
-         PrintedPage(100),
-         {{40, 720}, {700, 670}, {760, 1400}, {100, 1450}},
-         3},
-        {"an exercise book over its lower 40 %",
-         PrintedPage(100),
-         {{40, 720}, {700, 670}, {760, 1400}, {100, 1450}},
-         5},
         {"an exercise book over its right third",
          PrintedPage(100),
          {{470, 200}, {1100, 250}, {1050, 1250}, {420, 1200}},

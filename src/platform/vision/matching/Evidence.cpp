@@ -382,8 +382,12 @@ Evidence Evidence::Weigh(const std::vector<Probe>& probes, const PageWarp& warp,
             differing.push_back(&probe);
     }
     for (const auto& block : Blocks(otherPrint)) {
-        const bool paragraph = block.size() >= FEWEST_TILES_OF_A_PARAGRAPH && !LiesOver(block, probes, printOnBlank);
-        (paragraph ? evidence.otherText : evidence.unexplained) += int(block.size());
+        // A sheet laid over the page hides its print as a hand does: what the sheet prints says nothing of the page.
+        const bool large = block.size() >= FEWEST_TILES_OF_A_PARAGRAPH;
+        if (large && LiesOver(block, probes, printOnBlank))
+            evidence.covered += int(block.size());
+        else
+            (large ? evidence.otherText : evidence.unexplained) += int(block.size());
     }
 
     std::optional<Hand> hand;
