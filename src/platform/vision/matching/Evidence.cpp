@@ -248,8 +248,9 @@ std::set<int> RowsOf(const std::vector<PrintOnBlank>& printOnBlank)
 }
 
 /// Another page's lines that run on past the ends of the page's own into paper that it leaves bare: blocks of print
-/// there that start right beside the page's print in rows of its own lines, reach further out, and repeat themselves
-/// at the pitch of the page's type. A pupil's word beside a line is in a hand of its own, and the page's own print,
+/// there that start right beside print of the page's that matches, in rows of its own lines, reach further out, and
+/// repeat themselves at the pitch of the page's type. A sheet laid over the page hides the print that its own lines
+/// start beside. A pupil's word beside a line is in a hand of its own, and the page's own print,
 /// seen out of place where the warp misses a curl, stays beside where it belongs. A figure among such lines darkens
 /// the paper unevenly, as a shadow would, but where its detail is as strong as print, it is that page's too.
 std::set<const Probe*> RunOnLines(const std::vector<PrintOnBlank>& printOnBlank,
@@ -258,7 +259,7 @@ std::set<const Probe*> RunOnLines(const std::vector<PrintOnBlank>& printOnBlank,
 {
     std::set<Cell> ownPrint;
     for (const Probe& probe : probes)
-        if (probe.seen && probe.tile->distinct)
+        if (probe.Matches())
             ownPrint.insert(CellOf(probe));
     const auto endsALine = [&](const Probe* probe) {
         const auto [x, y] = CellOf(*probe);
