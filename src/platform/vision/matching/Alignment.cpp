@@ -58,14 +58,17 @@ bool Try(Probe& probe, const FramePyramid& frame, const cv::Matx23f& expected)
 }
 
 /// Tries the tiles within reach of an anchor, and returns those that matched. A tile that has failed or matches
-/// poorly is tried again when its neighbours have since taught the warp something new. All tiles must be cut.
-std::vector<Probe*> TryTiles(std::vector<Probe>& probes, const FramePyramid& frame, const PageWarp& warp, float reach)
+/// poorly is tried again when its neighbours have since taught the warp something new; not before the warp has
+/// `changed` since the last call, when none of them can have moved. All tiles must be cut.
+std::vector<Probe*> TryTiles(std::vector<Probe>& probes, const FramePyramid& frame, const PageWarp& warp, float reach,
+                             bool changed)
 {
     std::vector<Probe*> matched;
     for (Probe& probe : probes) {
         const bool settled =
             probe.attempts == ATTEMPTS_PER_TILE || (probe.Matches() && probe.seen->likeness > SETTLED_LIKENESS);
-        if (settled || probe.distance > (probe.attempts == 0 ? reach : STEP) || !probe.tile->distinct)
+        const bool unmoved = probe.attempts > 0 && !changed;
+        if (settled || unmoved || probe.distance > (probe.attempts == 0 ? reach : STEP) || !probe.tile->distinct)
             continue;
         const cv::Matx23f expected = warp.Around(probe.tile->centre);
         if ((probe.attempts == 0 || Difference(expected, probe.expected) > 1) && Try(probe, frame, expected))
@@ -153,8 +156,10 @@ std::optional<Alignment> Align(std::shared_ptr<const PageTiles> page, std::share
     page->CutAll();
     // When no neighbours are left, the reach grows to cross bare paper or a hand.
     const float diagonal = float(std::hypot(page->size.width, page->size.height));
+    bool changed = true;
     for (float reach = STEP; warp && reach < diagonal;) {
-        const auto matched = TryTiles(probes, *frame, *warp, reach);
+        const auto matched = TryTiles(probes, *frame, *warp, reach, changed);
+        changed = !matched.empty();
         if (!matched.empty())
             warp = FitWarp(probes, matched);
         reach *= 1.5f;
