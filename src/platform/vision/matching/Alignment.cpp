@@ -81,21 +81,26 @@ std::vector<Probe*> TryTiles(std::vector<Probe>& probes, const FramePyramid& fra
 std::vector<Probe*> Sow(std::vector<Probe>& probes, const PageTiles& page, const FramePyramid& frame,
                         const Anchors& seeds, Tile::Search search)
 {
-    const PageWarp warp(seeds);
-    std::vector<Probe*> matched;
+    std::vector<Probe*> sown;
+    std::vector<const Tile*> tiles;
     for (Probe& probe : probes) {
         const auto isNear = [&](const Anchor& seed) {
             const cv::Point2f offset = seed.page - probe.tile->centre;
             return offset.dot(offset) < Tile::SIDE * Tile::SIDE;
         };
-        if (probe.Matches() || std::ranges::none_of(seeds, isNear))
+        if (!probe.Matches() && std::ranges::any_of(seeds, isNear))
+            sown.push_back(&probe), tiles.push_back(probe.tile);
+    }
+    page.Cut(tiles);
+
+    const PageWarp warp(seeds);
+    std::vector<Probe*> matched;
+    for (Probe* probe : sown) {
+        if (!probe->tile->distinct)
             continue;
-        page.Cut(*probe.tile);
-        if (!probe.tile->distinct)
-            continue;
-        probe.seen = probe.tile->Compare(frame, warp.Around(probe.tile->centre), search);
-        if (probe.Matches())
-            matched.push_back(&probe);
+        probe->seen = probe->tile->Compare(frame, warp.Around(probe->tile->centre), search);
+        if (probe->Matches())
+            matched.push_back(probe);
     }
     return matched;
 }

@@ -269,7 +269,6 @@ PageTiles::PageTiles(cv::Mat grey, float scale) : size(grey.size()), scale(scale
     const cv::Point first(size.width % SIDE / 2, size.height % SIDE / 2);
     _columns = size_t((size.width - first.x) / SIDE);
     const size_t rows = size_t((size.height - first.y) / SIDE);
-    _bands.resize(rows);
     _uncutInRow.assign(rows, _columns);
     _tiles.resize(_columns * rows);
     _cut.assign(_tiles.size(), false);
@@ -280,15 +279,20 @@ PageTiles::PageTiles(cv::Mat grey, float scale) : size(grey.size()), scale(scale
     }
 }
 
-void PageTiles::Cut(const Tile& tile) const
+void PageTiles::Cut(const std::vector<const Tile*>& tiles) const
 {
-    const size_t index = size_t(&tile - _tiles.data()), row = index / _columns;
-    if (_cut[index])
-        return;
-    Band& band = _bands[row];
-    if (band.soft.empty())
-        band = Blurred({0, int(row), int(_columns), 1});
-    CutTile(index, band);
+    std::vector<size_t> uncut;
+    for (const Tile* tile : tiles)
+        if (const size_t index = size_t(tile - _tiles.data()); !_cut[index])
+            uncut.push_back(index);
+    for (auto first = uncut.begin(); first != uncut.end();) {
+        const size_t row = *first / _columns;
+        const auto last = std::find_if(first, uncut.end(), [&](size_t index) { return index / _columns != row; });
+        const int left = int(*first % _columns), right = int(*std::prev(last) % _columns);
+        const Band band = Blurred({left, int(row), right - left + 1, 1});
+        for (; first != last; ++first)
+            CutTile(*first, band);
+    }
 }
 
 const std::vector<Tile>& PageTiles::CutAll() const
@@ -329,10 +333,9 @@ void PageTiles::CutTile(size_t index, const Band& band) const
                            size.height % SIDE / 2 + int(row) * SIDE);
     MakeTile(band.soft, corner - band.corner, _tiles[index]);
     _cut[index] = true;
-    if (--_uncutInRow[row] == 0)
-        _bands[row] = {};
+    --_uncutInRow[row];
     if (--_uncut == 0)
-        _picture.release(), _bands.clear();
+        _picture.release();
 }
 
 } // namespace Vision
