@@ -19,13 +19,15 @@ TEST(PageTiles, TilesCutWhenWantedShowTheWholeBlurredPage)
     const PageTiles page(grey);
     const std::vector<Tile>& placed = page.Placed();
     ASSERT_EQ(placed.size(), size_t(619 / Tile::SIDE * (811 / Tile::SIDE)));
-    // Tiles of a row in the middle first, then the first and the last, whose blur reaches beyond the picture, then the
-    // whole of the second row, tile by tile.
-    const size_t columns = 619 / Tile::SIDE;
-    for (const size_t index : {placed.size() / 2, placed.size() / 2 + 2, size_t(0), placed.size() - 1})
-        page.Cut(placed[index]);
-    for (size_t index = columns; index < 2 * columns; ++index)
-        page.Cut(placed[index]);
+    // Two tiles of a row in the middle first, with one between them, then the first and the last, whose blur reaches
+    // beyond the picture, then the whole of the second row, tile by tile, and again.
+    const size_t columns = 619 / Tile::SIDE, middle = placed.size() / 2;
+    page.Cut({&placed[middle], &placed[middle + 2]});
+    page.Cut({&placed.front(), &placed.back()});
+    for (int twice = 0; twice < 2; ++twice) {
+        for (size_t index = columns; index < 2 * columns; ++index)
+            page.Cut({&placed[index]});
+    }
 
     size_t distinct = 0;
     for (const Tile& tile : page.CutAll()) {

@@ -58,14 +58,17 @@ bool Try(Probe& probe, const FramePyramid& frame, const cv::Matx23f& expected)
 }
 
 /// Tries the tiles within reach of an anchor, and returns those that matched. A tile that has failed or matches
-/// poorly is tried again when its neighbours have since taught the warp something new. All tiles must be cut.
-std::vector<Probe*> TryTiles(std::vector<Probe>& probes, const FramePyramid& frame, const PageWarp& warp, float reach)
+/// poorly is tried again when its neighbours have since taught the warp something new; not before the warp has
+/// `changed` since the last call, when none of them can have moved. All tiles must be cut.
+std::vector<Probe*> TryTiles(std::vector<Probe>& probes, const FramePyramid& frame, const PageWarp& warp, float reach,
+                             bool changed)
 {
     std::vector<Probe*> matched;
     for (Probe& probe : probes) {
         const bool settled =
             probe.attempts == ATTEMPTS_PER_TILE || (probe.Matches() && probe.seen->likeness > SETTLED_LIKENESS);
-        if (settled || probe.distance > (probe.attempts == 0 ? reach : STEP) || !probe.tile->distinct)
+        const bool unmoved = probe.attempts > 0 && !changed;
+        if (settled || unmoved || probe.distance > (probe.attempts == 0 ? reach : STEP) || !probe.tile->distinct)
             continue;
         const cv::Matx23f expected = warp.Around(probe.tile->centre);
         if ((probe.attempts == 0 || Difference(expected, probe.expected) > 1) && Try(probe, frame, expected))
@@ -78,21 +81,26 @@ std::vector<Probe*> TryTiles(std::vector<Probe>& probes, const FramePyramid& fra
 std::vector<Probe*> Sow(std::vector<Probe>& probes, const PageTiles& page, const FramePyramid& frame,
                         const Anchors& seeds, Tile::Search search)
 {
-    const PageWarp warp(seeds);
-    std::vector<Probe*> matched;
+    std::vector<Probe*> sown;
+    std::vector<const Tile*> tiles;
     for (Probe& probe : probes) {
         const auto isNear = [&](const Anchor& seed) {
             const cv::Point2f offset = seed.page - probe.tile->centre;
             return offset.dot(offset) < Tile::SIDE * Tile::SIDE;
         };
-        if (probe.Matches() || std::ranges::none_of(seeds, isNear))
+        if (!probe.Matches() && std::ranges::any_of(seeds, isNear))
+            sown.push_back(&probe), tiles.push_back(probe.tile);
+    }
+    page.Cut(tiles);
+
+    const PageWarp warp(seeds);
+    std::vector<Probe*> matched;
+    for (Probe* probe : sown) {
+        if (!probe->tile->distinct)
             continue;
-        page.Cut(*probe.tile);
-        if (!probe.tile->distinct)
-            continue;
-        probe.seen = probe.tile->Compare(frame, warp.Around(probe.tile->centre), search);
-        if (probe.Matches())
-            matched.push_back(&probe);
+        probe->seen = probe->tile->Compare(frame, warp.Around(probe->tile->centre), search);
+        if (probe->Matches())
+            matched.push_back(probe);
     }
     return matched;
 }
@@ -153,8 +161,10 @@ std::optional<Alignment> Align(std::shared_ptr<const PageTiles> page, std::share
     page->CutAll();
     // When no neighbours are left, the reach grows to cross bare paper or a hand.
     const float diagonal = float(std::hypot(page->size.width, page->size.height));
+    bool changed = true;
     for (float reach = STEP; warp && reach < diagonal;) {
-        const auto matched = TryTiles(probes, *frame, *warp, reach);
+        const auto matched = TryTiles(probes, *frame, *warp, reach, changed);
+        changed = !matched.empty();
         if (!matched.empty())
             warp = FitWarp(probes, matched);
         reach *= 1.5f;

@@ -34,55 +34,80 @@ cv::Vec3f PaperColour(const cv::Mat3b& colours, const std::vector<cv::Point>& pa
 
 HandCover::HandCover(const FramePyramid& frame, const std::vector<cv::Point2f>& paper,
                      const std::vector<cv::Point2f>& page)
-    : _scale(float(frame.Colours().cols) / float(frame.grey.cols))
+    : _colours(frame.Colours()), _known(_colours.size(), NOTHING), _scale(float(_colours.cols) / float(frame.grey.cols))
 {
-    const cv::Mat3b& colours = frame.Colours();
-    const cv::Rect inside({}, colours.size());
+    const cv::Rect inside({}, _colours.size());
     std::vector<cv::Point> paperPixels;
     for (const cv::Point2f at : paper)
         if (const cv::Point pixel(at * _scale); inside.contains(pixel))
             paperPixels.push_back(pixel);
-    _hand = cv::Mat1b::zeros(colours.size());
     if (paperPixels.empty())
         return;
-
-    const cv::Vec3f white = PaperColour(colours, paperPixels);
-    const cv::Vec3f balance(1 / white[0], 1 / white[1], 1 / white[2]);
-    cv::Mat1b skin(colours.size());
-    for (int y = 0; y < colours.rows; ++y)
-        for (int x = 0; x < colours.cols; ++x)
-            skin(y, x) = IsPaleSkin(cv::Vec3f(colours(y, x)).mul(balance));
-
-    std::vector<cv::Point2f> outline;
+    _paperSeen = true;
+    const cv::Vec3f white = PaperColour(_colours, paperPixels);
+    _balance = cv::Vec3f(1 / white[0], 1 / white[1], 1 / white[2]);
     for (const cv::Point2f corner : page)
-        outline.push_back(corner * _scale);
-    cv::Mat1i parts;
-    const int count = cv::connectedComponents(skin, parts, 8, CV_32S);
-    std::vector<bool> reachesIn(count, false);
-    const auto edge = [&](int x, int y) {
-        if (skin(y, x) && cv::pointPolygonTest(outline, cv::Point2f(float(x), float(y)), false) < 0)
-            reachesIn[parts(y, x)] = true;
-    };
-    for (int x = 0; x < colours.cols; ++x)
-        edge(x, 0), edge(x, colours.rows - 1);
-    for (int y = 0; y < colours.rows; ++y)
-        edge(0, y), edge(colours.cols - 1, y);
-    for (int y = 0; y < colours.rows; ++y)
-        for (int x = 0; x < colours.cols; ++x)
-            _hand(y, x) = skin(y, x) && reachesIn[parts(y, x)];
-    cv::erode(_hand, _solid, cv::Mat());
+        _outline.push_back(corner * _scale);
 }
 
 bool HandCover::Covers(cv::Point2f position) const
 {
     const cv::Point pixel(position * _scale);
-    return cv::Rect({}, _hand.size()).contains(pixel) && _hand(pixel);
+    return cv::Rect({}, _known.size()).contains(pixel) && IsHand(pixel);
 }
 
+// Eroded by a pixel all round, where the picture's edge does not cut it off.
 bool HandCover::IsSolid(cv::Point2f position) const
 {
     const cv::Point pixel(position * _scale);
-    return cv::Rect({}, _solid.size()).contains(pixel) && _solid(pixel);
+    const cv::Rect inside({}, _known.size());
+    if (!inside.contains(pixel))
+        return false;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (const cv::Point beside = pixel + cv::Point(dx, dy); inside.contains(beside) && !IsHand(beside))
+                return false;
+    return true;
+}
+
+bool HandCover::IsSkin(cv::Point pixel) const
+{
+    uchar& known = _known(pixel);
+    if (known == NOTHING)
+        known = _paperSeen && IsPaleSkin(cv::Vec3f(_colours(pixel)).mul(_balance)) ? SKIN : NO_SKIN;
+    return known != NO_SKIN;
+}
+
+bool HandCover::ReachesIn(cv::Point pixel) const
+{
+    const bool onEdge = pixel.x == 0 || pixel.y == 0 || pixel.x == _colours.cols - 1 || pixel.y == _colours.rows - 1;
+    return onEdge && cv::pointPolygonTest(_outline, cv::Point2f(pixel), false) < 0;
+}
+
+// Skin is a hand where its patch, neighbours side by side or corner to corner, reaches the picture's edge outside the
+// page.
+bool HandCover::IsHand(cv::Point pixel) const
+{
+    if (!IsSkin(pixel) || _known(pixel) != SKIN)
+        return _known(pixel) == HAND;
+
+    const cv::Rect inside({}, _known.size());
+    std::vector<cv::Point> patch{pixel};
+    _known(pixel) = VISITED;
+    bool hand = false;
+    for (size_t next = 0; next < patch.size(); ++next) {
+        hand = hand || ReachesIn(patch[next]);
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                const cv::Point beside = patch[next] + cv::Point(dx, dy);
+                if (inside.contains(beside) && IsSkin(beside) && _known(beside) == SKIN)
+                    _known(beside) = VISITED, patch.push_back(beside);
+            }
+        }
+    }
+    for (const cv::Point member : patch)
+        _known(member) = hand ? HAND : SKIN_WITHIN;
+    return hand;
 }
 
 float HandCover::Share(const cv::Matx23f& toFrame, float side) const

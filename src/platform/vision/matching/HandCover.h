@@ -21,11 +21,21 @@ public:
     float Share(const cv::Matx23f& toFrame, float side) const;
 
 private:
-    bool IsSolid(cv::Point2f position) const;
+    /// What is known of a pixel. Most frames show no hand, so a pixel is looked at only when it is asked about,
+    /// together with the patch of skin that it lies in.
+    enum Known : uchar { NOTHING, NO_SKIN, SKIN, VISITED, SKIN_WITHIN, HAND };
 
-    cv::Mat1b _hand;
     /// A finger is skin throughout. Words printed on a box of skin colour leave only narrow lines of it between them.
-    cv::Mat1b _solid;
+    bool IsSolid(cv::Point2f position) const;
+    bool IsHand(cv::Point pixel) const;
+    bool IsSkin(cv::Point pixel) const;
+    bool ReachesIn(cv::Point pixel) const;
+
+    cv::Mat3b _colours;
+    cv::Vec3f _balance;
+    std::vector<cv::Point2f> _outline;
+    bool _paperSeen = false;
+    mutable cv::Mat1b _known;
     float _scale;
 };
 

@@ -9,6 +9,10 @@
 #include <array>
 #include <ranges>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace Vision {
 
 namespace {
@@ -114,6 +118,47 @@ std::array<int, Shifts> Products(const Tile& tile, const Window<Slack>& window, 
     return products;
 }
 
+#if defined(__x86_64__)
+/// The same sums in lanes twice as wide, on processors that have them: a wide search spends most of its time here.
+template <int Slack, int Shifts>
+__attribute__((target("avx2"))) std::array<int, Shifts> WideProducts(const Tile& tile, const Window<Slack>& window,
+                                                                     int top, int left)
+{
+    constexpr int lanes = sizeof(__m256i) / sizeof(int16_t);
+    __m256i sums[Shifts];
+    std::fill_n(sums, Shifts, _mm256_setzero_si256());
+    for (int y = 0; y < SIDE; ++y) {
+        const int16_t *printed = tile.pixels[y], *seen = &window[top + y][left];
+        for (int x = 0; x < SIDE; x += lanes) {
+            const __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(printed + x));
+            for (int shift = 0; shift < Shifts; ++shift) {
+                const __m256i other = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(seen + x + shift));
+                sums[shift] = _mm256_add_epi32(sums[shift], _mm256_madd_epi16(pixels, other));
+            }
+        }
+    }
+    std::array<int, Shifts> products;
+    for (int shift = 0; shift < Shifts; ++shift) {
+        __m128i sum = _mm_add_epi32(_mm256_castsi256_si128(sums[shift]), _mm256_extracti128_si256(sums[shift], 1));
+        sum = _mm_hadd_epi32(sum, sum);
+        products[shift] = _mm_cvtsi128_si32(_mm_hadd_epi32(sum, sum));
+    }
+    return products;
+}
+
+const bool HAS_WIDE_LANES = __builtin_cpu_supports("avx2");
+#endif
+
+template <int Slack, int Shifts>
+std::array<int, Shifts> ProductsAt(const Tile& tile, const Window<Slack>& window, int top, int left)
+{
+#if defined(__x86_64__)
+    if (HAS_WIDE_LANES)
+        return WideProducts<Slack, Shifts>(tile, window, top, left);
+#endif
+    return Products<Slack, Shifts>(tile, window, top, left);
+}
+
 /// Proportional to the normalised correlation of the tile with the window, at each shift.
 template <int Slack>
 auto Correlate(const Tile& tile, const Window<Slack>& window)
@@ -142,12 +187,12 @@ auto Correlate(const Tile& tile, const Window<Slack>& window)
     constexpr int shifts = 4, grouped = scores.cols / shifts * shifts;
     for (int top = 0; top < scores.rows; ++top) {
         for (int left = 0; left < grouped; left += shifts) {
-            const auto products = Products<Slack, shifts>(tile, window, top, left);
+            const auto products = ProductsAt<Slack, shifts>(tile, window, top, left);
             for (int shift = 0; shift < shifts; ++shift)
                 score(top, left + shift, products[shift]);
         }
         for (int left = grouped; left < scores.cols; ++left)
-            score(top, left, Products<Slack, 1>(tile, window, top, left)[0]);
+            score(top, left, ProductsAt<Slack, 1>(tile, window, top, left)[0]);
     }
     return scores;
 }
@@ -224,7 +269,6 @@ PageTiles::PageTiles(cv::Mat grey, float scale) : size(grey.size()), scale(scale
     const cv::Point first(size.width % SIDE / 2, size.height % SIDE / 2);
     _columns = size_t((size.width - first.x) / SIDE);
     const size_t rows = size_t((size.height - first.y) / SIDE);
-    _bands.resize(rows);
     _uncutInRow.assign(rows, _columns);
     _tiles.resize(_columns * rows);
     _cut.assign(_tiles.size(), false);
@@ -235,15 +279,20 @@ PageTiles::PageTiles(cv::Mat grey, float scale) : size(grey.size()), scale(scale
     }
 }
 
-void PageTiles::Cut(const Tile& tile) const
+void PageTiles::Cut(const std::vector<const Tile*>& tiles) const
 {
-    const size_t index = size_t(&tile - _tiles.data()), row = index / _columns;
-    if (_cut[index])
-        return;
-    Band& band = _bands[row];
-    if (band.soft.empty())
-        band = Blurred({0, int(row), int(_columns), 1});
-    CutTile(index, band);
+    std::vector<size_t> uncut;
+    for (const Tile* tile : tiles)
+        if (const size_t index = size_t(tile - _tiles.data()); !_cut[index])
+            uncut.push_back(index);
+    for (auto first = uncut.begin(); first != uncut.end();) {
+        const size_t row = *first / _columns;
+        const auto last = std::find_if(first, uncut.end(), [&](size_t index) { return index / _columns != row; });
+        const int left = int(*first % _columns), right = int(*std::prev(last) % _columns);
+        const Band band = Blurred({left, int(row), right - left + 1, 1});
+        for (; first != last; ++first)
+            CutTile(*first, band);
+    }
 }
 
 const std::vector<Tile>& PageTiles::CutAll() const
@@ -284,10 +333,9 @@ void PageTiles::CutTile(size_t index, const Band& band) const
                            size.height % SIDE / 2 + int(row) * SIDE);
     MakeTile(band.soft, corner - band.corner, _tiles[index]);
     _cut[index] = true;
-    if (--_uncutInRow[row] == 0)
-        _bands[row] = {};
+    --_uncutInRow[row];
     if (--_uncut == 0)
-        _picture.release(), _bands.clear();
+        _picture.release();
 }
 
 } // namespace Vision

@@ -76,8 +76,9 @@ public:
 
     /// Every tile where it lies on the page; only those cut show the print.
     const std::vector<Tile>& Placed() const { return _tiles; }
-    /// Cuts the tile unless that is done. The rest of its row is blurred with it and cut as its tiles are wanted.
-    void Cut(const Tile& tile) const;
+    /// Cuts those of the tiles, in the order placed, that are not cut yet. Only the stretch of each row that they span
+    /// is blurred: most pages checked are not in view, and their alignment fails after the few tiles next to the seeds.
+    void Cut(const std::vector<const Tile*>& tiles) const;
     const std::vector<Tile>& CutAll() const;
 
     cv::Size size;
@@ -97,8 +98,6 @@ private:
 
     mutable cv::Mat _picture;
     size_t _columns = 0;
-    /// Of a row whose tiles are being cut one by one, until the last of them is.
-    mutable std::vector<Band> _bands;
     mutable std::vector<size_t> _uncutInRow;
     mutable std::vector<bool> _cut;
     mutable size_t _uncut = 0;
