@@ -2,6 +2,7 @@
 #include "platform/vision/camera/VideoFrames.h"
 #include "support/PrintedPages.h"
 
+#include <QBuffer>
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
@@ -862,6 +863,42 @@ TEST_F(Recognition, APagePrintedInTwoBooksIsFoundOnce)
 {
     finder.Add(30, LearnedPage::FromPicture(PrintedPage(3)));
     EXPECT_THAT(PagesIn(View(PrintedPage(3))), ElementsAre(AnyOf(3, 30)));
+}
+
+// Two books of a series may share a page, each with its own copy of the picture: one saved more coarsely, or cut a
+// little closer. The two then score a few tiles apart; where the view disagrees with the page somewhere, as it does
+// where a pupil has written on it or the phone shook, neither may be taken for the near twin of the other.
+TEST_F(Recognition, DISABLED_APageThatTwoBooksShareInCopiesOfTheirOwnIsFoundInAnyView)
+{
+    QByteArray coarse;
+    QBuffer buffer(&coarse);
+    buffer.open(QIODevice::WriteOnly);
+    PrintedPage(3).save(&buffer, "JPEG", 40);
+    const std::pair<const char*, QImage> copies[] = {{"saved coarsely", QImage::fromData(coarse)},
+                                                     {"cut closer", PrintedPage(3).copy(6, 8, 688, 974)}};
+    const auto notes = [](QPainter& painter) {
+        painter.setPen(Qt::darkBlue);
+        painter.setFont(QFont("Inter", 22, QFont::Light, true));
+        for (int y = 200; y < 900; y += 180)
+            painter.drawText(120, y, "Seite 12 lernen!");
+    };
+    const std::pair<const char*, QImage> views[] = {
+        {"plain", View(PrintedPage(3))},
+        {"written on", View(Painted(PrintedPage(3), notes))},
+        {"shaken", WithSensorNoise(Shaken(View(PrintedPage(3)), 7), 3)},
+    };
+    for (const auto& [view, frame] : views) {
+        SCOPED_TRACE(std::string("one copy, ") + view);
+        ASSERT_THAT(PagesIn(frame), ElementsAre(3));
+    }
+    for (PageId id = 50; const auto& [copy, picture] : copies) {
+        finder.Add(id, LearnedPage::FromPicture(picture));
+        for (const auto& [view, frame] : views) {
+            SCOPED_TRACE(std::string(copy) + ", " + view);
+            EXPECT_THAT(PagesIn(frame), ElementsAre(AnyOf(3, id)));
+        }
+        finder.Remove(id++);
+    }
 }
 
 TEST_F(Recognition, FindsBothPagesOfAnOpenBookUnlessTheyAreKnownDisabledOrRemoved)
