@@ -9,10 +9,6 @@
 #include <array>
 #include <ranges>
 
-#if defined(__x86_64__)
-#include <immintrin.h>
-#endif
-
 namespace Vision {
 
 namespace {
@@ -118,47 +114,6 @@ std::array<int, Shifts> Products(const Tile& tile, const Window<Slack>& window, 
     return products;
 }
 
-#if defined(__x86_64__)
-/// The same sums in lanes twice as wide, on processors that have them: a wide search spends most of its time here.
-template <int Slack, int Shifts>
-__attribute__((target("avx2"))) std::array<int, Shifts> WideProducts(const Tile& tile, const Window<Slack>& window,
-                                                                     int top, int left)
-{
-    constexpr int lanes = sizeof(__m256i) / sizeof(int16_t);
-    __m256i sums[Shifts];
-    std::fill_n(sums, Shifts, _mm256_setzero_si256());
-    for (int y = 0; y < SIDE; ++y) {
-        const int16_t *printed = tile.pixels[y], *seen = &window[top + y][left];
-        for (int x = 0; x < SIDE; x += lanes) {
-            const __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(printed + x));
-            for (int shift = 0; shift < Shifts; ++shift) {
-                const __m256i other = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(seen + x + shift));
-                sums[shift] = _mm256_add_epi32(sums[shift], _mm256_madd_epi16(pixels, other));
-            }
-        }
-    }
-    std::array<int, Shifts> products;
-    for (int shift = 0; shift < Shifts; ++shift) {
-        __m128i sum = _mm_add_epi32(_mm256_castsi256_si128(sums[shift]), _mm256_extracti128_si256(sums[shift], 1));
-        sum = _mm_hadd_epi32(sum, sum);
-        products[shift] = _mm_cvtsi128_si32(_mm_hadd_epi32(sum, sum));
-    }
-    return products;
-}
-
-const bool HAS_WIDE_LANES = __builtin_cpu_supports("avx2");
-#endif
-
-template <int Slack, int Shifts>
-std::array<int, Shifts> ProductsAt(const Tile& tile, const Window<Slack>& window, int top, int left)
-{
-#if defined(__x86_64__)
-    if (HAS_WIDE_LANES)
-        return WideProducts<Slack, Shifts>(tile, window, top, left);
-#endif
-    return Products<Slack, Shifts>(tile, window, top, left);
-}
-
 /// Proportional to the normalised correlation of the tile with the window, at each shift.
 template <int Slack>
 auto Correlate(const Tile& tile, const Window<Slack>& window)
@@ -187,12 +142,12 @@ auto Correlate(const Tile& tile, const Window<Slack>& window)
     constexpr int shifts = 4, grouped = scores.cols / shifts * shifts;
     for (int top = 0; top < scores.rows; ++top) {
         for (int left = 0; left < grouped; left += shifts) {
-            const auto products = ProductsAt<Slack, shifts>(tile, window, top, left);
+            const auto products = Products<Slack, shifts>(tile, window, top, left);
             for (int shift = 0; shift < shifts; ++shift)
                 score(top, left + shift, products[shift]);
         }
         for (int left = grouped; left < scores.cols; ++left)
-            score(top, left, ProductsAt<Slack, 1>(tile, window, top, left)[0]);
+            score(top, left, Products<Slack, 1>(tile, window, top, left)[0]);
     }
     return scores;
 }
