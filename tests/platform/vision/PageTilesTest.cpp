@@ -23,6 +23,8 @@ TEST(PageTiles, TilesCutWhenWantedShowTheWholeBlurredPage)
     // beyond the picture, then the whole of the second row, tile by tile, and again.
     const size_t columns = 619 / Tile::SIDE, middle = placed.size() / 2;
     page.Cut({&placed[middle], &placed[middle + 2]});
+    // Out of order, and one of them twice.
+    page.Cut({&placed[middle + 5], &placed[middle + 4], &placed[middle + 5]});
     page.Cut({&placed.front(), &placed.back()});
     for (int twice = 0; twice < 2; ++twice) {
         for (size_t index = columns; index < 2 * columns; ++index)

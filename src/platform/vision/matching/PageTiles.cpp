@@ -240,6 +240,8 @@ void PageTiles::Cut(const std::vector<const Tile*>& tiles) const
     for (const Tile* tile : tiles)
         if (const size_t index = size_t(tile - _tiles.data()); !_cut[index])
             uncut.push_back(index);
+    std::ranges::sort(uncut);
+    uncut.erase(std::ranges::unique(uncut).begin(), uncut.end());
     for (auto first = uncut.begin(); first != uncut.end();) {
         const size_t row = *first / _columns;
         const auto last = std::find_if(first, uncut.end(), [&](size_t index) { return index / _columns != row; });

@@ -76,7 +76,7 @@ public:
 
     /// Every tile where it lies on the page; only those cut show the print.
     const std::vector<Tile>& Placed() const { return _tiles; }
-    /// Cuts those of the tiles, in the order placed, that are not cut yet. Only the stretch of each row that they span
+    /// Cuts those of the tiles that are not cut yet. Only the stretch of each row that they span
     /// is blurred: most pages checked are not in view, and their alignment fails after the few tiles next to the seeds.
     void Cut(const std::vector<const Tile*>& tiles) const;
     const std::vector<Tile>& CutAll() const;
