@@ -12,6 +12,11 @@ constexpr float WIDEST_GAP = 200;
 constexpr float WIDE_LIKENESS = 0.7f;
 constexpr float UNMISTAKABLE_LIKENESS = 0.72f;
 constexpr float SETTLED_LIKENESS = 0.8f;
+/// A search gives a page up once this many of its tiles show print unlike their own, and fewer than `LIKE_PER_UNLIKE`
+/// as many match. The page in view matches at least as many as it fails even under a hand or a sheet, where the print
+/// of its tiles is hidden rather than unlike.
+constexpr int FEWEST_UNLIKE = 24;
+constexpr float LIKE_PER_UNLIKE = 0.4f;
 
 /// How far apart two ideas of a tile's place put its corners, in pixels of the page.
 float Difference(const cv::Matx23f& a, const cv::Matx23f& b)
@@ -137,10 +142,21 @@ std::optional<PageWarp> FitWarp(std::vector<Probe>& probes, const std::vector<Pr
     return dropped ? FitWarp(probes, {}) : warp;
 }
 
-} // namespace
+/// Whether the tiles tried so far show far more print unlike the page's than like it.
+bool IsHopeless(const std::vector<Probe>& probes)
+{
+    int matching = 0, unlike = 0;
+    for (const Probe& probe : probes) {
+        if (probe.Matches())
+            ++matching;
+        else if (probe.attempts > 0 && probe.seen && probe.seen->look.contrast >= 0.5f * probe.tile->look.contrast)
+            ++unlike;
+    }
+    return unlike >= FEWEST_UNLIKE && float(matching) < LIKE_PER_UNLIKE * float(unlike);
+}
 
-std::optional<Alignment> Align(std::shared_ptr<const PageTiles> page, std::shared_ptr<const FramePyramid> frame,
-                               const std::vector<Anchors>& seeds, Tile::Search sowing)
+AlignmentAttempt AlignTiles(std::shared_ptr<const PageTiles> page, std::shared_ptr<const FramePyramid> frame,
+                            const std::vector<Anchors>& seeds, Tile::Search sowing, bool hasty)
 {
     std::vector<Probe> probes;
     for (const Tile& tile : page->Placed())
@@ -167,6 +183,8 @@ std::optional<Alignment> Align(std::shared_ptr<const PageTiles> page, std::share
         changed = !matched.empty();
         if (!matched.empty())
             warp = FitWarp(probes, matched);
+        if (hasty && IsHopeless(probes))
+            return {.givenUp = true};
         reach *= 1.5f;
         for (const Probe* probe : matched) {
             if (probe->Matches())
@@ -181,7 +199,21 @@ std::optional<Alignment> Align(std::shared_ptr<const PageTiles> page, std::share
             probe.seen = probe.tile->Compare(*frame, warp->Around(probe.tile->centre), Tile::Search::Close);
     }
     const Evidence evidence = Evidence::Weigh(probes, *warp, *frame);
-    return Alignment{std::move(page), std::move(frame), std::move(*warp), evidence};
+    return {Alignment{std::move(page), std::move(frame), std::move(*warp), evidence}};
+}
+
+} // namespace
+
+std::optional<Alignment> Align(std::shared_ptr<const PageTiles> page, std::shared_ptr<const FramePyramid> frame,
+                               const std::vector<Anchors>& seeds, Tile::Search sowing)
+{
+    return AlignTiles(std::move(page), std::move(frame), seeds, sowing, false).alignment;
+}
+
+AlignmentAttempt AlignUnlessHopeless(std::shared_ptr<const PageTiles> page, std::shared_ptr<const FramePyramid> frame,
+                                     const std::vector<Anchors>& seeds)
+{
+    return AlignTiles(std::move(page), std::move(frame), seeds, Tile::Search::Close, true);
 }
 
 } // namespace Vision

@@ -21,4 +21,15 @@ struct Alignment {
 std::optional<Alignment> Align(std::shared_ptr<const PageTiles> page, std::shared_ptr<const FramePyramid> frame,
                                const std::vector<Anchors>& seeds, Tile::Search sowing = Tile::Search::Close);
 
+struct AlignmentAttempt {
+    std::optional<Alignment> alignment;
+    /// Whether the page was given up on as plainly not the one in view, rather than its seeds leading nowhere.
+    bool givenUp = false;
+};
+
+/// Aligns as a search does, where most pages checked are not in view: a page is given up on once the tiles tried so
+/// far show far more print unlike its own than like it, and the rest are never tried.
+AlignmentAttempt AlignUnlessHopeless(std::shared_ptr<const PageTiles> page, std::shared_ptr<const FramePyramid> frame,
+                                     const std::vector<Anchors>& seeds);
+
 } // namespace Vision
