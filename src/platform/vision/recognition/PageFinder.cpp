@@ -59,15 +59,12 @@ std::vector<Feature> FeaturesOutside(const std::vector<Sighting>& known, const F
 /// one was saved with more losses or cut closer.
 bool IsBeatenBy(const Sighting& sighting, const Sighting& rival, const CopyTest& areCopies)
 {
-    if (!rival.Overlaps(sighting))
-        return false;
     const bool better = std::pair(rival.Score(), rival.Page()) > std::pair(sighting.Score(), sighting.Page());
     const float lead = sighting.Score() - rival.Score();
-    const auto twin = [&] {
-        return sighting.IsContradicted() && lead < Evidence::SCORE_OF_PROOF && std::abs(lead) > SAME_SCORE
-               && !areCopies(sighting, rival);
-    };
-    return better || rival.MatchingTiles() > 1.3 * sighting.MatchingTiles() || twin();
+    const bool twin = sighting.IsContradicted() && lead < Evidence::SCORE_OF_PROOF && std::abs(lead) > SAME_SCORE;
+    const bool more = better || rival.MatchingTiles() > 1.3 * sighting.MatchingTiles();
+    // Comparing the pictures takes longer than all the rest.
+    return (more || twin) && rival.Overlaps(sighting) && (more || !areCopies(sighting, rival));
 }
 
 std::vector<Sighting> Winners(const std::vector<Sighting>& rivals, const CopyTest& areCopies)
