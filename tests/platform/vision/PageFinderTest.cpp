@@ -904,17 +904,27 @@ TEST_F(Recognition, APagePrintedInTwoBooksIsFoundOnce)
     EXPECT_THAT(PagesIn(View(PrintedPage(3))), ElementsAre(AnyOf(3, 30)));
 }
 
-// Two books of a series may share a page, each with its own copy of the picture: one saved more coarsely, or cut a
-// little closer. The two then score a few tiles apart; where the view disagrees with the page somewhere, as it does
-// where a pupil has written on it or the phone shook, neither may be taken for the near twin of the other.
-TEST_F(Recognition, DISABLED_APageThatTwoBooksShareInCopiesOfTheirOwnIsFoundInAnyView)
+QImage SavedCoarsely(const QImage& page)
 {
     QByteArray coarse;
     QBuffer buffer(&coarse);
     buffer.open(QIODevice::WriteOnly);
-    PrintedPage(3).save(&buffer, "JPEG", 40);
-    const std::pair<const char*, QImage> copies[] = {{"saved coarsely", QImage::fromData(coarse)},
-                                                     {"cut closer", PrintedPage(3).copy(6, 8, 688, 974)}};
+    page.save(&buffer, "JPEG", 40);
+    return QImage::fromData(coarse);
+}
+
+QImage CutCloser(const QImage& page)
+{
+    return page.copy(6, 8, page.width() - 12, page.height() - 12);
+}
+
+// Two books of a series may share a page, each with its own copy of the picture: one saved more coarsely, or cut a
+// little closer. The two then score a few tiles apart; where the view disagrees with the page somewhere, as it does
+// where a pupil has written on it or the phone shook, neither may be taken for the near twin of the other.
+TEST_F(Recognition, APageThatTwoBooksShareInCopiesOfTheirOwnIsFoundInAnyView)
+{
+    const std::pair<const char*, QImage> copies[] = {{"saved coarsely", SavedCoarsely(PrintedPage(3))},
+                                                     {"cut closer", CutCloser(PrintedPage(3))}};
     const auto notes = [](QPainter& painter) {
         painter.setPen(Qt::darkBlue);
         painter.setFont(QFont("Inter", 22, QFont::Light, true));
@@ -934,8 +944,23 @@ TEST_F(Recognition, DISABLED_APageThatTwoBooksShareInCopiesOfTheirOwnIsFoundInAn
         finder.Add(id, LearnedPage::FromPicture(picture));
         for (const auto& [view, frame] : views) {
             SCOPED_TRACE(std::string(copy) + ", " + view);
-            EXPECT_THAT(PagesIn(frame), ElementsAre(AnyOf(3, id)));
+            const std::vector found = PagesIn(frame);
+            EXPECT_THAT(found, ElementsAre(AnyOf(3, id)));
+            EXPECT_EQ(PagesIn(frame), found);
         }
+        finder.Remove(id++);
+    }
+}
+
+// A near twin in a copy of its own is still a near twin: where a page differs from each of them in two values, the
+// view may be of either or of a third page.
+TEST_F(Recognition, ANearTwinSavedCoarselyOrCutCloserIsNoCopyOfThePage)
+{
+    finder.Add(23, LearnedPage::FromPicture(Table({})));
+    const QImage twin = Table({11, 24, 37, 52});
+    for (PageId id = 24; const QImage& copy : {SavedCoarsely(twin), CutCloser(twin)}) {
+        finder.Add(id, LearnedPage::FromPicture(copy));
+        EXPECT_THAT(PagesIn(WithSensorNoise(Shaken(View(Table({11, 52})), 3), 5)), IsEmpty()) << id;
         finder.Remove(id++);
     }
 }

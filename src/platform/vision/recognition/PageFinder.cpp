@@ -5,7 +5,10 @@
 #include "platform/vision/matching/PageModel.h"
 #include "platform/vision/matching/ScaleSpace.h"
 #include "platform/vision/matching/ScaledAlignment.h"
+#include "platform/vision/recognition/Copies.h"
 #include "platform/vision/recognition/DecodedPictures.h"
+
+#include <functional>
 
 namespace Vision {
 
@@ -33,6 +36,8 @@ constexpr size_t DECODED_BYTES = 8 << 20;
 /// Two alignments of the same picture differ by less than this.
 constexpr float SAME_SCORE = 0.5f;
 
+using CopyTest = std::function<bool(const Sighting&, const Sighting&)>;
+
 std::vector<Feature> FeaturesOutside(const std::vector<Sighting>& known, const Frame& frame, const ScaleSpace& space,
                                      size_t skipped, size_t limit)
 {
@@ -50,20 +55,25 @@ std::vector<Feature> FeaturesOutside(const std::vector<Sighting>& known, const F
 /// Near-twins, reference pages whose tables differ in a few values, must be told apart by as much as proves a page
 /// where the view shows print unlike the page's: if the rival explains it nearly as well, what would tell them apart is
 /// a blur or out of view, and the page in view is as likely a third that neither is. The same picture learned twice
-/// scores just the same, and either is right.
-bool IsBeatenBy(const Sighting& sighting, const Sighting& rival)
+/// scores just the same, and either is right; so is either of two copies of it, which score a few tiles apart where
+/// one was saved with more losses or cut closer.
+bool IsBeatenBy(const Sighting& sighting, const Sighting& rival, const CopyTest& areCopies)
 {
     const bool better = std::pair(rival.Score(), rival.Page()) > std::pair(sighting.Score(), sighting.Page());
     const float lead = sighting.Score() - rival.Score();
     const bool twin = sighting.IsContradicted() && lead < Evidence::SCORE_OF_PROOF && std::abs(lead) > SAME_SCORE;
-    return (better || twin || rival.MatchingTiles() > 1.3 * sighting.MatchingTiles()) && rival.Overlaps(sighting);
+    const bool more = better || rival.MatchingTiles() > 1.3 * sighting.MatchingTiles();
+    // Comparing the pictures takes longer than all the rest.
+    return (more || twin) && rival.Overlaps(sighting) && (more || !areCopies(sighting, rival));
 }
 
-std::vector<Sighting> Winners(const std::vector<Sighting>& rivals)
+std::vector<Sighting> Winners(const std::vector<Sighting>& rivals, const CopyTest& areCopies)
 {
     std::vector<Sighting> winners;
     std::ranges::copy_if(rivals, std::back_inserter(winners), [&](const Sighting& sighting) {
-        return sighting.IsProven() && std::ranges::none_of(rivals, std::bind_front(IsBeatenBy, sighting));
+        return sighting.IsProven() && std::ranges::none_of(rivals, [&](const Sighting& rival) {
+                   return IsBeatenBy(sighting, rival, areCopies);
+               });
     });
     std::ranges::sort(winners, std::greater(), &Sighting::Score);
     return winners;
@@ -140,14 +150,15 @@ std::vector<Sighting> PageFinder::Search(const Frame& frame, const std::vector<S
     Ballot ballot;
     CheckedPages checked;
     std::vector<Sighting> winners;
+    const CopyTest areCopies = [this](const Sighting& a, const Sighting& b) { return AreCopies(a, b); };
     size_t described = 0;
     for (const auto [blobs, candidates, further, steep] : ROUNDS) {
         ballot.Count(*_index, FeaturesOutside(known, frame, space, std::exchange(described, blobs), blobs), wanted);
         const std::vector leaders = ballot.Leaders(candidates + further, steep);
         const auto first = leaders.begin() + std::ptrdiff_t(std::min(candidates, leaders.size()));
-        winners = Winners(Check({leaders.begin(), first}, frame, checked));
+        winners = Winners(Check({leaders.begin(), first}, frame, checked), areCopies);
         if (winners.empty() && first != leaders.end())
-            winners = Winners(Check(leaders, frame, checked));
+            winners = Winners(Check(leaders, frame, checked), areCopies);
         if (!winners.empty() && winners.front().IsCertain())
             break;
     }
@@ -180,6 +191,15 @@ std::vector<Sighting> PageFinder::Check(const std::vector<Candidate>& candidates
         }
     }
     return sightings;
+}
+
+// Compared one way round, so that the answer is the same for both.
+bool PageFinder::AreCopies(const Sighting& a, const Sighting& b)
+{
+    if (b.Page() < a.Page())
+        return AreCopies(b, a);
+    const cv::Mat pictureOfA = _decoded->Grey(_pages.at(a.Page()).picture);
+    return Vision::AreCopies(a.Aligned(), pictureOfA, b.Aligned(), _decoded->Grey(_pages.at(b.Page()).picture));
 }
 
 std::optional<Sighting> PageFinder::Verify(const Candidate& candidate, const Frame& frame,

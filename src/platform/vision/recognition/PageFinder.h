@@ -43,6 +43,8 @@ private:
     void ForgetRemovedPages();
     std::vector<Sighting> Check(const std::vector<Candidate>& candidates, const Frame& frame, CheckedPages& checked);
     std::optional<Sighting> Verify(const Candidate& candidate, const Frame& frame, std::optional<PagePicture>& picture);
+    /// Whether two sightings of one search show copies of one picture.
+    bool AreCopies(const Sighting& a, const Sighting& b);
 
     std::unique_ptr<FeatureIndex> _index;
     std::unordered_map<PageId, Page> _pages;

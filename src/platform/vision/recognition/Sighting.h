@@ -42,6 +42,9 @@ public:
     /// Whether some of the print in view is unlike the page's, or missing from it.
     bool IsContradicted() const;
 
+    /// How the page's tiles lie in the frame.
+    const Alignment& Aligned() const { return *_alignment; }
+
     /// The page in a later frame, if it is still there. Far quicker than a search, and free of drift: the motion
     /// between the frames only says where to compare with the page's own picture.
     std::optional<Sighting> FollowInto(const Frame& frame) const;
