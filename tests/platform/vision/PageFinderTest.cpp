@@ -765,6 +765,27 @@ TEST_F(Recognition, FindsAPageWithAnExerciseBookOverItsLowerPart)
         EXPECT_THAT(PagesIn(UnderASheet(page, PrintedPage(100), over)), ElementsAre(page)) << name << ", page " << page;
 }
 
+// Where a dark cover, a phone or a pencil case hides most of the page, the noise of its dark surface is as strong, for
+// its brightness, as the page's print: it hides the print as a hand does, and what is left of the page proves it.
+TEST_F(Recognition, FindsAPageWithADarkCoverOverMostOfIt)
+{
+    const QPolygonF page = TiltedCorners();
+    const std::tuple<const char*, QPolygonF> covers[] = {
+        {"over its right three quarters", InPlaneOf(page, {0.25, -0.2}, {1.5, 1.2})},
+        {"over its left 70 %", InPlaneOf(page, {-0.5, -0.2}, {0.7, 1.2})},
+    };
+    for (const auto& [name, cover] : covers) {
+        for (const PageId id : {3, 5, 9}) {
+            const QImage view = Painted(Photograph({{PrintedPage(id), page}}), [&](QPainter& painter) {
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(QColor(15, 15, 18));
+                painter.drawPolygon(cover);
+            });
+            EXPECT_THAT(PagesIn(WithSensorNoise(view, 3)), ElementsAre(id)) << name << ", page " << id;
+        }
+    }
+}
+
 // Still refused: the book's bare margin, beside the page's matching print, hides print that then counts as missing;
 // and a card within the page's column lays no print on its bare paper, so that nothing tells it from another page's
 // paragraph.

@@ -1,5 +1,7 @@
 #include "platform/vision/matching/Alignment.h"
 
+#include "platform/vision/matching/Median.h"
+
 namespace Vision {
 
 namespace {
@@ -17,6 +19,8 @@ constexpr float SETTLED_LIKENESS = 0.8f;
 /// of its tiles is hidden rather than unlike.
 constexpr int FEWEST_UNLIKE = 24;
 constexpr float LIKE_PER_UNLIKE = 0.4f;
+/// Paper lit less than this share of the page's elsewhere lies in a shadow or under something.
+constexpr float DARKENED = 0.75f;
 
 /// How far apart two ideas of a tile's place put its corners, in pixels of the page.
 float Difference(const cv::Matx23f& a, const cv::Matx23f& b)
@@ -142,17 +146,27 @@ std::optional<PageWarp> FitWarp(std::vector<Probe>& probes, const std::vector<Pr
     return dropped ? FitWarp(probes, {}) : warp;
 }
 
-/// Whether the tiles tried so far show far more print unlike the page's than like it.
+/// Whether the tiles tried so far show far more print unlike the page's than like it. Where the frame is much darker
+/// than the page's paper elsewhere, under a shadow or a dark cover, the print is hidden rather than unlike: on a dark
+/// surface, noise is as strong for its brightness as print.
 bool IsHopeless(const std::vector<Probe>& probes)
 {
-    int matching = 0, unlike = 0;
+    std::vector<float> lighting;
+    std::vector<const Probe*> strong;
     for (const Probe& probe : probes) {
         if (probe.Matches())
-            ++matching;
+            lighting.push_back(probe.seen->look.brightness / probe.tile->look.brightness);
         else if (probe.attempts > 0 && probe.seen && probe.seen->look.contrast >= 0.5f * probe.tile->look.contrast)
-            ++unlike;
+            strong.push_back(&probe);
     }
-    return unlike >= FEWEST_UNLIKE && float(matching) < LIKE_PER_UNLIKE * float(unlike);
+    const float matching = float(lighting.size());
+    if (strong.size() < FEWEST_UNLIKE || matching >= LIKE_PER_UNLIKE * float(strong.size()))
+        return false;
+    const float light = lighting.empty() ? 0 : Median(std::move(lighting));
+    const auto unlike = std::ranges::count_if(strong, [&](const Probe* probe) {
+        return probe->seen->look.brightness >= DARKENED * light * probe->tile->look.brightness;
+    });
+    return unlike >= FEWEST_UNLIKE && matching < LIKE_PER_UNLIKE * float(unlike);
 }
 
 AlignmentAttempt AlignTiles(std::shared_ptr<const PageTiles> page, std::shared_ptr<const FramePyramid> frame,
