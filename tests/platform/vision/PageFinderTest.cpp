@@ -80,6 +80,21 @@ QImage OnAPaleDesk(QImage picture, const QPolygonF& corners)
                    [&](QPainter& painter) { painter.fillPath(desk.subtracted(sheet), QColor(200, 165, 130)); });
 }
 
+/// The picture with the desk around the sheet at `corners` grained one way, in streaks darker than paper.
+QImage OnAGrainedDesk(QImage picture, const QPolygonF& corners)
+{
+    QPainterPath desk;
+    desk.addRect(picture.rect());
+    QPainterPath sheet;
+    sheet.addPolygon(corners);
+    sheet.closeSubpath();
+    return Painted(std::move(picture), [&](QPainter& painter) {
+        painter.setClipPath(desk.subtracted(sheet));
+        for (int y = 0; y < painter.device()->height(); y += 9)
+            painter.fillRect(0, y, painter.device()->width(), 4, QColor(70, 60, 55));
+    });
+}
+
 /// The picture as a camera sets to `exposure` times its own would take it: the paper goes white, the print stays.
 QImage Exposed(const QImage& picture, double exposure)
 {
@@ -1018,6 +1033,26 @@ TEST_F(Listing, DISABLED_IsNotFooledByAPageNotLearnedWhereAnArmHidesAllButLinesT
         const QImage view = Painted(UpsideDown(Page(LEARNED)), [&](QPainter& painter) {
             painter.setPen(QPen(QColor(120, 80, 60), width, Qt::SolidLine, Qt::RoundCap));
             painter.drawLine(-100, middle, 820, middle);
+        });
+        EXPECT_THAT(PagesIn(WithSensorNoise(view, 3)), IsEmpty()) << middle << ", " << width;
+    }
+}
+
+// The page that is not learned lies with its head beyond the picture, and a hand reaches in across it near its foot.
+// A learned page whose lines recur on it is laid over the lines below the hand, with its own foot under the hand; past
+// the hand the sheet goes on in paper and type, where the learned page has none. The desk past the other edges is
+// darker than paper and grained one way: it does not pass for the sheet.
+TEST_F(Listing, IsNotFooledByAPageNotLearnedWhereAHandHidesTheLearnedPagesFootAndTheSheetGoesOnPastIt)
+{
+    const QPolygonF corners({{660, 1330}, {60, 1350}, {50, 470}, {640, 450}});
+    const QImage sheet = OnAGrainedDesk(Photograph({{Page(LEARNED), corners}}), corners);
+    for (const auto& [middle, width] : {std::pair(720, 100), {735, 120}, {750, 140}}) {
+        const QImage view = Painted(sheet, [&](QPainter& painter) {
+            painter.setPen(QPen(QColor(120, 80, 60), width, Qt::SolidLine, Qt::RoundCap));
+            painter.drawLine(820, middle, 300, middle);
+            painter.setPen(QPen(QColor(120, 80, 60), 40, Qt::SolidLine, Qt::RoundCap));
+            for (int finger = 0; finger < 4; ++finger)
+                painter.drawLine(300, middle, 150, middle - 60 + 40 * finger);
         });
         EXPECT_THAT(PagesIn(WithSensorNoise(view, 3)), IsEmpty()) << middle << ", " << width;
     }
