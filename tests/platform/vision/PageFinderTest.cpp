@@ -1014,6 +1014,18 @@ protected:
     {
         return Photograph({{page, QPolygonF({{620, 1000}, {100, 1020}, {90, 280}, {600, 250}})}});
     }
+
+    /// The page that is not learned, upside down, with an arm across it.
+    static QImage UnderAnArm(int middle, int width)
+    {
+        return WithSensorNoise(Painted(UpsideDown(Page(LEARNED)),
+                                       [&](QPainter& painter) {
+                                           painter.setPen(
+                                               QPen(QColor(120, 80, 60), width, Qt::SolidLine, Qt::RoundCap));
+                                           painter.drawLine(-100, middle, 820, middle);
+                                       }),
+                               3);
+    }
 };
 
 TEST_F(Listing, FindsEachPageThoughItsLinesRecurOnTheOthersWithOtherNumbers)
@@ -1023,19 +1035,21 @@ TEST_F(Listing, FindsEachPageThoughItsLinesRecurOnTheOthersWithOtherNumbers)
     EXPECT_THAT(PagesIn(WithSensorNoise(UpsideDown(Page(LEARNED)), 3)), IsEmpty());
 }
 
-// Still taken for one of them: with an arm across the page that is not learned, the lines in view recur on a learned
-// page, and that page is laid over them shifted along its column, so that its header or foot would lie past the
-// sheet's edge. There the desk is as dark as the arm, and counts as covered; the page's own edge lies under the arm or
-// beyond the picture, so nothing tells that the sheet ends within it.
-TEST_F(Listing, DISABLED_IsNotFooledByAPageNotLearnedWhereAnArmHidesAllButLinesThatRecur)
+// The lines that the arm leaves in view recur on a learned page, and that page is laid over them shifted along its
+// column, so that its heading or foot would lie past the sheet's edge, on a desk nearly as dark as the arm (a tenth
+// lighter in grey), and its own edge under the arm or beyond the picture. Those rows lie on the desk: as light and as
+// even as it is past the sheet's sides.
+TEST_F(Listing, IsNotFooledByAPageNotLearnedWhereAnArmHidesAllButLinesThatRecur)
 {
-    for (const auto& [middle, width] : {std::pair(500, 200), {500, 350}, {650, 350}}) {
-        const QImage view = Painted(UpsideDown(Page(LEARNED)), [&](QPainter& painter) {
-            painter.setPen(QPen(QColor(120, 80, 60), width, Qt::SolidLine, Qt::RoundCap));
-            painter.drawLine(-100, middle, 820, middle);
-        });
-        EXPECT_THAT(PagesIn(WithSensorNoise(view, 3)), IsEmpty()) << middle << ", " << width;
-    }
+    for (const auto& [middle, width] : {std::pair(500, 350), {650, 350}})
+        EXPECT_THAT(PagesIn(UnderAnArm(middle, width)), IsEmpty()) << middle << ", " << width;
+}
+
+// Still taken for one: with a narrower arm, only the learned page's row of heading straddles the sheet's edge. Half
+// desk, it is too light to be off the sheet, and its bare tiles there pass for paper.
+TEST_F(Listing, DISABLED_IsNotFooledByAPageNotLearnedWhoseHeadingAloneStraddlesTheSheetsEdge)
+{
+    EXPECT_THAT(PagesIn(UnderAnArm(500, 200)), IsEmpty());
 }
 
 // The page that is not learned lies with its head beyond the picture, and a hand reaches in across it near its foot.
