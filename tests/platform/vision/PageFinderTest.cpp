@@ -68,28 +68,30 @@ QImage Glared(const QImage& picture, QPointF centre, double radius, double rim)
     });
 }
 
-/// The picture with the desk around the sheet at `corners` in a light, warm wood such as beech.
-QImage OnAPaleDesk(QImage picture, const QPolygonF& corners)
+/// The desk in the picture: all of it but the sheet at `corners`.
+QPainterPath DeskAround(const QImage& picture, const QPolygonF& corners)
 {
     QPainterPath desk;
     desk.addRect(picture.rect());
     QPainterPath sheet;
     sheet.addPolygon(corners);
     sheet.closeSubpath();
-    return Painted(std::move(picture),
-                   [&](QPainter& painter) { painter.fillPath(desk.subtracted(sheet), QColor(200, 165, 130)); });
+    return desk.subtracted(sheet);
+}
+
+/// The picture with the desk around the sheet at `corners` in a light, warm wood such as beech.
+QImage OnAPaleDesk(QImage picture, const QPolygonF& corners)
+{
+    const QPainterPath desk = DeskAround(picture, corners);
+    return Painted(std::move(picture), [&](QPainter& painter) { painter.fillPath(desk, QColor(200, 165, 130)); });
 }
 
 /// The picture with the desk around the sheet at `corners` grained one way, in streaks darker than paper.
 QImage OnAGrainedDesk(QImage picture, const QPolygonF& corners)
 {
-    QPainterPath desk;
-    desk.addRect(picture.rect());
-    QPainterPath sheet;
-    sheet.addPolygon(corners);
-    sheet.closeSubpath();
+    const QPainterPath desk = DeskAround(picture, corners);
     return Painted(std::move(picture), [&](QPainter& painter) {
-        painter.setClipPath(desk.subtracted(sheet));
+        painter.setClipPath(desk);
         for (int y = 0; y < painter.device()->height(); y += 9)
             painter.fillRect(0, y, painter.device()->width(), 4, QColor(70, 60, 55));
     });
