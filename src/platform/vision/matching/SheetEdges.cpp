@@ -119,10 +119,18 @@ int EdgesOffSheet(const std::vector<Probe>& probes, float paper, const PageWarp&
         const PageEdge& opposite = edges[side ^ 1];
         offSheet += IsOffSheet(probes, edges[side], paper) && IsPaperBeyond(probes, opposite, warp, frame);
     }
-    if (const auto desk = DeskBrightness(probes, paper, warp, frame); desk && offSheet == 0)
-        offSheet =
-            int(std::ranges::count_if(edges, [&](const PageEdge& edge) { return LiesOnDesk(probes, edge, *desk); }));
     return offSheet;
+}
+
+int EdgesOnDesk(const std::vector<Probe>& probes, float paper, const PageWarp& warp, const FramePyramid& frame)
+{
+    if (probes.empty())
+        return 0;
+    const auto desk = DeskBrightness(probes, paper, warp, frame);
+    if (!desk)
+        return 0;
+    return int(std::ranges::count_if(PageEdgesOf(probes),
+                                     [&](const PageEdge& edge) { return LiesOnDesk(probes, edge, *desk); }));
 }
 
 } // namespace Vision
