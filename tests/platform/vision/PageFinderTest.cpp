@@ -86,16 +86,33 @@ QImage Glared(const QImage& picture, QPointF centre, double radius, double rim)
     });
 }
 
-/// The picture with the desk around the sheet at `corners` in a light, warm wood such as beech.
-QImage OnAPaleDesk(QImage picture, const QPolygonF& corners)
+/// The desk in the picture: all of it but the sheet at `corners`.
+QPainterPath DeskAround(const QImage& picture, const QPolygonF& corners)
 {
     QPainterPath desk;
     desk.addRect(picture.rect());
     QPainterPath sheet;
     sheet.addPolygon(corners);
     sheet.closeSubpath();
-    return Painted(std::move(picture),
-                   [&](QPainter& painter) { painter.fillPath(desk.subtracted(sheet), QColor(200, 165, 130)); });
+    return desk.subtracted(sheet);
+}
+
+/// The picture with the desk around the sheet at `corners` in a light, warm wood such as beech.
+QImage OnAPaleDesk(QImage picture, const QPolygonF& corners)
+{
+    const QPainterPath desk = DeskAround(picture, corners);
+    return Painted(std::move(picture), [&](QPainter& painter) { painter.fillPath(desk, QColor(200, 165, 130)); });
+}
+
+/// The picture with the desk around the sheet at `corners` grained one way, in streaks darker than paper.
+QImage OnAGrainedDesk(QImage picture, const QPolygonF& corners)
+{
+    const QPainterPath desk = DeskAround(picture, corners);
+    return Painted(std::move(picture), [&](QPainter& painter) {
+        painter.setClipPath(desk);
+        for (int y = 0; y < painter.device()->height(); y += 9)
+            painter.fillRect(0, y, painter.device()->width(), 4, QColor(70, 60, 55));
+    });
 }
 
 /// The picture as a camera sets to `exposure` times its own would take it: the paper goes white, the print stays.
@@ -1084,6 +1101,18 @@ protected:
     {
         return Photograph({{page, QPolygonF({{620, 1000}, {100, 1020}, {90, 280}, {600, 250}})}});
     }
+
+    /// The page that is not learned, upside down, with an arm across it.
+    static QImage UnderAnArm(int middle, int width)
+    {
+        return WithSensorNoise(Painted(UpsideDown(Page(LEARNED)),
+                                       [&](QPainter& painter) {
+                                           painter.setPen(
+                                               QPen(QColor(120, 80, 60), width, Qt::SolidLine, Qt::RoundCap));
+                                           painter.drawLine(-100, middle, 820, middle);
+                                       }),
+                               3);
+    }
 };
 
 TEST_F(Listing, FindsEachPageThoughItsLinesRecurOnTheOthersWithOtherNumbers)
@@ -1093,16 +1122,38 @@ TEST_F(Listing, FindsEachPageThoughItsLinesRecurOnTheOthersWithOtherNumbers)
     EXPECT_THAT(PagesIn(WithSensorNoise(UpsideDown(Page(LEARNED)), 3)), IsEmpty());
 }
 
-// Still taken for one of them: with an arm across the page that is not learned, the lines in view recur on a learned
-// page, and that page is laid over them shifted along its column, so that its header or foot would lie past the
-// sheet's edge. There the desk is as dark as the arm, and counts as covered; the page's own edge lies under the arm or
-// beyond the picture, so nothing tells that the sheet ends within it.
-TEST_F(Listing, DISABLED_IsNotFooledByAPageNotLearnedWhereAnArmHidesAllButLinesThatRecur)
+// The lines that the arm leaves in view recur on a learned page, and that page is laid over them shifted along its
+// column, so that its heading or foot would lie past the sheet's edge, on a desk nearly as dark as the arm (a tenth
+// lighter in grey), and its own edge under the arm or beyond the picture. Those rows lie on the desk: as light and as
+// even as it is past the sheet's sides.
+TEST_F(Listing, IsNotFooledByAPageNotLearnedWhereAnArmHidesAllButLinesThatRecur)
 {
-    for (const auto& [middle, width] : {std::pair(500, 200), {500, 350}, {650, 350}}) {
-        const QImage view = Painted(UpsideDown(Page(LEARNED)), [&](QPainter& painter) {
+    for (const auto& [middle, width] : {std::pair(500, 350), {650, 350}})
+        EXPECT_THAT(PagesIn(UnderAnArm(middle, width)), IsEmpty()) << middle << ", " << width;
+}
+
+// Still taken for one: with a narrower arm, only the learned page's row of heading straddles the sheet's edge. Half
+// desk, it is too light to be off the sheet, and its bare tiles there pass for paper.
+TEST_F(Listing, DISABLED_IsNotFooledByAPageNotLearnedWhoseHeadingAloneStraddlesTheSheetsEdge)
+{
+    EXPECT_THAT(PagesIn(UnderAnArm(500, 200)), IsEmpty());
+}
+
+// The page that is not learned lies with its head beyond the picture, and a hand reaches in across it near its foot.
+// A learned page whose lines recur on it is laid over the lines below the hand, with its own foot under the hand; past
+// the hand the sheet goes on in paper and type, where the learned page has none. The desk past the other edges is
+// darker than paper and grained one way: it does not pass for the sheet.
+TEST_F(Listing, IsNotFooledByAPageNotLearnedWhereAHandHidesTheLearnedPagesFootAndTheSheetGoesOnPastIt)
+{
+    const QPolygonF corners({{660, 1330}, {60, 1350}, {50, 470}, {640, 450}});
+    const QImage sheet = OnAGrainedDesk(Photograph({{Page(LEARNED), corners}}), corners);
+    for (const auto& [middle, width] : {std::pair(720, 100), {735, 120}, {750, 140}}) {
+        const QImage view = Painted(sheet, [&](QPainter& painter) {
             painter.setPen(QPen(QColor(120, 80, 60), width, Qt::SolidLine, Qt::RoundCap));
-            painter.drawLine(-100, middle, 820, middle);
+            painter.drawLine(820, middle, 300, middle);
+            painter.setPen(QPen(QColor(120, 80, 60), 40, Qt::SolidLine, Qt::RoundCap));
+            for (int finger = 0; finger < 4; ++finger)
+                painter.drawLine(300, middle, 150, middle - 60 + 40 * finger);
         });
         EXPECT_THAT(PagesIn(WithSensorNoise(view, 3)), IsEmpty()) << middle << ", " << width;
     }

@@ -448,6 +448,9 @@ Evidence Evidence::Weigh(const std::vector<Probe>& probes, const PageWarp& warp,
             judged = weighed();
         }
     }
+    // The desk and the sheet past the page's edges are looked at only for a page that would be proven.
+    if (judged.ProvesPage())
+        judged.edgesOffSheet = EdgesOnDesk(probes, page.brightness, warp, frame);
     if (judged.ProvesPage()) {
         const SheetLook sheet{Median(matches, [](auto&, auto& seen) { return seen.look.paper; }),
                               Median(matches, [](auto&, auto& seen) { return seen.look.ink; })};

@@ -46,7 +46,8 @@ struct Evidence {
 
     /// Edges of the page beyond which the sheet has already ended: along nearly all of the edge, where the page's
     /// outer tiles should be, the frame is much darker than the page. A hand or a shadow darkens part of an edge; a
-    /// page that is laid where another shows the same table some lines further on reaches out onto the desk.
+    /// page that is laid where another shows the same table some lines further on reaches out onto the desk. So do
+    /// edges whose rows in view lie on the desk, as light and as even as it is past the sheet's sides.
     int edgesOffSheet = 0;
     /// Edges of the page past which its own sheet goes on, as light as its paper and printed in type as deep as its
     /// own, while the desk or nothing lies beyond the others: the page is laid over part of a larger one.

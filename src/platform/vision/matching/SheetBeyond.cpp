@@ -20,6 +20,8 @@ constexpr float UNBROKEN_PAPER = 0.1f;
 constexpr float PRINTED = 0.5f;
 /// A desk's grain that shows as deep as type, or somewhat deeper.
 constexpr float DEEPEST_GRAIN = 1.6f;
+/// A desk that could pass for the page's sheet is nearly as light as its paper.
+constexpr float PAPER_LIKE = 0.15f;
 /// Of strokes that run one way: a desk's grain, not type.
 constexpr float GRAIN = 0.6f;
 
@@ -63,6 +65,12 @@ float MedianOrNan(std::vector<float> values)
     return values.empty() ? std::numeric_limits<float>::quiet_NaN() : Median(std::move(values));
 }
 
+/// Whether a hand, an arm or their shadow lies over some of the tile: its paper is darker than the page's elsewhere.
+bool IsDarkened(const Probe& probe, const SheetLook& sheet)
+{
+    return probe.seen->look.paper < (1 - UNBROKEN_PAPER) * sheet.paper;
+}
+
 /// Along the page's column: between its outermost tiles of print, across the edge.
 bool InColumn(const Probe& probe, const PageEdge& edge, const std::vector<Probe>& probes)
 {
@@ -84,7 +92,10 @@ struct Past {
     int printed = 0;
     /// Paper as light as in the edge's own tile.
     int unbroken = 0;
-    /// Of the page's print near the edge, how much is in plain view: a sheet that lies over the page hides it.
+    /// Edge tiles over which something darker than paper lies.
+    int darkened = 0;
+    /// Of the page's print near the edge, how much is in plain view: a sheet that lies over the page hides it. A hand
+    /// that hides it says nothing of a sheet.
     float inView = 0;
     /// Medians, relative to the page's paper and print.
     float paper = 0;
@@ -103,6 +114,12 @@ struct Past {
     /// A desk's grain, as deep as type or somewhat deeper, which lies all round a page.
     bool IsLikeSheet() const { return IsPrinted() && ink <= DEEPEST_GRAIN && !IsSheet(); }
 
+    /// Such a desk that could pass for the page's sheet: as light as its paper, or with strokes pointing every way.
+    bool PassesForSheet() const { return IsLikeSheet() && (std::abs(paper - 1) <= PAPER_LIKE || coherence < GRAIN); }
+
+    /// Whether a hand or an arm reaches over most of the edge.
+    bool IsUnderHand() const { return seen > 0 && 2 * darkened >= seen; }
+
     /// Where the page's sheet is seen to end.
     bool IsBare() const { return seen >= PageEdge::FEWEST_TILES && !IsPrinted(); }
 };
@@ -120,22 +137,30 @@ Past PastEdge(const std::vector<Probe>& probes, const PageEdge& edge, const Shee
         if (!one || !two)
             continue;
         ++past.seen;
-        past.unbroken += std::abs(one->paper / probe.seen->look.paper - 1) <= UNBROKEN_PAPER;
+        // Where a hand reaches over the edge, past it the sheet is as light as the page's paper elsewhere.
+        const auto unbrokenFrom = [&](float paper) { return std::abs(one->paper / paper - 1) <= UNBROKEN_PAPER; };
+        const bool darkened = IsDarkened(probe, sheet);
+        past.darkened += darkened;
+        past.unbroken += unbrokenFrom(probe.seen->look.paper) || (darkened && unbrokenFrom(sheet.paper));
         paper.push_back(one->paper / sheet.paper);
         ink.push_back(one->ink / sheet.ink);
         if (std::min(one->ink, two->ink) >= PRINTED * sheet.ink)
             ++past.printed, coherence.push_back(Coherence(next, frame));
     }
     past.paper = MedianOrNan(paper), past.ink = MedianOrNan(ink), past.coherence = MedianOrNan(coherence);
-    int near = 0, matching = 0;
+    int near = 0, matching = 0, hidden = 0;
     for (const Probe& probe : probes) {
         // How far inside the edge, in pixels of the page.
         const float depth = edge.outwards.x != 0 ? edge.outwards.x * (edge.at - probe.tile->centre.x)
                                                  : edge.outwards.y * (edge.at - probe.tile->centre.y);
-        if (probe.seen && probe.tile->distinct && depth >= 0 && depth <= NEAR_EDGE * float(Tile::SIDE))
+        if (!probe.seen || !probe.tile->distinct || depth < 0 || depth > NEAR_EDGE * float(Tile::SIDE))
+            continue;
+        if (!probe.Matches() && IsDarkened(probe, sheet))
+            ++hidden;
+        else
             ++near, matching += probe.Matches();
     }
-    past.inView = near > 0 ? float(matching) / float(near) : 0;
+    past.inView = near > 0 ? float(matching) / float(near) : float(hidden > 0);
     return past;
 }
 
@@ -153,10 +178,16 @@ int EdgesWithinSheet(const std::vector<Probe>& probes, const SheetLook& sheet, c
     // But where the desk shows past the opposite edge, the page is seen whole across: it ends there, so it lies on
     // the sheet beyond, as a worksheet lies on a pile of others.
     const auto opposite = [&](std::size_t edge) -> const Past& { return pasts[edge ^ 1]; };
+    // Where a hand hides the page's edge, the paper and type seen past it are still taken for a desk's grain where
+    // the desk past another edge could pass for them; one darker than paper and grained one way could not.
+    const bool likeSheet = std::ranges::any_of(pasts, &Past::IsLikeSheet);
+    const bool passesForSheet = std::ranges::any_of(pasts, &Past::PassesForSheet);
     int within = 0;
-    for (std::size_t edge = 0; edge < pasts.size(); ++edge)
-        within += pasts[edge].IsSheet() && !opposite(edge).IsBare();
-    return std::ranges::any_of(pasts, &Past::IsLikeSheet) ? 0 : within;
+    for (std::size_t edge = 0; edge < pasts.size(); ++edge) {
+        const bool desk = pasts[edge].IsUnderHand() ? passesForSheet : likeSheet;
+        within += pasts[edge].IsSheet() && !opposite(edge).IsBare() && !desk;
+    }
+    return within;
 }
 
 } // namespace Vision

@@ -1,7 +1,10 @@
 #include "platform/vision/matching/SheetEdges.h"
 
 #include "platform/vision/matching/FramePyramid.h"
+#include "platform/vision/matching/Median.h"
 #include "platform/vision/matching/PageEdges.h"
+
+#include <map>
 
 namespace Vision {
 
@@ -12,6 +15,10 @@ constexpr float OFF_SHEET_BRIGHTNESS = 0.6f;
 /// Beyond an edge of the page, nearly as bright as the paper inside it.
 constexpr float PAPER_BRIGHTNESS = 0.85f;
 constexpr float NEARLY_ALL = 0.75f;
+/// The desk seen past the sheet's end looks as it does past its sides, within this much.
+constexpr float DESK_ALIKE = 0.04f;
+/// A desk is even; the rim of a hand or a shadow is not.
+constexpr float EVEN = 0.1f;
 
 bool NearlyAll(int share, int of)
 {
@@ -55,6 +62,51 @@ bool IsPaperBeyond(const std::vector<Probe>& probes, const PageEdge& edge, const
     return NearlyAll(paper, seen);
 }
 
+/// Where the sheet is seen to end past the page's edges: past edge tiles that show paper, a tile out, the frame is far
+/// darker. Nothing where that is not seen at a few of them.
+std::optional<float> DeskBrightness(const std::vector<Probe>& probes, float paper, const PageWarp& warp,
+                                    const FramePyramid& frame)
+{
+    std::vector<float> desk;
+    for (const PageEdge& edge : PageEdgesOf(probes)) {
+        for (const Probe& probe : probes) {
+            if (!edge.Holds(probe)
+                || probe.seen->look.brightness < PAPER_BRIGHTNESS * paper * probe.tile->look.brightness)
+                continue;
+            const auto beyond = BrightnessBeyond(probe, edge, warp, frame);
+            if (beyond && *beyond < OFF_SHEET_BRIGHTNESS * probe.seen->look.brightness)
+                desk.push_back(*beyond);
+        }
+    }
+    if (desk.size() < size_t(PageEdge::FEWEST_TILES))
+        return {};
+    return Median(std::move(desk));
+}
+
+/// Whether the rows of the page nearest the edge, as far as they are in view, lie on that desk: nearly every tile in
+/// each is as light as the desk past the sheet's sides, and as even. An arm or a hand that reaches over the page's end
+/// is seldom just as light as the desk it reaches in over.
+bool LiesOnDesk(const std::vector<Probe>& probes, const PageEdge& edge, float desk)
+{
+    std::map<int, std::pair<int, int>> rows;
+    for (const Probe& probe : probes) {
+        if (!probe.seen)
+            continue;
+        const float at = edge.outwards.x != 0 ? probe.tile->centre.x : probe.tile->centre.y;
+        auto& [seen, onDesk] = rows[int(std::lround(std::abs(edge.at - at) / Tile::SIDE))];
+        const Tile::Look& look = probe.seen->look;
+        ++seen, onDesk += std::abs(look.brightness / desk - 1) <= DESK_ALIKE && look.unevenness <= EVEN;
+    }
+    // From the first row in view inwards.
+    int onDeskRows = 0;
+    for (const auto& [row, counts] : rows) {
+        if (!NearlyAll(counts.second, counts.first))
+            break;
+        ++onDeskRows;
+    }
+    return onDeskRows > 0;
+}
+
 } // namespace
 
 int EdgesOffSheet(const std::vector<Probe>& probes, float paper, const PageWarp& warp, const FramePyramid& frame)
@@ -68,6 +120,17 @@ int EdgesOffSheet(const std::vector<Probe>& probes, float paper, const PageWarp&
         offSheet += IsOffSheet(probes, edges[side], paper) && IsPaperBeyond(probes, opposite, warp, frame);
     }
     return offSheet;
+}
+
+int EdgesOnDesk(const std::vector<Probe>& probes, float paper, const PageWarp& warp, const FramePyramid& frame)
+{
+    if (probes.empty())
+        return 0;
+    const auto desk = DeskBrightness(probes, paper, warp, frame);
+    if (!desk)
+        return 0;
+    return int(std::ranges::count_if(PageEdgesOf(probes),
+                                     [&](const PageEdge& edge) { return LiesOnDesk(probes, edge, *desk); }));
 }
 
 } // namespace Vision
