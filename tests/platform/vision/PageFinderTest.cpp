@@ -49,24 +49,6 @@ QImage Shaken(const QImage& picture, int length)
     return shaken;
 }
 
-/// A page of a few short paragraphs with bare paper between them, as in a manual.
-QImage FewParagraphs(int seed)
-{
-    std::minstd_rand random(seed + 1);
-    const auto below = [&](int limit) { return int(random() / 7 % limit); };
-    return TypesetPage("Inter", 15, [&](QPainter& painter) {
-        for (int paragraph = 0; paragraph < 3; ++paragraph) {
-            const int top = 100 + paragraph * 300 + below(60);
-            for (int y = top; y < top + 22 * (3 + below(4)); y += 22) {
-                QString line;
-                for (const int length = 20 + below(40); line.size() < length;)
-                    line += below(5) ? QChar("enisratdhulcgmobwfkzBDSG"[below(24)]) : QChar(' ');
-                painter.drawText(60, y, line);
-            }
-        }
-    });
-}
-
 QImage Painted(QImage picture, const std::function<void(QPainter&)>& paint)
 {
     QPainter painter(&picture);
@@ -262,27 +244,6 @@ TEST_F(Recognition, KnowsASmallPageThatLeansBackInAShakyView)
         painter.drawLine(150, 820, 620, 835);
     };
     EXPECT_THAT(PagesIn(Painted(Photograph({{PrintedPage(9), far}}), sleeve)), ElementsAre(9));
-}
-
-// Seen at not much more than half its size, a page is laid over the frame in the tiles of its picture at half size.
-// Where it has only a few paragraphs and a finger hides one, too few of those tiles are left to prove it, but the fine
-// print is still sharp enough for its own tiles, four times as many.
-TEST_F(Recognition, KnowsASmallPageOfFewParagraphsUnderAFinger)
-{
-    for (int seed = 0; seed < 4; ++seed)
-        finder.Add(20 + seed, LearnedPage::FromPicture(FewParagraphs(seed)));
-    const QPolygonF flat({{250, 450}, {520, 460}, {510, 840}, {240, 830}});
-    const QPolygonF leaning({{270, 470}, {500, 470}, {540, 840}, {230, 840}});
-    const std::tuple<QPolygonF, PageId> views[] = {{flat, 22}, {flat, 23}, {leaning, 22}};
-    for (const auto& [corners, page] : views) {
-        SCOPED_TRACE(page);
-        const auto finger = [&](QPainter& painter) {
-            painter.setPen(QPen(QColor(225, 200, 185), 60, Qt::SolidLine, Qt::RoundCap));
-            painter.drawLine(OnSheet(corners, {0.5, 0.5}), QPointF(700, 1280));
-        };
-        const QImage view = WithSensorNoise(Photograph({{FewParagraphs(page - 20), corners}}), 1);
-        EXPECT_THAT(PagesIn(Painted(view, finger)), ElementsAre(page));
-    }
 }
 
 TEST_F(Recognition, IsNotFooledByWhatPagesShare)

@@ -31,16 +31,8 @@ std::optional<Alignment> AlignPicture(PagePicture& page, std::shared_ptr<const F
                                       const std::vector<Anchors>& seeds)
 {
     const cv::Matx23f around = PageWarp(seeds.front()).Around(seeds.front().front().page);
-    if (Magnification(around) < SMALLEST_FINE_MAGNIFICATION) {
-        std::optional coarse = AlignCoarsely(page, frame, seeds).alignment;
-        if (!coarse || coarse->evidence.ProvesPage())
-            return coarse;
-        // The seeds tell the magnification of one spot: a page held steeply is seen larger elsewhere, and sharp print
-        // stays legible smaller than blurred print. Where the coarse tiles find the page but are too few to prove it,
-        // its own tiles, four times as many, may.
-        std::optional fine = AlignUnlessHopeless(page.Fine(), std::move(frame), seeds).alignment;
-        return fine && fine->evidence.ProvesPage() ? std::move(fine) : std::move(coarse);
-    }
+    if (Magnification(around) < SMALLEST_FINE_MAGNIFICATION)
+        return AlignCoarsely(page, std::move(frame), seeds).alignment;
 
     auto [fine, givenUp] = AlignUnlessHopeless(page.Fine(), frame, seeds);
     if ((!fine && !givenUp) || (fine && fine->evidence.ProvesPage()))
