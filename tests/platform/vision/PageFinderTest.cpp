@@ -49,6 +49,48 @@ QImage Shaken(const QImage& picture, int length)
     return shaken;
 }
 
+/// A page of a few short paragraphs with bare paper between them, as in a manual.
+QImage FewParagraphs(int seed)
+{
+    std::minstd_rand random(seed + 1);
+    const auto below = [&](int limit) { return int(random() / 7 % limit); };
+    return TypesetPage("Inter", 15, [&](QPainter& painter) {
+        for (int paragraph = 0; paragraph < 3; ++paragraph) {
+            const int top = 100 + paragraph * 300 + below(60);
+            for (int y = top; y < top + 22 * (3 + below(4)); y += 22) {
+                QString line;
+                for (const int length = 20 + below(40); line.size() < length;)
+                    line += below(5) ? QChar("enisratdhulcgmobwfkzBDSG"[below(24)]) : QChar(' ');
+                painter.drawText(60, y, line);
+            }
+        }
+    });
+}
+
+/// A page of a series: the figure that all its pages share over the upper half, and below it `lines` lines of its own.
+QImage SeriesPage(int seed, int lines)
+{
+    std::minstd_rand random(seed + 1), shapes(77);
+    const auto below = [&](int limit) { return int(random() / 7 % limit); };
+    const auto shape = [&](int limit) { return int(shapes() / 7 % limit); };
+    return TypesetPage("Inter", 15, [&](QPainter& painter) {
+        const QRect figure(60, 80, 580, 420);
+        painter.setClipRect(figure);
+        for (int ellipse = 0; ellipse < 50; ++ellipse) {
+            painter.setBrush(QColor::fromHsv(shape(360), 150, 90 + shape(160)));
+            const QPoint centre = figure.topLeft() + QPoint{shape(figure.width()), shape(figure.height())};
+            painter.drawEllipse(QRect{centre, QSize{15 + shape(60), 15 + shape(60)}});
+        }
+        painter.setClipping(false);
+        for (int y = 540; y < 540 + 22 * lines; y += 22) {
+            QString line;
+            for (const int length = 40 + below(30); line.size() < length;)
+                line += below(5) ? QChar("enisratdhulcgmobwfkzBDSG"[below(24)]) : QChar(' ');
+            painter.drawText(60, y, line);
+        }
+    });
+}
+
 QImage Painted(QImage picture, const std::function<void(QPainter&)>& paint)
 {
     QPainter painter(&picture);
@@ -246,6 +288,46 @@ TEST_F(Recognition, KnowsASmallPageThatLeansBackInAShakyView)
     EXPECT_THAT(PagesIn(Painted(Photograph({{PrintedPage(9), far}}), sleeve)), ElementsAre(9));
 }
 
+// Pages of a series share a figure and differ in the lines below it: the learned one has six, the others three of
+// their own. Seen small, in a bright frame and shaken, the fine tiles match the figure but not the lines, which are
+// blurred beyond them; the coarse tiles see bare paper where the learned page has its last lines.
+TEST_F(Recognition, IsNotFooledByAnotherPageOfASeriesSeenSmall)
+{
+    finder.Add(21, LearnedPage::FromPicture(SeriesPage(1, 6)));
+    const std::pair<const char*, QPolygonF> views[] = {
+        {"upright", {{{250, 350}, {470, 357}, {470, 661}, {250, 655}}}},
+        {"leaning", {{{246, 350}, {474, 357}, {486, 689}, {234, 682}}}},
+    };
+    for (const auto& [name, corners] : views) {
+        SCOPED_TRACE(name);
+        const auto seen = [&](const QImage& page) {
+            return PagesIn(WithSensorNoise(Exposed(Shaken(Photograph({{page, corners}}), 3), 1.25), 1));
+        };
+        EXPECT_THAT(seen(SeriesPage(1, 6)), ElementsAre(21));
+        for (const int other : {2, 4, 6, 7})
+            EXPECT_THAT(seen(SeriesPage(other, 3)), IsEmpty()) << other;
+    }
+}
+
+// Nor is another page of the series with as many lines of its own, under a finger, so that none of the learned page's
+// is missing: its lines are too small for the fine tiles, and the coarse ones blur them alike, so that only the figure
+// could speak for it.
+TEST_F(Recognition, IsNotFooledByAnotherPageOfASeriesWithAsManyLinesSeenSmallUnderAFinger)
+{
+    finder.Add(21, LearnedPage::FromPicture(SeriesPage(1, 6)));
+    const QPolygonF corners({{255.5, 350}, {464.5, 356.6}, {475.5, 661.14}, {244.5, 654.54}});
+    const auto finger = [&](QPainter& painter) {
+        painter.setPen(QPen(QColor(225, 200, 185), 60, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(OnSheet(corners, {0.5, 0.6}), QPointF(700, 1280));
+    };
+    for (const int other : {3, 9}) {
+        for (int noise = 1; noise <= 3; ++noise) {
+            const QImage view = WithSensorNoise(Painted(Photograph({{SeriesPage(other, 6), corners}}), finger), noise);
+            EXPECT_THAT(PagesIn(view), IsEmpty()) << other << ", noise " << noise;
+        }
+    }
+}
+
 TEST_F(Recognition, IsNotFooledByWhatPagesShare)
 {
     const QImage halfOfTwo =
@@ -340,6 +422,32 @@ TEST_F(Recognition, TellsAPageFromItsNearTwinsAndFindsNoneWhereNeitherIsInView)
         EXPECT_THAT(seen(Table({11, 24, 37, 52})), ElementsAre(24));
         // A third page, which differs from each of them in two values: both explain it nearly alike.
         EXPECT_THAT(seen(Table({11, 52})), IsEmpty());
+    }
+}
+
+// Still taken for a learned twin when seen small: the page for one that rewords a line of its second paragraph.
+TEST_F(Recognition, DISABLED_TellsSmallPagesOfFewParagraphsFromTheirTwins)
+{
+    const QImage fuller = FewParagraphs(2);
+    const QImage reworded = Painted(fuller, [](QPainter& painter) {
+        painter.fillRect(QRect(0, 414, 700, 20), Qt::white);
+        QFont font("Inter");
+        font.setPixelSize(15);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(60, 430, "Bsnie tdahl ucgm obwf kzBD SGeni sratd hulcg");
+    });
+    const QImage chapterEnd =
+        Painted(fuller, [](QPainter& painter) { painter.fillRect(QRect(0, 640, 700, 350), Qt::white); });
+    const std::tuple<PageId, QImage> pages[] = {{20, fuller}, {21, reworded}, {22, chapterEnd}};
+    for (const auto& [id, page] : pages)
+        finder.Add(id, LearnedPage::FromPicture(page));
+    const QPolygonF small({{230, 360}, {490, 368}, {490, 736}, {230, 728}});
+    for (const auto& [id, page] : pages) {
+        for (int noise = 1; noise <= 3; ++noise) {
+            const auto found = PagesIn(WithSensorNoise(Photograph({{page, small}}), noise));
+            EXPECT_THAT(found, AnyOf(IsEmpty(), ElementsAre(id))) << id << ", noise " << noise;
+        }
     }
 }
 
