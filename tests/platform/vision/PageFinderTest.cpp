@@ -1030,8 +1030,13 @@ QImage CutCloser(const QImage& page)
 // where a pupil has written on it or the phone shook, neither may be taken for the near twin of the other.
 TEST_F(Recognition, APageThatTwoBooksShareInCopiesOfTheirOwnIsFoundInAnyView)
 {
-    const std::pair<const char*, QImage> copies[] = {{"saved coarsely", SavedCoarsely(PrintedPage(3))},
-                                                     {"cut closer", CutCloser(PrintedPage(3))}};
+    const QImage page = PrintedPage(3);
+    const std::pair<const char*, QImage> copies[] = {
+        {"saved coarsely", SavedCoarsely(page)},
+        {"cut closer", CutCloser(page)},
+        {"scaled by 3 %", page.scaled(page.size() * 0.97, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)},
+        {"turned round", page.mirrored(true, true)},
+    };
     const auto notes = [](QPainter& painter) {
         painter.setPen(Qt::darkBlue);
         painter.setFont(QFont("Inter", 22, QFont::Light, true));
