@@ -1077,6 +1077,33 @@ TEST_F(Recognition, ANearTwinSavedCoarselyOrCutCloserIsNoCopyOfThePage)
     }
 }
 
+// Still announced: twins of a table that differ in one digit of one value, seen in a view of a third that has another
+// there. The tiles do not tell the digits apart, so the better of the twins is taken in a plain view; and where notes
+// and shaking would refuse both, their pictures correlate by 0.99 in every square, as copies do.
+TEST_F(Recognition, DISABLED_TwinsThatDifferInOneDigitAreNoCopiesOfEachOther)
+{
+    const auto retyped = [](const QString& value) {
+        return Painted(Table({}), [&](QPainter& painter) {
+            painter.fillRect(QRect(248, 264, 200, 22), Qt::white);
+            QFont font("Inter");
+            font.setPixelSize(14);
+            painter.setFont(font);
+            painter.drawText(250, 280, value);
+        });
+    };
+    const auto notes = [](QPainter& painter) {
+        painter.setPen(Qt::darkBlue);
+        painter.setFont(QFont("Inter", 22, QFont::Light, true));
+        for (int y = 200; y < 900; y += 180)
+            painter.drawText(120, y, "Seite 12 lernen!");
+    };
+    finder.Add(23, LearnedPage::FromPicture(Table({})));
+    finder.Add(24, LearnedPage::FromPicture(retyped("1.0e-6")));
+    const QImage third = retyped("3.0e-5");
+    EXPECT_THAT(PagesIn(View(third)), IsEmpty());
+    EXPECT_THAT(PagesIn(WithSensorNoise(Shaken(View(Painted(third, notes)), 3), 5)), IsEmpty());
+}
+
 TEST_F(Recognition, FindsBothPagesOfAnOpenBookUnlessTheyAreKnownDisabledOrRemoved)
 {
     const QImage book = Photograph({{PrintedPage(7), QPolygonF({{200, 60}, {640, 40}, {640, 690}, {150, 670}})},
