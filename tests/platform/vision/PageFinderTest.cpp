@@ -40,7 +40,8 @@ QImage CurledPhotograph(const QImage& page)
 /// What a camera that moves sideways while its shutter is open makes of the picture: a streak `length` pixels long.
 QImage Shaken(const QImage& picture, int length)
 {
-    QImage shaken(picture.size(), QImage::Format_RGB32);
+    // The edge that the streak leaves uncovered keeps the picture's own pixels there, not whatever the memory held.
+    QImage shaken = picture.convertedTo(QImage::Format_RGB32);
     QPainter painter(&shaken);
     for (int step = 0; step < length; ++step) {
         painter.setOpacity(1.0 / (step + 1));
