@@ -19,6 +19,8 @@ constexpr float SETTLED_LIKENESS = 0.8f;
 /// of its tiles is hidden rather than unlike.
 constexpr int FEWEST_UNLIKE = 24;
 constexpr float LIKE_PER_UNLIKE = 0.4f;
+/// A tile shows print where its details are at least this share as strong as the page's own there.
+constexpr float SHOWS_PRINT = 0.5f;
 /// Paper lit less than this share of the page's elsewhere lies in a shadow or under something.
 constexpr float DARKENED = 0.75f;
 
@@ -156,7 +158,8 @@ bool IsHopeless(const std::vector<Probe>& probes)
     for (const Probe& probe : probes) {
         if (probe.Matches())
             lighting.push_back(probe.seen->look.brightness / probe.tile->look.brightness);
-        else if (probe.attempts > 0 && probe.seen && probe.seen->look.contrast >= 0.5f * probe.tile->look.contrast)
+        else if (probe.attempts > 0 && probe.seen
+                 && probe.seen->look.contrast >= SHOWS_PRINT * probe.tile->look.contrast)
             strong.push_back(&probe);
     }
     const float matching = float(lighting.size());
