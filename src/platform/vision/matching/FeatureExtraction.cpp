@@ -2,6 +2,7 @@
 
 #include "platform/vision/matching/Pictures.h"
 #include "platform/vision/matching/ScaleSpace.h"
+#include "platform/vision/matching/WideVectors.h"
 
 #include <opencv2/core/hal/hal.hpp>
 
@@ -127,6 +128,28 @@ Descriptor Describe(const Gradients& gradients)
     return descriptor;
 }
 
+std::vector<Feature> Describe(const std::vector<Blob>& blobs, Facing facing)
+{
+    std::vector<Feature> features;
+    for (const Blob& blob : blobs) {
+        const auto scale = float(1 << blob.octave);
+        for (const float angle : Angles(blob, facing))
+            features.push_back({{blob.position * scale, blob.size * scale, angle},
+                                Describe(GradientsAround(blob, angle, DESCRIPTOR_SPACING))});
+    }
+    return features;
+}
+
+VISION_NARROW_VECTORS std::vector<Feature> DescribeNarrow(const std::vector<Blob>& blobs, Facing facing)
+{
+    return Describe(blobs, facing);
+}
+
+VISION_WIDE_VECTORS std::vector<Feature> DescribeWide(const std::vector<Blob>& blobs, Facing facing)
+{
+    return Describe(blobs, facing);
+}
+
 } // namespace
 
 std::vector<Feature> ExtractFeatures(const cv::Mat& grey, size_t blobLimit, Facing facing)
@@ -138,14 +161,8 @@ std::vector<Feature> ExtractFeatures(const cv::Mat& grey, size_t blobLimit, Faci
 
 std::vector<Feature> ExtractFeatures(const ScaleSpace& space, size_t skipped, size_t limit, Facing facing)
 {
-    std::vector<Feature> features;
-    for (const Blob& blob : space.Blobs(skipped, limit)) {
-        const auto scale = float(1 << blob.octave);
-        for (const float angle : Angles(blob, facing))
-            features.push_back({{blob.position * scale, blob.size * scale, angle},
-                                Describe(GradientsAround(blob, angle, DESCRIPTOR_SPACING))});
-    }
-    return features;
+    const std::vector<Blob> blobs = space.Blobs(skipped, limit);
+    return WideVectors() ? DescribeWide(blobs, facing) : DescribeNarrow(blobs, facing);
 }
 
 } // namespace Vision

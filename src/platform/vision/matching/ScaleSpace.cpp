@@ -1,9 +1,12 @@
 #include "platform/vision/matching/ScaleSpace.h"
 
+#include "platform/vision/matching/WideVectors.h"
+
 #include <opencv2/core/hal/intrin.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include <numeric>
+#include <ranges>
 
 namespace Vision {
 
@@ -85,6 +88,18 @@ void FindPeaks(const cv::Mat& layer, int octave, float blur, float faintest, std
     }
 }
 
+VISION_NARROW_VECTORS void FindPeaksNarrow(const cv::Mat& layer, int octave, float blur, float faintest,
+                                           std::vector<Blob>& blobs)
+{
+    FindPeaks(layer, octave, blur, faintest, blobs);
+}
+
+VISION_WIDE_VECTORS void FindPeaksWide(const cv::Mat& layer, int octave, float blur, float faintest,
+                                       std::vector<Blob>& blobs)
+{
+    FindPeaks(layer, octave, blur, faintest, blobs);
+}
+
 /// The indices of the blobs, the strongest first, and of two as strong the one found first.
 std::vector<uint32_t> StrongestFirst(const std::vector<Blob>& blobs)
 {
@@ -136,7 +151,7 @@ void ScaleSpace::Rank()
         for (int index = 0; index < LAYERS_PER_OCTAVE; ++index) {
             const cv::Mat& layer = _octaves[octave][index];
             std::vector<Blob> blobs;
-            FindPeaks(layer, octave, BlurOf(index), _faintest, blobs);
+            (WideVectors() ? FindPeaksWide : FindPeaksNarrow)(layer, octave, BlurOf(index), _faintest, blobs);
 
             // Strong and large blobs move up, because they are the ones that are found again.
             const float side = NEIGHBOURHOOD_SIDE * BlurOf(index) / FINEST_BLUR;

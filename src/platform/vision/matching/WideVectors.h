@@ -1,0 +1,18 @@
+#pragma once
+
+namespace Vision {
+
+/// Whether the pixel loops that have a second build for 256-bit vectors run that one. Both builds do the same
+/// operations in the same order, without fusing a multiplication into an addition, so they give the same bits: the
+/// wide one is merely faster where the processor has it.
+bool WideVectors();
+
+/// Tests compare both builds on one machine.
+void UseWideVectors(bool wide);
+
+} // namespace Vision
+
+/// The build of a function for 256-bit vectors, which inlines everything it calls, so that that is built so too.
+#define VISION_WIDE_VECTORS [[gnu::flatten, gnu::target("avx2,no-fma")]]
+/// The portable build of such a function.
+#define VISION_NARROW_VECTORS [[gnu::flatten]]

@@ -1,0 +1,63 @@
+#include "platform/vision/matching/FeatureExtraction.h"
+#include "platform/vision/matching/FramePyramid.h"
+#include "platform/vision/matching/ScaleSpace.h"
+#include "platform/vision/matching/WideVectors.h"
+#include "support/PrintedPages.h"
+
+#include <cstring>
+
+#include <gmock/gmock.h>
+
+using namespace Testing;
+using namespace Vision;
+
+namespace {
+
+/// Both rounds of a search, as far as it describes the frame: where the blobs lie, how large and strong they are, and
+/// what their surroundings look like.
+std::pair<std::vector<float>, std::vector<Feature>> Describe(const cv::Mat& grey)
+{
+    ScaleSpace space;
+    space.Build(grey);
+    std::vector<float> blobs;
+    for (const Blob& blob : space.Blobs(0, 1500))
+        blobs.insert(blobs.end(), {float(blob.octave), blob.position.x, blob.position.y, blob.size, blob.strength});
+    std::vector features = ExtractFeatures(space, 0, 600, Facing::EveryLikely);
+    std::ranges::move(ExtractFeatures(space, 600, 1500, Facing::EveryLikely), std::back_inserter(features));
+    return {blobs, features};
+}
+
+/// Of values without padding, which would compare as noise.
+template <typename T>
+bool SameBits(const std::vector<T>& a, const std::vector<T>& b)
+{
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0;
+}
+
+class WideVectorBuild : public ::testing::Test {
+protected:
+    void TearDown() override { UseWideVectors(true); }
+};
+
+static_assert(sizeof(Feature) == sizeof(float) * 4 + sizeof(Descriptor));
+
+} // namespace
+
+// Pages found and corners told depend on every bit of the blobs and descriptors: the build for wider vectors must not
+// round a single value otherwise than the portable one.
+TEST_F(WideVectorBuild, DescribesAFrameBitForBitAsThePortableBuild)
+{
+    UseWideVectors(true);
+    if (!WideVectors())
+        GTEST_SKIP() << "This processor has no 256-bit vectors";
+
+    const QImage view = WithSensorNoise(Photograph({{PrintedPage(7), TiltedCorners()}}), 3);
+    const FramePyramid frame(view);
+    const auto [wideBlobs, wideFeatures] = Describe(frame.grey);
+    UseWideVectors(false);
+    const auto [narrowBlobs, narrowFeatures] = Describe(frame.grey);
+
+    EXPECT_GT(wideFeatures.size(), 1000u);
+    EXPECT_TRUE(SameBits(wideBlobs, narrowBlobs));
+    EXPECT_TRUE(SameBits(wideFeatures, narrowFeatures));
+}
