@@ -96,14 +96,24 @@ constexpr auto CELL_WEIGHTS = [] {
     return weights;
 }();
 
+/// The rows (or columns) that count for each cell at all, first and past the last: the others would add only zeros.
+constexpr auto CELL_SPANS = [] {
+    std::array<std::pair<int, int>, CELLS> spans{};
+    for (int cell = 0; cell < CELLS; ++cell) {
+        const auto& weights = CELL_WEIGHTS[cell];
+        const auto counts = [](float weight) { return weight != 0; };
+        spans[cell] = {int(std::ranges::find_if(weights, counts) - weights.begin()),
+                       int(weights.rend() - std::ranges::find_if(weights | std::views::reverse, counts))};
+    }
+    return spans;
+}();
+
 Descriptor Describe(const Gradients& gradients)
 {
     float bands[CELLS][4][SIDE] = {};
     for (int band = 0; band < CELLS; ++band) {
-        for (int y = 0; y < SIDE; ++y) {
+        for (int y = CELL_SPANS[band].first; y < CELL_SPANS[band].second; ++y) {
             const float weight = CELL_WEIGHTS[band][y];
-            if (weight == 0)
-                continue;
             for (int x = 0; x < SIDE; ++x) {
                 bands[band][0][x] += weight * std::max(gradients.x[y][x], 0.f);
                 bands[band][1][x] += weight * std::max(-gradients.x[y][x], 0.f);
@@ -117,8 +127,11 @@ Descriptor Describe(const Gradients& gradients)
     auto sum = sums.begin();
     for (const auto& band : bands)
         for (const auto& direction : band)
-            for (const auto& weights : CELL_WEIGHTS)
-                *sum++ = std::inner_product(weights.begin(), weights.end(), direction, 0.f);
+            for (int cell = 0; cell < CELLS; ++cell) {
+                const auto [first, end] = CELL_SPANS[cell];
+                const auto& weights = CELL_WEIGHTS[cell];
+                *sum++ = std::inner_product(weights.begin() + first, weights.begin() + end, direction + first, 0.f);
+            }
 
     // Square roots keep a few strong edges from outweighing everything else.
     const float total = std::accumulate(sums.begin(), sums.end(), 1e-6f);

@@ -2,9 +2,9 @@
 
 #include "platform/vision/matching/WideVectors.h"
 
-#include <opencv2/core/hal/intrin.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <cstring>
 #include <numeric>
 #include <ranges>
 
@@ -56,34 +56,34 @@ float PeakOffset(float before, float peak, float after)
 void FindPeaks(const cv::Mat& layer, int octave, float blur, float faintest, std::vector<Blob>& blobs)
 {
     const float threshold = std::pow(faintest / (blur * blur), 2.f);
-    cv::Mat1f rows(4, layer.cols, 0.f);
-    float *above = rows[0], *row = rows[1], *below = rows[2], *rival = rows[3];
+    cv::Mat1f rows(3, layer.cols, 0.f);
+    float *above = rows[0], *row = rows[1], *below = rows[2];
+    // A word of zeros past the end, so that the last pixels are looked through as a whole word too.
+    std::vector<uint8_t> peaks(size_t(layer.cols) + sizeof(uint64_t));
     HessianRow(layer, MARGIN - 1, above);
     HessianRow(layer, MARGIN, row);
     for (int y = MARGIN, end = layer.cols - MARGIN; y < layer.rows - MARGIN; ++y) {
         HessianRow(layer, y + 1, below);
         for (int x = MARGIN; x < end; ++x) {
             using std::max;
-            rival[x] = max(max(max(above[x - 1], above[x]), max(above[x + 1], row[x - 1])),
-                           max(max(row[x + 1], below[x - 1]), max(below[x], max(below[x + 1], threshold))));
+            const float rival = max(max(max(above[x - 1], above[x]), max(above[x + 1], row[x - 1])),
+                                    max(max(row[x + 1], below[x - 1]), max(below[x], max(below[x + 1], threshold))));
+            peaks[size_t(x)] = row[x] > rival;
         }
-        const auto addPeaks = [&](int from, int to) {
-            for (int x = from; x < to; ++x) {
-                if (row[x] <= rival[x])
+        // Peaks are rare: a word of pixels is passed over at once.
+        for (int x = MARGIN; x < end; x += int(sizeof(uint64_t))) {
+            uint64_t word;
+            std::memcpy(&word, &peaks[size_t(x)], sizeof word);
+            if (word == 0)
+                continue;
+            for (int at = x; at < x + int(sizeof word); ++at) {
+                if (!peaks[size_t(at)])
                     continue;
-                const cv::Point2f position(x + PeakOffset(row[x - 1], row[x], row[x + 1]),
-                                           y + PeakOffset(above[x], row[x], below[x]));
-                blobs.push_back({&layer, octave, position, blur, std::sqrt(row[x]) * blur * blur});
+                const cv::Point2f position(at + PeakOffset(row[at - 1], row[at], row[at + 1]),
+                                           y + PeakOffset(above[at], row[at], below[at]));
+                blobs.push_back({&layer, octave, position, blur, std::sqrt(row[at]) * blur * blur});
             }
-        };
-        // Peaks are rare: whole vectors of pixels are passed over at once.
-        constexpr int lanes = cv::v_float32x4::nlanes;
-        int x = MARGIN;
-        for (; x + lanes <= end; x += lanes) {
-            if (cv::v_check_any(cv::v_load(row + x) > cv::v_load(rival + x)))
-                addPeaks(x, x + lanes);
         }
-        addPeaks(x, end);
         std::tie(above, row, below) = std::tuple(row, below, above);
     }
 }
@@ -147,10 +147,11 @@ void ScaleSpace::Build(const cv::Mat& grey)
 void ScaleSpace::Rank()
 {
     _ranked.clear();
+    std::vector<Blob> blobs;
     for (int octave = 0; octave < int(_octaves.size()); ++octave) {
         for (int index = 0; index < LAYERS_PER_OCTAVE; ++index) {
             const cv::Mat& layer = _octaves[octave][index];
-            std::vector<Blob> blobs;
+            blobs.clear();
             (WideVectors() ? FindPeaksWide : FindPeaksNarrow)(layer, octave, BlurOf(index), _faintest, blobs);
 
             // Strong and large blobs move up, because they are the ones that are found again.
