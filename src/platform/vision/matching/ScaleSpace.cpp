@@ -1,5 +1,6 @@
 #include "platform/vision/matching/ScaleSpace.h"
 
+#include "platform/vision/matching/FloatBlur.h"
 #include "platform/vision/matching/WideVectors.h"
 
 #include <opencv2/imgproc.hpp>
@@ -28,8 +29,7 @@ float BlurOf(float layer)
 void Blur(const cv::Mat& picture, cv::Mat& blurred, float from, float to)
 {
     const float sigma = std::sqrt(to * to - from * from);
-    const int side = 2 * cvCeil(2.5f * sigma) + 1;
-    cv::GaussianBlur(picture, blurred, {side, side}, sigma, sigma, cv::BORDER_REPLICATE);
+    BlurFloats(picture, blurred, 2 * cvCeil(2.5f * sigma) + 1, sigma);
 }
 
 void TakeEveryOtherPixel(const cv::Mat& picture, cv::Mat& half)
@@ -131,13 +131,12 @@ void ScaleSpace::Build(const cv::Mat& grey)
     _sources.resize(count);
     _octaves.resize(count, std::vector<cv::Mat>(LAYERS_PER_OCTAVE));
     for (size_t octave = 0; octave < count; ++octave) {
-        if (octave == 0)
-            grey.convertTo(_sources[octave], CV_32F);
-        else
+        if (octave > 0)
             TakeEveryOtherPixel(_octaves[octave - 1].back(), _sources[octave]);
 
         auto& layers = _octaves[octave];
-        Blur(_sources[octave], layers[0], octave == 0 ? 0.5f : BlurOf(LAYERS_PER_OCTAVE - 1) / 2, FINEST_BLUR);
+        Blur(octave == 0 ? grey : _sources[octave], layers[0], octave == 0 ? 0.5f : BlurOf(LAYERS_PER_OCTAVE - 1) / 2,
+             FINEST_BLUR);
         for (int layer = 1; layer < LAYERS_PER_OCTAVE; ++layer)
             Blur(layers[layer - 1], layers[layer], BlurOf(layer - 1), BlurOf(layer));
     }

@@ -3,8 +3,8 @@
 namespace Vision {
 
 /// Whether the pixel loops that have a second build for 256-bit vectors run that one. Both builds do the same
-/// operations in the same order, without fusing a multiplication into an addition, so they give the same bits: the
-/// wide one is merely faster where the processor has it.
+/// operations in the same order, so they give the same bits: the wide one is merely faster where the processor has it.
+/// A multiplication is fused into an addition only where what the portable build calls fuses it there too.
 bool WideVectors();
 
 /// Tests compare both builds on one machine.

@@ -1,10 +1,14 @@
+#include "platform/vision/matching/WideVectors.h"
 #include "platform/vision/matching/FeatureExtraction.h"
+#include "platform/vision/matching/FloatBlur.h"
 #include "platform/vision/matching/FramePyramid.h"
 #include "platform/vision/matching/ScaleSpace.h"
-#include "platform/vision/matching/WideVectors.h"
 #include "support/PrintedPages.h"
 
+#include <opencv2/imgproc.hpp>
+
 #include <cstring>
+#include <random>
 
 #include <gmock/gmock.h>
 
@@ -60,4 +64,29 @@ TEST_F(WideVectorBuild, DescribesAFrameBitForBitAsThePortableBuild)
     EXPECT_GT(wideFeatures.size(), 1000u);
     EXPECT_TRUE(SameBits(wideBlobs, narrowBlobs));
     EXPECT_TRUE(SameBits(wideFeatures, narrowFeatures));
+}
+
+// Each octave's blur, on pictures as wide as vectors fill evenly and not, and smaller than the kernel; from bytes, as
+// the finest octave is blurred, and from floats.
+TEST_F(WideVectorBuild, BlursAsOpenCvDoes)
+{
+    UseWideVectors(true);
+    std::mt19937 random(5);
+    for (const cv::Size size :
+         {cv::Size(720, 48), cv::Size(45, 80), cv::Size(853, 19), cv::Size(13, 11), cv::Size(6, 40)}) {
+        cv::Mat1b bytes(size);
+        std::ranges::generate(bytes, [&] { return uchar(random()); });
+        cv::Mat1f floats;
+        bytes.convertTo(floats, CV_32F);
+        for (const auto& [side, sigma] : {std::pair(9, 1.52f), std::pair(9, 1.6f), std::pair(7, 1.13f)}) {
+            SCOPED_TRACE(testing::Message() << size << " side " << side);
+            cv::Mat1f expected, fromBytes, fromFloats;
+            cv::GaussianBlur(floats, expected, {side, side}, sigma, sigma, cv::BORDER_REPLICATE);
+            BlurFloats(bytes, fromBytes, side, sigma);
+            BlurFloats(floats, fromFloats, side, sigma);
+            const std::vector<float> all(expected.begin(), expected.end());
+            EXPECT_TRUE(SameBits(all, std::vector<float>(fromBytes.begin(), fromBytes.end())));
+            EXPECT_TRUE(SameBits(all, std::vector<float>(fromFloats.begin(), fromFloats.end())));
+        }
+    }
 }
