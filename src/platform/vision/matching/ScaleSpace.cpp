@@ -5,6 +5,7 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include <bit>
 #include <cstring>
 #include <numeric>
 #include <ranges>
@@ -58,7 +59,9 @@ void FindPeaks(const cv::Mat& layer, int octave, float blur, float faintest, std
     const float threshold = std::pow(faintest / (blur * blur), 2.f);
     cv::Mat1f rows(3, layer.cols, 0.f);
     float *above = rows[0], *row = rows[1], *below = rows[2];
-    // A word of zeros past the end, so that the last pixels are looked through as a whole word too.
+    // A word of zeros past the end, so that the last pixels are looked through as a whole word too. Its first byte is
+    // its lowest.
+    static_assert(std::endian::native == std::endian::little);
     std::vector<uint8_t> peaks(size_t(layer.cols) + sizeof(uint64_t));
     HessianRow(layer, MARGIN - 1, above);
     HessianRow(layer, MARGIN, row);
@@ -74,11 +77,8 @@ void FindPeaks(const cv::Mat& layer, int octave, float blur, float faintest, std
         for (int x = MARGIN; x < end; x += int(sizeof(uint64_t))) {
             uint64_t word;
             std::memcpy(&word, &peaks[size_t(x)], sizeof word);
-            if (word == 0)
-                continue;
-            for (int at = x; at < x + int(sizeof word); ++at) {
-                if (!peaks[size_t(at)])
-                    continue;
+            for (; word != 0; word &= word - 1) {
+                const int at = x + std::countr_zero(word) / 8;
                 const cv::Point2f position(at + PeakOffset(row[at - 1], row[at], row[at + 1]),
                                            y + PeakOffset(above[at], row[at], below[at]));
                 blobs.push_back({&layer, octave, position, blur, std::sqrt(row[at]) * blur * blur});
@@ -100,14 +100,11 @@ VISION_WIDE_VECTORS void FindPeaksWide(const cv::Mat& layer, int octave, float b
     FindPeaks(layer, octave, blur, faintest, blobs);
 }
 
-/// The indices of the blobs, the strongest first, and of two as strong the one found first.
-std::vector<uint32_t> StrongestFirst(const std::vector<Blob>& blobs)
+/// Sorts keys by their upper half. Positive floats are ordered as their bits are, and sort so by a few passes over a
+/// byte of them each: many times faster than by comparing. Keys as high come in the order they had.
+void SortByUpperHalf(std::vector<uint64_t>& keys)
 {
-    // Positive floats are ordered as their bits are, and these sort by a few passes over a byte of them each: many
-    // times faster than by comparing.
-    std::vector<uint64_t> keys(blobs.size()), sorted(blobs.size());
-    for (size_t i = 0; i < blobs.size(); ++i)
-        keys[i] = uint64_t(~std::bit_cast<uint32_t>(blobs[i].strength)) << 32 | i;
+    std::vector<uint64_t> sorted(keys.size());
     for (int shift = 32; shift < 64; shift += 8) {
         std::array<size_t, 257> starts{};
         for (const uint64_t key : keys)
@@ -117,6 +114,15 @@ std::vector<uint32_t> StrongestFirst(const std::vector<Blob>& blobs)
             sorted[starts[(key >> shift) & 0xff]++] = key;
         keys.swap(sorted);
     }
+}
+
+/// The indices of the blobs, the strongest first, and of two as strong the one found first.
+std::vector<uint32_t> StrongestFirst(const std::vector<Blob>& blobs)
+{
+    std::vector<uint64_t> keys(blobs.size());
+    for (size_t i = 0; i < blobs.size(); ++i)
+        keys[i] = uint64_t(~std::bit_cast<uint32_t>(blobs[i].strength)) << 32 | i;
+    SortByUpperHalf(keys);
     std::vector<uint32_t> indices(blobs.size());
     std::ranges::transform(keys, indices.begin(), [](uint64_t key) { return uint32_t(key); });
     return indices;
@@ -163,18 +169,19 @@ void ScaleSpace::Rank()
             }
         }
     }
-    _ranks.clear();
-    std::ranges::copy(_ranked | std::views::keys, std::back_inserter(_ranks));
+    std::vector<uint64_t> keys(_ranked.size());
+    std::ranges::transform(_ranked, keys.begin(),
+                           [](const auto& ranked) { return uint64_t(std::bit_cast<uint32_t>(ranked.first)) << 32; });
+    SortByUpperHalf(keys);
+    _ranks.resize(keys.size());
+    std::ranges::transform(keys, _ranks.begin(),
+                           [](uint64_t key) { return std::bit_cast<float>(uint32_t(key >> 32)); });
 }
 
 std::vector<Blob> ScaleSpace::Blobs(size_t skipped, size_t limit) const
 {
-    std::vector<float> ranks = _ranks;
     const auto cut = [&](size_t count) {
-        if (count >= ranks.size())
-            return std::numeric_limits<float>::max();
-        std::ranges::nth_element(ranks, ranks.begin() + ptrdiff_t(count));
-        return ranks[count];
+        return count < _ranks.size() ? _ranks[count] : std::numeric_limits<float>::max();
     };
     const float least = skipped == 0 ? std::numeric_limits<float>::lowest() : cut(skipped), most = cut(limit);
     std::vector<Blob> chosen;

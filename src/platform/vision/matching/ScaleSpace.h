@@ -35,6 +35,7 @@ private:
     float _faintest = 0;
     /// In the order of their layers, which keeps each layer in the cache while its blobs are described.
     std::vector<std::pair<float, Blob>> _ranked;
+    /// From the best.
     std::vector<float> _ranks;
 };
 
