@@ -100,17 +100,18 @@ VISION_WIDE_VECTORS void FindPeaksWide(const cv::Mat& layer, int octave, float b
     FindPeaks(layer, octave, blur, faintest, blobs);
 }
 
-/// Sorts keys by their upper half. Positive floats are ordered as their bits are, and sort so by a few passes over a
-/// byte of them each: many times faster than by comparing. Keys as high come in the order they had.
-void SortByUpperHalf(std::vector<uint64_t>& keys)
+/// Sorts keys by their bits from `lowest` up. Positive floats are ordered as their bits are, and sort so by a few
+/// passes over a byte of them each: many times faster than by comparing. Keys as high come in the order they had.
+template <typename Key>
+void SortByBits(std::vector<Key>& keys, int lowest)
 {
-    std::vector<uint64_t> sorted(keys.size());
-    for (int shift = 32; shift < 64; shift += 8) {
+    std::vector<Key> sorted(keys.size());
+    for (int shift = lowest; shift < int(8 * sizeof(Key)); shift += 8) {
         std::array<size_t, 257> starts{};
-        for (const uint64_t key : keys)
+        for (const Key key : keys)
             ++starts[((key >> shift) & 0xff) + 1];
         std::partial_sum(starts.begin(), starts.end(), starts.begin());
-        for (const uint64_t key : keys)
+        for (const Key key : keys)
             sorted[starts[(key >> shift) & 0xff]++] = key;
         keys.swap(sorted);
     }
@@ -122,7 +123,7 @@ std::vector<uint32_t> StrongestFirst(const std::vector<Blob>& blobs)
     std::vector<uint64_t> keys(blobs.size());
     for (size_t i = 0; i < blobs.size(); ++i)
         keys[i] = uint64_t(~std::bit_cast<uint32_t>(blobs[i].strength)) << 32 | i;
-    SortByUpperHalf(keys);
+    SortByBits(keys, 32);
     std::vector<uint32_t> indices(blobs.size());
     std::ranges::transform(keys, indices.begin(), [](uint64_t key) { return uint32_t(key); });
     return indices;
@@ -169,13 +170,12 @@ void ScaleSpace::Rank()
             }
         }
     }
-    std::vector<uint64_t> keys(_ranked.size());
-    std::ranges::transform(_ranked, keys.begin(),
-                           [](const auto& ranked) { return uint64_t(std::bit_cast<uint32_t>(ranked.first)) << 32; });
-    SortByUpperHalf(keys);
-    _ranks.resize(keys.size());
-    std::ranges::transform(keys, _ranks.begin(),
-                           [](uint64_t key) { return std::bit_cast<float>(uint32_t(key >> 32)); });
+    std::vector<uint32_t> ranks(_ranked.size());
+    std::ranges::transform(_ranked, ranks.begin(),
+                           [](const auto& ranked) { return std::bit_cast<uint32_t>(ranked.first); });
+    SortByBits(ranks, 0);
+    _ranks.resize(ranks.size());
+    std::ranges::transform(ranks, _ranks.begin(), [](uint32_t rank) { return std::bit_cast<float>(rank); });
 }
 
 std::vector<Blob> ScaleSpace::Blobs(size_t skipped, size_t limit) const
