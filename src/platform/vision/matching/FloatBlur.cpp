@@ -4,13 +4,18 @@
 
 #include <opencv2/imgproc.hpp>
 
-#include <immintrin.h>
-
 #include <cmath>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#define VISION_FUSED_BLUR 1
+#endif
 
 namespace Vision {
 
 namespace {
+
+#ifdef VISION_FUSED_BLUR
 
 bool Fuses()
 {
@@ -118,7 +123,7 @@ template <int SIDE>
 }
 
 template <int SIDE, typename Pixel>
-[[gnu::target("avx2,fma")]] void BlurFused(const cv::Mat& picture, cv::Mat1f& blurred, const cv::Mat1f& kernel)
+[[gnu::target("avx2,fma")]] void BlurInRows(const cv::Mat& picture, cv::Mat1f& blurred, const cv::Mat1f& kernel)
 {
     constexpr int side = SIDE, half = SIDE / 2;
     const int width = picture.cols, height = picture.rows;
@@ -143,30 +148,49 @@ template <int SIDE, typename Pixel>
     }
 }
 
-} // namespace
-
-void BlurFloats(const cv::Mat& picture, cv::Mat& blurred, int side, float sigma)
+/// Where the processor lets us add the taps as OpenCV does.
+bool BlurFused(const cv::Mat& picture, cv::Mat& blurred, int side, float sigma)
 {
-    CV_Assert(picture.channels() == 1 && (picture.depth() == CV_8U || picture.depth() == CV_32F) && side % 2 == 1);
-    if (!(fuses && WideVectors()) || (side != 7 && side != 9) || picture.rows < side || picture.cols < side) {
-        if (picture.depth() == CV_32F) {
-            cv::GaussianBlur(picture, blurred, {side, side}, sigma, sigma, cv::BORDER_REPLICATE);
-        } else {
-            cv::Mat floats;
-            picture.convertTo(floats, CV_32F);
-            cv::GaussianBlur(floats, blurred, {side, side}, sigma, sigma, cv::BORDER_REPLICATE);
-        }
-        return;
-    }
+    if (!(fuses && WideVectors()) || picture.rows < side || picture.cols < side)
+        return false;
     const cv::Mat1f kernel = cv::getGaussianKernel(side, sigma, CV_32F);
     blurred.create(picture.size(), CV_32F);
     cv::Mat1f out = blurred;
     const bool bytes = picture.depth() == CV_8U;
     switch (side) {
     case 7:
-        return bytes ? BlurFused<7, uchar>(picture, out, kernel) : BlurFused<7, float>(picture, out, kernel);
+        bytes ? BlurInRows<7, uchar>(picture, out, kernel) : BlurInRows<7, float>(picture, out, kernel);
+        return true;
     case 9:
-        return bytes ? BlurFused<9, uchar>(picture, out, kernel) : BlurFused<9, float>(picture, out, kernel);
+        bytes ? BlurInRows<9, uchar>(picture, out, kernel) : BlurInRows<9, float>(picture, out, kernel);
+        return true;
+    default:
+        return false;
+    }
+}
+
+#else
+
+bool BlurFused(const cv::Mat&, cv::Mat&, int, float)
+{
+    return false;
+}
+
+#endif
+
+} // namespace
+
+void BlurFloats(const cv::Mat& picture, cv::Mat& blurred, int side, float sigma)
+{
+    CV_Assert(picture.channels() == 1 && (picture.depth() == CV_8U || picture.depth() == CV_32F) && side % 2 == 1);
+    if (BlurFused(picture, blurred, side, sigma))
+        return;
+    if (picture.depth() == CV_32F) {
+        cv::GaussianBlur(picture, blurred, {side, side}, sigma, sigma, cv::BORDER_REPLICATE);
+    } else {
+        cv::Mat floats;
+        picture.convertTo(floats, CV_32F);
+        cv::GaussianBlur(floats, blurred, {side, side}, sigma, sigma, cv::BORDER_REPLICATE);
     }
 }
 

@@ -12,7 +12,11 @@ void UseWideVectors(bool wide);
 
 } // namespace Vision
 
+#if defined(__x86_64__)
 /// The build of a function for 256-bit vectors, which inlines everything it calls, so that that is built so too.
 #define VISION_WIDE_VECTORS [[gnu::flatten, gnu::target("avx2,no-fma")]]
+#else
+#define VISION_WIDE_VECTORS [[gnu::flatten]]
+#endif
 /// The portable build of such a function.
 #define VISION_NARROW_VECTORS [[gnu::flatten]]
