@@ -2,8 +2,8 @@
 
 #include "platform/vision/matching/PageWarp.h"
 #include "platform/vision/matching/Pictures.h"
+#include "platform/vision/matching/TileProducts.h"
 
-#include <opencv2/core/hal/intrin.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include <array>
@@ -21,7 +21,7 @@ constexpr float FAINTEST_PRINT = 4;
 
 /// The frame around a tile, straightened, with room to shift the tile by `Slack` each way.
 template <int Slack>
-using Window = int16_t[SIDE + 2 * Slack][SIDE + 2 * Slack];
+using Window = TileProducts<SIDE, Slack>::Window;
 
 /// What is left of a tile without the means of its rows and columns. Any two blocks of text share their lines, and any
 /// two tables their rules; only the rest tells pages apart.
@@ -92,28 +92,6 @@ bool Cut(const FramePyramid& frame, const cv::Matx23f& toFrame, Window<Slack>& w
     return true;
 }
 
-/// The sums of the products of the tile's pixels with those of the window from (left + i, top) on, for `Shifts`
-/// neighbouring lefts. Row after row is added up in vector lanes, which sum only once at the end; each of the tile's
-/// vectors is loaded once for all shifts.
-template <int Slack, int Shifts>
-std::array<int, Shifts> Products(const Tile& tile, const Window<Slack>& window, int top, int left)
-{
-    std::array<cv::v_int32x4, Shifts> sums;
-    sums.fill(cv::v_setzero_s32());
-    for (int y = 0; y < SIDE; ++y) {
-        const int16_t *printed = tile.pixels[y], *seen = &window[top + y][left];
-        for (int x = 0; x < SIDE; x += cv::v_int16x8::nlanes) {
-            const cv::v_int16x8 pixels = cv::v_load(printed + x);
-            for (int shift = 0; shift < Shifts; ++shift)
-                sums[shift] += cv::v_dotprod(pixels, cv::v_load(seen + x + shift));
-        }
-    }
-    std::array<int, Shifts> products;
-    for (int shift = 0; shift < Shifts; ++shift)
-        products[shift] = cv::v_reduce_sum(sums[shift]);
-    return products;
-}
-
 /// Proportional to the normalised correlation of the tile with the window, at each shift.
 template <int Slack>
 auto Correlate(const Tile& tile, const Window<Slack>& window)
@@ -138,16 +116,10 @@ auto Correlate(const Tile& tile, const Window<Slack>& window)
         const double sum = box(sums);
         scores(top, left) = float((product - tile.mean * sum) / std::sqrt(box(squares) - sum * sum / AREA + 1));
     };
-    // Four shifts at once leave enough vector registers for their sums.
-    constexpr int shifts = 4, grouped = scores.cols / shifts * shifts;
+    const auto products = TileProducts<SIDE, Slack>::Of(tile.pixels, window);
     for (int top = 0; top < scores.rows; ++top) {
-        for (int left = 0; left < grouped; left += shifts) {
-            const auto products = Products<Slack, shifts>(tile, window, top, left);
-            for (int shift = 0; shift < shifts; ++shift)
-                score(top, left + shift, products[shift]);
-        }
-        for (int left = grouped; left < scores.cols; ++left)
-            score(top, left, Products<Slack, 1>(tile, window, top, left)[0]);
+        for (int left = 0; left < scores.cols; ++left)
+            score(top, left, products[top][left]);
     }
     return scores;
 }
