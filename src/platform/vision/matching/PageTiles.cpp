@@ -181,10 +181,13 @@ void BlurUnder(const cv::Mat1b& picture, cv::Point corner, int16_t (&blurred)[SI
                 square[y][x] = row[Mirrored(left + x, picture.cols)];
         }
     }
+    std::array<v_uint16x8, REACH + 1> weight;
+    for (int tap = 0; tap <= REACH; ++tap)
+        weight[size_t(tap)] = cv::v_setall_u16(weights[size_t(tap)]);
     const auto weighed = [&](const auto& load) {
-        v_uint16x8 sum = cv::v_mul_wrap(load(REACH), cv::v_setall_u16(weights[REACH]));
+        v_uint16x8 sum = cv::v_mul_wrap(load(REACH), weight[REACH]);
         for (int tap = 0; tap < REACH; ++tap)
-            sum += cv::v_mul_wrap(load(tap) + load(TAPS - 1 - tap), cv::v_setall_u16(weights[size_t(tap)]));
+            sum += cv::v_mul_wrap(load(tap) + load(TAPS - 1 - tap), weight[size_t(tap)]);
         return sum;
     };
     // Across: in 256ths of a pixel, at most 255 * 256.
