@@ -61,34 +61,38 @@ template <int Side, int Slack, int Shifts>
         table[top][left + shift] = SumOfLanes(sums[shift]);
 }
 
-// Four shifts at once leave enough vector registers for their sums.
-template <int Side, int Slack>
-auto PortableTable(const typename TileProducts<Side, Slack>::Tile& tile,
-                   const typename TileProducts<Side, Slack>::Window& window)
-{
-    constexpr int shifts = 2 * Slack + 1, grouped = 4, inGroups = shifts / grouped * grouped;
-    typename TileProducts<Side, Slack>::Table table;
-    for (int top = 0; top < shifts; ++top) {
-        for (int left = 0; left < inGroups; left += grouped)
-            PortableGroup<Side, Slack, grouped>(tile, window, top, left, table);
-        for (int left = inGroups; left < shifts; ++left)
-            PortableGroup<Side, Slack, 1>(tile, window, top, left, table);
+/// Four shifts at once leave enough vector registers for their sums.
+struct Portable {
+    static constexpr int SHIFTS = 4;
+    template <int Side, int Slack, int Shifts>
+    static void Group(const auto& tile, const auto& window, int top, int left, auto& table)
+    {
+        PortableGroup<Side, Slack, Shifts>(tile, window, top, left, table);
     }
-    return table;
-}
+};
 
-// Twice as many registers as wide again leave room for the sums of eight shifts, and for those of the rest in one go.
-template <int Side, int Slack>
-[[gnu::target("avx2")]] auto WideTable(const typename TileProducts<Side, Slack>::Tile& tile,
-                                       const typename TileProducts<Side, Slack>::Window& window)
+/// Twice as many registers as wide again leave room for the sums of eight shifts.
+struct Wide {
+    static constexpr int SHIFTS = 8;
+    template <int Side, int Slack, int Shifts>
+    static void Group(const auto& tile, const auto& window, int top, int left, auto& table)
+    {
+        WideGroup<Side, Slack, Shifts>(tile, window, top, left, table);
+    }
+};
+
+/// Row after row of shifts, in groups, and the rest of each row in one more.
+template <typename Lanes, int Side, int Slack>
+auto TableOf(const typename TileProducts<Side, Slack>::Tile& tile,
+             const typename TileProducts<Side, Slack>::Window& window)
 {
-    constexpr int shifts = 2 * Slack + 1, grouped = 8, inGroups = shifts / grouped * grouped;
+    constexpr int shifts = 2 * Slack + 1, inGroups = shifts / Lanes::SHIFTS * Lanes::SHIFTS;
     typename TileProducts<Side, Slack>::Table table;
     for (int top = 0; top < shifts; ++top) {
-        for (int left = 0; left < inGroups; left += grouped)
-            WideGroup<Side, Slack, grouped>(tile, window, top, left, table);
+        for (int left = 0; left < inGroups; left += Lanes::SHIFTS)
+            Lanes::template Group<Side, Slack, Lanes::SHIFTS>(tile, window, top, left, table);
         if constexpr (shifts > inGroups)
-            WideGroup<Side, Slack, shifts - inGroups>(tile, window, top, inGroups, table);
+            Lanes::template Group<Side, Slack, shifts - inGroups>(tile, window, top, inGroups, table);
     }
     return table;
 }
@@ -98,13 +102,13 @@ template <int Side, int Slack>
 template <int Side, int Slack>
 auto TileProducts<Side, Slack>::Portably(const Tile& tile, const Window& window) -> Table
 {
-    return PortableTable<Side, Slack>(tile, window);
+    return TableOf<Portable, Side, Slack>(tile, window);
 }
 
 template <int Side, int Slack>
 auto TileProducts<Side, Slack>::Widely(const Tile& tile, const Window& window) -> Table
 {
-    return WideTable<Side, Slack>(tile, window);
+    return TableOf<Wide, Side, Slack>(tile, window);
 }
 
 template <int Side, int Slack>
