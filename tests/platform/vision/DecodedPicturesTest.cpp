@@ -1,4 +1,5 @@
 #include "platform/vision/recognition/DecodedPictures.h"
+#include "platform/vision/matching/Pictures.h"
 #include "support/PrintedPages.h"
 
 #include <QBuffer>
@@ -12,12 +13,12 @@ using namespace Vision;
 
 namespace {
 
-QByteArray Compressed(const QImage& picture)
+QByteArray Compressed(const QImage& picture, QImage::Format format = QImage::Format_Grayscale8)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    picture.convertedTo(QImage::Format_Grayscale8).save(&buffer, "JPEG");
+    picture.convertedTo(format).save(&buffer, "JPEG");
     return bytes;
 }
 
@@ -46,6 +47,18 @@ TEST(DecodedPictures, KnowsAPictureByItsBytesAndKeepsOnlyTheLastWithinItsBudget)
 
     EXPECT_TRUE(pictures.Grey("not a picture").empty());
     EXPECT_TRUE(pictures.Grey({}).empty());
+}
+
+// Decoded in place, the picture must come out as the image reader makes it; one in colour is turned grey.
+TEST(DecodedPictures, DecodeToTheGreyOfThePicture)
+{
+    for (const QImage::Format format : {QImage::Format_Grayscale8, QImage::Format_RGB32}) {
+        const QByteArray bytes = Compressed(PrintedPage(4).copy(0, 0, 333, 401), format);
+        DecodedPictures pictures(1 << 20);
+        const cv::Mat decoded = pictures.Grey(bytes);
+        EXPECT_TRUE(SamePixels(decoded, ToGrey(QImage::fromData(bytes, "JPEG")))) << format;
+        EXPECT_EQ(decoded.type(), CV_8UC1);
+    }
 }
 
 } // namespace

@@ -70,20 +70,29 @@ bool Try(Probe& probe, const FramePyramid& frame, const cv::Matx23f& expected)
 
 /// Tries the tiles within reach of an anchor, and returns those that matched. A tile that has failed or matches
 /// poorly is tried again when its neighbours have since taught the warp something new; not before the warp has
-/// `changed` since the last call, when none of them can have moved. All tiles must be cut.
-std::vector<Probe*> TryTiles(std::vector<Probe>& probes, const FramePyramid& frame, const PageWarp& warp, float reach,
-                             bool changed)
+/// `changed` since the last call, when none of them can have moved. Tiles are cut as the reach comes to them: a page
+/// that is given up on never needs most of them.
+std::vector<Probe*> TryTiles(std::vector<Probe>& probes, const PageTiles& page, const FramePyramid& frame,
+                             const PageWarp& warp, float reach, bool changed)
 {
-    std::vector<Probe*> matched;
+    std::vector<Probe*> wanted;
+    std::vector<const Tile*> tiles;
     for (Probe& probe : probes) {
         const bool settled =
             probe.attempts == ATTEMPTS_PER_TILE || (probe.Matches() && probe.seen->likeness > SETTLED_LIKENESS);
         const bool unmoved = probe.attempts > 0 && !changed;
-        if (settled || unmoved || probe.distance > (probe.attempts == 0 ? reach : STEP) || !probe.tile->distinct)
+        if (!settled && !unmoved && probe.distance <= (probe.attempts == 0 ? reach : STEP))
+            wanted.push_back(&probe), tiles.push_back(probe.tile);
+    }
+    page.Cut(tiles);
+
+    std::vector<Probe*> matched;
+    for (Probe* probe : wanted) {
+        if (!probe->tile->distinct)
             continue;
-        const cv::Matx23f expected = warp.Around(probe.tile->centre);
-        if ((probe.attempts == 0 || Difference(expected, probe.expected) > 1) && Try(probe, frame, expected))
-            matched.push_back(&probe);
+        const cv::Matx23f expected = warp.Around(probe->tile->centre);
+        if ((probe->attempts == 0 || Difference(expected, probe->expected) > 1) && Try(*probe, frame, expected))
+            matched.push_back(probe);
     }
     return matched;
 }
@@ -189,14 +198,12 @@ AlignmentAttempt AlignTiles(std::shared_ptr<const PageTiles> page, std::shared_p
     for (const Anchor& anchor : AnchorsOf(probes))
         NoteAnchor(probes, anchor.page);
 
-    // Once the seeds have led to a warp, the reach grows until it spans the page, and every tile is wanted: they are
-    // cut at once, which blurs each row of the picture only once.
-    page->CutAll();
-    // When no neighbours are left, the reach grows to cross bare paper or a hand.
+    // Once the seeds have led to a warp, the reach grows until it spans the page. When no neighbours are left, it grows
+    // to cross bare paper or a hand.
     const float diagonal = float(std::hypot(page->size.width, page->size.height));
     bool changed = true;
     for (float reach = STEP; warp && reach < diagonal;) {
-        const auto matched = TryTiles(probes, *frame, *warp, reach, changed);
+        const auto matched = TryTiles(probes, *page, *frame, *warp, reach, changed);
         changed = !matched.empty();
         if (!matched.empty())
             warp = FitWarp(probes, matched);
@@ -211,6 +218,7 @@ AlignmentAttempt AlignTiles(std::shared_ptr<const PageTiles> page, std::shared_p
     if (!warp)
         return {};
 
+    page->CutAll();
     for (Probe& probe : probes) {
         if (probe.attempts == 0 && !probe.Matches())
             probe.seen = probe.tile->Compare(*frame, warp->Around(probe.tile->centre), Tile::Search::Close);

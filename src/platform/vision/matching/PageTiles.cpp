@@ -2,12 +2,12 @@
 
 #include "platform/vision/matching/PageWarp.h"
 #include "platform/vision/matching/Pictures.h"
+#include "platform/vision/matching/TileProducts.h"
 
 #include <opencv2/core/hal/intrin.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include <array>
-#include <ranges>
 
 namespace Vision {
 
@@ -21,7 +21,7 @@ constexpr float FAINTEST_PRINT = 4;
 
 /// The frame around a tile, straightened, with room to shift the tile by `Slack` each way.
 template <int Slack>
-using Window = int16_t[SIDE + 2 * Slack][SIDE + 2 * Slack];
+using Window = TileProducts<SIDE, Slack>::Window;
 
 /// What is left of a tile without the means of its rows and columns. Any two blocks of text share their lines, and any
 /// two tables their rules; only the rest tells pages apart.
@@ -92,28 +92,6 @@ bool Cut(const FramePyramid& frame, const cv::Matx23f& toFrame, Window<Slack>& w
     return true;
 }
 
-/// The sums of the products of the tile's pixels with those of the window from (left + i, top) on, for `Shifts`
-/// neighbouring lefts. Row after row is added up in vector lanes, which sum only once at the end; each of the tile's
-/// vectors is loaded once for all shifts.
-template <int Slack, int Shifts>
-std::array<int, Shifts> Products(const Tile& tile, const Window<Slack>& window, int top, int left)
-{
-    std::array<cv::v_int32x4, Shifts> sums;
-    sums.fill(cv::v_setzero_s32());
-    for (int y = 0; y < SIDE; ++y) {
-        const int16_t *printed = tile.pixels[y], *seen = &window[top + y][left];
-        for (int x = 0; x < SIDE; x += cv::v_int16x8::nlanes) {
-            const cv::v_int16x8 pixels = cv::v_load(printed + x);
-            for (int shift = 0; shift < Shifts; ++shift)
-                sums[shift] += cv::v_dotprod(pixels, cv::v_load(seen + x + shift));
-        }
-    }
-    std::array<int, Shifts> products;
-    for (int shift = 0; shift < Shifts; ++shift)
-        products[shift] = cv::v_reduce_sum(sums[shift]);
-    return products;
-}
-
 /// Proportional to the normalised correlation of the tile with the window, at each shift.
 template <int Slack>
 auto Correlate(const Tile& tile, const Window<Slack>& window)
@@ -138,16 +116,10 @@ auto Correlate(const Tile& tile, const Window<Slack>& window)
         const double sum = box(sums);
         scores(top, left) = float((product - tile.mean * sum) / std::sqrt(box(squares) - sum * sum / AREA + 1));
     };
-    // Four shifts at once leave enough vector registers for their sums.
-    constexpr int shifts = 4, grouped = scores.cols / shifts * shifts;
+    const auto products = TileProducts<SIDE, Slack>::Of(tile.pixels, window);
     for (int top = 0; top < scores.rows; ++top) {
-        for (int left = 0; left < grouped; left += shifts) {
-            const auto products = Products<Slack, shifts>(tile, window, top, left);
-            for (int shift = 0; shift < shifts; ++shift)
-                score(top, left + shift, products[shift]);
-        }
-        for (int left = grouped; left < scores.cols; ++left)
-            score(top, left, Products<Slack, 1>(tile, window, top, left)[0]);
+        for (int left = 0; left < scores.cols; ++left)
+            score(top, left, products[top][left]);
     }
     return scores;
 }
@@ -161,11 +133,94 @@ cv::Vec2f Summit(const cv::Matx33f& s)
     return {std::clamp(offset[0], -1.f, 1.f), std::clamp(offset[1], -1.f, 1.f)};
 }
 
-/// In place, because a tile is some kilobytes large.
-void MakeTile(const cv::Mat1b& page, cv::Point corner, Tile& tile)
+/// How far the blur reaches: three times its softness.
+constexpr int REACH = int(Tile::SOFTNESS * 3 + 0.5);
+constexpr int TAPS = 2 * REACH + 1;
+
+/// The weights of the blur in 256ths, which add up to exactly 256. Rounding each of them on its own would not; rounding
+/// their running sums spreads the error as the library's own blur does.
+std::array<uint16_t, TAPS> BlurWeights()
 {
-    for (int y = 0; y < SIDE; ++y)
-        std::copy_n(&page(corner.y + y, corner.x), SIDE, tile.pixels[y]);
+    const cv::Mat1d exact = cv::getGaussianKernel(TAPS, Tile::SOFTNESS, CV_64F);
+    std::array<uint16_t, TAPS> weights;
+    double sum = 0;
+    long rounded = 0;
+    for (int i = 0; i < TAPS; ++i) {
+        sum += exact(i) * 256;
+        const long upTo = std::lround(sum);
+        weights[size_t(i)] = uint16_t(upTo - rounded);
+        rounded = upTo;
+    }
+    return weights;
+}
+
+/// Beyond the edge, the picture is mirrored about its outermost pixels.
+int Mirrored(int at, int size)
+{
+    return at < 0 ? -at : at >= size ? 2 * size - 2 - at : at;
+}
+
+/// The tile's square of the picture, blurred as cv::GaussianBlur does, to the last bit, with its fixed-point weights:
+/// each pixel's sum is exact and rounded once, whichever way it is added up. Most pages checked are not in view, and
+/// blurring a few tiles this way costs a fraction of what setting the library's blur to work on them does.
+/// The weights are symmetric, so mirrored pixels are added before they are weighed. Sums of 256ths of pixels reach
+/// 16 bits; weighed again, their high and low bytes are summed apart, so that every sum stays in 16-bit lanes.
+void BlurUnder(const cv::Mat1b& picture, cv::Point corner, int16_t (&blurred)[SIDE][SIDE])
+{
+    using cv::v_uint16x8;
+    constexpr int lanes = v_uint16x8::nlanes, span = SIDE + 2 * REACH;
+    static const std::array weights = BlurWeights();
+    uchar square[span][span];
+    const int left = corner.x - REACH;
+    for (int y = 0; y < span; ++y) {
+        const uchar* row = picture[Mirrored(corner.y - REACH + y, picture.rows)];
+        if (left >= 0 && left + span <= picture.cols) {
+            std::copy_n(row + left, span, square[y]);
+        } else {
+            for (int x = 0; x < span; ++x)
+                square[y][x] = row[Mirrored(left + x, picture.cols)];
+        }
+    }
+    std::array<v_uint16x8, REACH + 1> weight;
+    for (int tap = 0; tap <= REACH; ++tap)
+        weight[size_t(tap)] = cv::v_setall_u16(weights[size_t(tap)]);
+    const auto weighed = [&](const auto& load) {
+        v_uint16x8 sum = cv::v_mul_wrap(load(REACH), weight[REACH]);
+        for (int tap = 0; tap < REACH; ++tap)
+            sum += cv::v_mul_wrap(load(tap) + load(TAPS - 1 - tap), weight[size_t(tap)]);
+        return sum;
+    };
+    // Across: in 256ths of a pixel, at most 255 * 256.
+    uint16_t high[span][SIDE], low[span][SIDE];
+    for (int y = 0; y < span; ++y) {
+        for (int x = 0; x < SIDE; x += lanes) {
+            const v_uint16x8 sum = weighed([&](int tap) { return cv::v_load_expand(&square[y][x + tap]); });
+            cv::v_store(&high[y][x], sum >> 8);
+            cv::v_store(&low[y][x], sum & cv::v_setall_u16(0xff));
+        }
+    }
+    // Down: the high and low bytes, each weighed in 256ths again.
+    for (int y = 0; y < SIDE; ++y) {
+        for (int x = 0; x < SIDE; x += lanes) {
+            const v_uint16x8 highs = weighed([&](int tap) { return cv::v_load(&high[y + tap][x]); });
+            const v_uint16x8 lows = weighed([&](int tap) { return cv::v_load(&low[y + tap][x]); });
+            // In 65536ths: highs * 256 + lows, rounded; highs carry the pixel's whole part, lows a fraction that
+            // rounds.
+            cv::v_uint32x4 highFirst, highSecond, lowFirst, lowSecond;
+            cv::v_expand(highs, highFirst, highSecond);
+            cv::v_expand(lows, lowFirst, lowSecond);
+            const cv::v_uint32x4 half = cv::v_setall_u32(1u << 15);
+            const cv::v_uint32x4 first = ((highFirst << 8) + lowFirst + half) >> 16;
+            const cv::v_uint32x4 second = ((highSecond << 8) + lowSecond + half) >> 16;
+            cv::v_store(reinterpret_cast<uint16_t*>(&blurred[y][x]), cv::v_pack(first, second));
+        }
+    }
+}
+
+/// In place, because a tile is some kilobytes large.
+void MakeTile(const cv::Mat1b& picture, cv::Point corner, Tile& tile)
+{
+    BlurUnder(picture, corner, tile.pixels);
     tile.mean = double(std::accumulate(tile.pixels[0], tile.pixels[0] + AREA, 0)) / AREA;
     tile.details = DetailsOf(tile.pixels[0], SIDE);
     tile.variance = Covariance(tile.details, tile.details);
@@ -224,7 +279,6 @@ PageTiles::PageTiles(cv::Mat grey, float scale) : size(grey.size()), scale(scale
     const cv::Point first(size.width % SIDE / 2, size.height % SIDE / 2);
     _columns = size_t((size.width - first.x) / SIDE);
     const size_t rows = size_t((size.height - first.y) / SIDE);
-    _uncutInRow.assign(rows, _columns);
     _tiles.resize(_columns * rows);
     _cut.assign(_tiles.size(), false);
     _uncut = _tiles.size();
@@ -242,55 +296,25 @@ void PageTiles::Cut(const std::vector<const Tile*>& tiles) const
             uncut.push_back(index);
     std::ranges::sort(uncut);
     uncut.erase(std::ranges::unique(uncut).begin(), uncut.end());
-    for (auto first = uncut.begin(); first != uncut.end();) {
-        const size_t row = *first / _columns;
-        const auto last = std::find_if(first, uncut.end(), [&](size_t index) { return index / _columns != row; });
-        const int left = int(*first % _columns), right = int(*std::prev(last) % _columns);
-        const Band band = Blurred({left, int(row), right - left + 1, 1});
-        for (; first != last; ++first)
-            CutTile(*first, band);
-    }
+    for (const size_t index : uncut)
+        CutTile(index);
 }
 
 const std::vector<Tile>& PageTiles::CutAll() const
 {
-    if (_uncut > 0) {
-        const auto isUncut = [](size_t uncut) { return uncut > 0; };
-        const auto first = std::ranges::find_if(_uncutInRow, isUncut),
-                   last = std::ranges::find_if(_uncutInRow | std::views::reverse, isUncut).base();
-        const int top = int(first - _uncutInRow.begin()), bottom = int(last - _uncutInRow.begin());
-        const Band band = Blurred({0, top, int(_columns), bottom - top});
-        for (size_t index = 0; index < _tiles.size(); ++index) {
-            if (!_cut[index])
-                CutTile(index, band);
-        }
+    for (size_t index = 0; _uncut > 0 && index < _tiles.size(); ++index) {
+        if (!_cut[index])
+            CutTile(index);
     }
     return _tiles;
 }
 
-// The tiles are blurred with a margin of the picture around them: the blur reaches three times its softness, 4 pixels.
-// The part is copied out first: blurring a part of a picture in place takes the library another way, which rounds some
-// pixels otherwise.
-PageTiles::Band PageTiles::Blurred(const cv::Rect& tiles) const
+void PageTiles::CutTile(size_t index) const
 {
-    constexpr int margin = 8;
-    const cv::Point first(size.width % SIDE / 2, size.height % SIDE / 2);
-    const cv::Rect pixels(first + tiles.tl() * SIDE, tiles.size() * SIDE);
-    const cv::Rect around =
-        (pixels + cv::Size(2 * margin, 2 * margin) - cv::Point(margin, margin)) & cv::Rect({}, size);
-    Band band{.corner = around.tl()};
-    cv::GaussianBlur(_picture(around).clone(), band.soft, {}, Tile::SOFTNESS);
-    return band;
-}
-
-void PageTiles::CutTile(size_t index, const Band& band) const
-{
-    const size_t row = index / _columns;
     const cv::Point corner(size.width % SIDE / 2 + int(index % _columns) * SIDE,
-                           size.height % SIDE / 2 + int(row) * SIDE);
-    MakeTile(band.soft, corner - band.corner, _tiles[index]);
+                           size.height % SIDE / 2 + int(index / _columns) * SIDE);
+    MakeTile(_picture, corner, _tiles[index]);
     _cut[index] = true;
-    --_uncutInRow[row];
     if (--_uncut == 0)
         _picture.release();
 }

@@ -76,8 +76,8 @@ public:
 
     /// Every tile where it lies on the page; only those cut show the print.
     const std::vector<Tile>& Placed() const { return _tiles; }
-    /// Cuts those of the tiles that are not cut yet. Only the stretch of each row that they span
-    /// is blurred: most pages checked are not in view, and their alignment fails after the few tiles next to the seeds.
+    /// Cuts those of the tiles that are not cut yet. Each is blurred on its own: most pages checked are not in view,
+    /// and their alignment fails after the few tiles next to the seeds.
     void Cut(const std::vector<const Tile*>& tiles) const;
     const std::vector<Tile>& CutAll() const;
 
@@ -85,20 +85,10 @@ public:
     float scale;
 
 private:
-    /// A part of the picture, blurred, from `corner` on.
-    struct Band {
-        cv::Mat1b soft;
-        cv::Point corner;
-    };
-
-    /// The part of the picture under the tiles, in columns and rows of tiles, blurred with as much of the picture
-    /// around it as the blur reaches.
-    Band Blurred(const cv::Rect& tiles) const;
-    void CutTile(size_t index, const Band& band) const;
+    void CutTile(size_t index) const;
 
     mutable cv::Mat _picture;
     size_t _columns = 0;
-    mutable std::vector<size_t> _uncutInRow;
     mutable std::vector<bool> _cut;
     mutable size_t _uncut = 0;
     mutable std::vector<Tile> _tiles;

@@ -17,10 +17,19 @@ cv::Mat ToColours(const QImage& picture, cv::Size size);
 
 cv::Mat Resized(const cv::Mat& picture, double factor);
 
+/// Fills `patch` with what lies at `toPicture` * (x, y, 1) in a grey picture. Borders repeat. Made for the patches that
+/// pages are compared in: 32, 36, 40 and 52 pixels wide.
+template <typename Value, size_t SIDE>
+void SampleGreyPatch(const cv::Mat& picture, const cv::Matx23f& toPicture, Value (&patch)[SIDE][SIDE]);
+
 /// Fills `patch` with what lies at `toPicture` * (x, y, 1) in a picture of `Pixel`s. Borders repeat.
 template <typename Pixel, typename Value, size_t SIDE>
 void SamplePatch(const cv::Mat& picture, const cv::Matx23f& toPicture, Value (&patch)[SIDE][SIDE])
 {
+    if constexpr (sizeof(Pixel) == 1) {
+        SampleGreyPatch(picture, toPicture, patch);
+        return;
+    }
     const float right = float(picture.cols) - 1.001f, bottom = float(picture.rows) - 1.001f;
     const auto* pixels = picture.ptr<Pixel>();
     const int stride = int(picture.step1());
@@ -48,22 +57,9 @@ void SamplePatch(const cv::Mat& picture, const cv::Matx23f& toPicture, Value (&p
             across[i] = x - float(int(x));
             down[i] = y - float(int(y));
         }
-        if constexpr (sizeof(Pixel) == 1 && std::endian::native == std::endian::little) {
-            // Two neighbouring bytes come in one load.
-            uint16_t upperPairs[SIDE], lowerPairs[SIDE];
-            for (int i = 0; i < int(SIDE); ++i) {
-                std::memcpy(&upperPairs[i], pixels + offset[i], 2);
-                std::memcpy(&lowerPairs[i], pixels + offset[i] + stride, 2);
-            }
-            for (int i = 0; i < int(SIDE); ++i) {
-                corner[0][i] = Pixel(upperPairs[i] & 0xff), corner[1][i] = Pixel(upperPairs[i] >> 8);
-                corner[2][i] = Pixel(lowerPairs[i] & 0xff), corner[3][i] = Pixel(lowerPairs[i] >> 8);
-            }
-        } else {
-            for (int i = 0; i < int(SIDE); ++i) {
-                const Pixel* at = pixels + offset[i];
-                corner[0][i] = at[0], corner[1][i] = at[1], corner[2][i] = at[stride], corner[3][i] = at[stride + 1];
-            }
+        for (int i = 0; i < int(SIDE); ++i) {
+            const Pixel* at = pixels + offset[i];
+            corner[0][i] = at[0], corner[1][i] = at[1], corner[2][i] = at[stride], corner[3][i] = at[stride + 1];
         }
         for (int i = 0; i < int(SIDE); ++i) {
             const float upper = corner[0][i] + across[i] * (corner[1][i] - corner[0][i]);

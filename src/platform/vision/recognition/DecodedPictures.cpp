@@ -2,7 +2,8 @@
 
 #include "platform/vision/matching/Pictures.h"
 
-#include <QImage>
+#include <QBuffer>
+#include <QImageReader>
 
 #include <algorithm>
 
@@ -13,6 +14,23 @@ namespace {
 size_t BytesOf(const cv::Mat& grey)
 {
     return grey.total() * grey.elemSize();
+}
+
+/// Pages are learned in grey, and their pictures are decoded straight into the matrix that keeps them. A picture in
+/// colour is decoded as usual and turned grey.
+cv::Mat Decode(const QByteArray& compressed)
+{
+    QBuffer buffer;
+    buffer.setData(compressed);
+    QImageReader reader(&buffer, "JPEG");
+    const QSize size = reader.size();
+    if (size.isEmpty())
+        return {};
+    cv::Mat grey(size.height(), size.width(), CV_8UC1);
+    QImage picture(grey.data, grey.cols, grey.rows, qsizetype(grey.step), QImage::Format_Grayscale8);
+    if (!reader.read(&picture))
+        return {};
+    return picture.constBits() == grey.data ? grey : ToGrey(picture);
 }
 
 } // namespace
@@ -27,10 +45,10 @@ cv::Mat DecodedPictures::Grey(const QByteArray& compressed)
         return known->grey;
     }
 
-    const QImage picture = QImage::fromData(compressed, "JPEG");
-    if (picture.isNull())
+    cv::Mat grey = Decode(compressed);
+    if (grey.empty())
         return {};
-    const Decoded& decoded = _pictures.emplace_front(compressed, ToGrey(picture));
+    const Decoded& decoded = _pictures.emplace_front(compressed, std::move(grey));
     _bytes += BytesOf(decoded.grey);
     while (_bytes > _budget && _pictures.size() > 1) {
         _bytes -= BytesOf(_pictures.back().grey);
