@@ -125,21 +125,24 @@ void FeatureIndex::PlanVisits(const Descriptor& descriptor, size_t query, Worksp
     // run, and with them the features found.
     auto& open = work.open;
     auto& branches = work.branches;
-    open.clear(), branches.clear();
-    const auto branch = [&](int distance, const Node& node) {
-        open.push_back(uint64_t(distance) << 32 | branches.size());
-        branches.push_back(&node);
-        std::ranges::push_heap(open, std::greater());
-    };
-    branch(0, _root);
+    open.assign(1, 0), branches.assign(1, &_root);
     // How far the search goes depends on the sizes of the leaves, not on what is in them.
     for (size_t compared = 0; compared < COMPARISONS_PER_QUERY && !open.empty();) {
         std::ranges::pop_heap(open, std::greater());
         const Node& node = *branches[uint32_t(open.back())];
         open.pop_back();
         compared += node.descriptors.size();
-        for (size_t i = 0; i < node.children.size(); ++i)
-            branch(Distance(descriptor, node.descriptors[i]), node.children[i]);
+        // The closest child is the likeliest to be taken next.
+        uint64_t closest = UINT64_MAX;
+        for (size_t i = 0; i < node.children.size(); ++i) {
+            const uint64_t key = uint64_t(Distance(descriptor, node.descriptors[i])) << 32 | branches.size();
+            closest = std::min(closest, key);
+            open.push_back(key);
+            branches.push_back(&node.children[i]);
+            std::ranges::push_heap(open, std::greater());
+        }
+        if (closest != UINT64_MAX)
+            __builtin_prefetch(branches[uint32_t(closest)]);
         if (!node.entries.empty())
             work.visits.push_back({&node, query});
     }
@@ -153,12 +156,11 @@ inline void Offer(FeatureIndex::Neighbour* nearest, size_t& size, size_t count, 
     const bool full = size == count;
     if (full && offered.distance >= nearest[size - 1].distance)
         return;
-    FeatureIndex::Neighbour* const last = nearest + (full ? size - 1 : size);
-    FeatureIndex::Neighbour* const at =
-        std::upper_bound(nearest, last, offered.distance,
-                         [](int distance, const auto& neighbour) { return distance < neighbour.distance; });
-    std::move_backward(at, last, last + 1);
-    *at = offered;
+    // Most that are offered belong near the end, so the place is sought from there as the farther move back.
+    size_t at = full ? size - 1 : size;
+    for (; at > 0 && nearest[at - 1].distance > offered.distance; --at)
+        nearest[at] = nearest[at - 1];
+    nearest[at] = offered;
     size += !full;
 }
 
@@ -205,19 +207,24 @@ void FeatureIndex::CompareLeaves(std::span<const Descriptor> descriptors, size_t
             FewToMany(std::span(queries.data(), few), leaf.descriptors, distances.data(), upcoming);
 
             // Most rows are farther for all of the few than what they have found, and are passed over in one test.
-            for (size_t i = 0; i < leaf.descriptors.size(); ++i) {
-                const int* const row = &distances[FEW_DESCRIPTORS * i];
-                const cv::v_int32x4 closer = cv::v_load(row) < cv::v_load_aligned(least.data());
-                if (!cv::v_check_any(closer))
+            const int* const rows = distances.data();
+            const Entry* const entries = leaf.entries.data();
+            const size_t size = leaf.entries.size();
+            for (size_t i = 0;; ++i) {
+                const cv::v_int32x4 bar = cv::v_load_aligned(least.data());
+                while (i < size && !cv::v_check_any(cv::v_load(rows + FEW_DESCRIPTORS * i) < bar))
+                    ++i;
+                if (i == size)
+                    break;
+                if (accept && !accept(entries[i].page))
                     continue;
-                if (accept && !accept(leaf.entries[i].page))
-                    continue;
+                const int* const row = rows + FEW_DESCRIPTORS * i;
                 for (size_t q = 0; q < few; ++q) {
                     if (row[q] >= least[q])
                         continue;
-                    Visit& visit = visits[group[ptrdiff_t(q)]];
-                    Offer(nearest[q], visit.found, count, {&leaf.entries[i], row[q]});
-                    if (visit.found == count)
+                    size_t& kept = visits[group[ptrdiff_t(q)]].found;
+                    Offer(nearest[q], kept, count, {&entries[i], row[q]});
+                    if (kept == count)
                         least[q] = std::min(least[q], nearest[q][count - 1].distance);
                 }
             }
