@@ -132,17 +132,23 @@ void FeatureIndex::PlanVisits(const Descriptor& descriptor, size_t query, Worksp
         const Node& node = *branches[uint32_t(open.back())];
         open.pop_back();
         compared += node.descriptors.size();
-        // The closest child is the likeliest to be taken next.
-        uint64_t closest = UINT64_MAX;
-        for (size_t i = 0; i < node.children.size(); ++i) {
-            const uint64_t key = uint64_t(Distance(descriptor, node.descriptors[i])) << 32 | branches.size();
-            closest = std::min(closest, key);
-            open.push_back(key);
-            branches.push_back(&node.children[i]);
-            std::ranges::push_heap(open, std::greater());
-        }
-        if (closest != UINT64_MAX)
+        const std::span<const Node> children = node.children;
+        if (!children.empty()) {
+            std::array<int, BRANCHES> distances;
+            for (size_t i = 0; i < children.size(); ++i)
+                distances[i] = Distance(descriptor, node.descriptors[i]);
+            // The closest child is the likeliest to be taken next.
+            const size_t first = branches.size();
+            uint64_t closest = UINT64_MAX;
+            for (size_t i = 0; i < children.size(); ++i) {
+                const uint64_t key = uint64_t(distances[i]) << 32 | (first + i);
+                closest = std::min(closest, key);
+                open.push_back(key);
+                std::ranges::push_heap(open, std::greater());
+                branches.push_back(&children[i]);
+            }
             __builtin_prefetch(branches[uint32_t(closest)]);
+        }
         if (!node.entries.empty())
             work.visits.push_back({&node, query});
     }
