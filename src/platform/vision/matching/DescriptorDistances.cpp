@@ -49,9 +49,12 @@ void Portable(const std::array<const Descriptor*, FEW_DESCRIPTORS>& few, std::sp
         distances += FEW_DESCRIPTORS;
     }
 #else
-    for (const Descriptor& row : many)
+    // Each distance is worked out alone here, so a place that only repeats the first copies it.
+    for (const Descriptor& row : many) {
         for (size_t q = 0; q < FEW_DESCRIPTORS; ++q)
-            *distances++ = Distance(*few[q], row);
+            distances[q] = q > 0 && few[q] == few[0] ? distances[0] : Distance(*few[q], row);
+        distances += FEW_DESCRIPTORS;
+    }
 #endif
 }
 
