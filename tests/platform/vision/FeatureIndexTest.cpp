@@ -1,4 +1,5 @@
 #include "platform/vision/matching/FeatureIndex.h"
+#include "platform/vision/matching/DescriptorDistances.h"
 
 #include <random>
 
@@ -41,11 +42,47 @@ bool OddPage(int page)
     return page % 2 == 1;
 }
 
+/// Lookups run once with the processor's wider vectors, where it has them, and once without.
+class Lookups : public TestWithParam<bool> {
+protected:
+    void SetUp() override { UseWideVectors(GetParam()); }
+    void TearDown() override { UseWideVectors(true); }
+};
+
 } // namespace
+
+INSTANTIATE_TEST_SUITE_P(Vectors, Lookups, Values(false, true),
+                         [](const auto& info) { return info.param ? "Wide" : "Portable"; });
+
+// Every few descriptors, fewer than four among them, get each one's own distance to each of the many, up to the
+// farthest two descriptors can be.
+TEST_P(Lookups, FewAtOnceGetTheDistanceOfEach)
+{
+    std::mt19937 random(11);
+    std::vector<Descriptor> many(37);
+    std::ranges::generate(many, [&] { return CoarseDescriptor(random, 256); });
+    many[0].fill(0), many[1].fill(255);
+    std::vector<Descriptor> few(4);
+    std::ranges::generate(few, [&] { return CoarseDescriptor(random, 256); });
+    few[1].fill(255);
+
+    for (size_t count = 1; count <= FEW_DESCRIPTORS; ++count) {
+        std::vector<const Descriptor*> queries;
+        for (size_t q = 0; q < count; ++q)
+            queries.push_back(&few[q]);
+        std::vector<int> distances(FEW_DESCRIPTORS * many.size(), -1);
+        FewToMany(queries, many, distances.data());
+        for (size_t i = 0; i < many.size(); ++i)
+            for (size_t q = 0; q < FEW_DESCRIPTORS; ++q)
+                ASSERT_EQ(distances[FEW_DESCRIPTORS * i + q], Distance(few[q < count ? q : 0], many[i]))
+                    << count << " at once, row " << i << ", place " << q;
+    }
+    EXPECT_EQ(Distance(few[1], many[0]), 255 * 64);
+}
 
 // Descriptors that look into the same leaves must not take each other's features, nor keep each other's from being
 // found, whatever pages are accepted.
-TEST(Lookups, ManyAtOnceFindWhatEachFindsAlone)
+TEST_P(Lookups, ManyAtOnceFindWhatEachFindsAlone)
 {
     std::mt19937 random(3);
     std::vector<Descriptor> learned(3000);
@@ -73,7 +110,7 @@ TEST(Lookups, ManyAtOnceFindWhatEachFindsAlone)
 }
 
 // Among features as close, the one learned first is taken first, so that a search gives the same answer every time.
-TEST(Lookups, TheClosestComeFirstAndOfThoseAsCloseTheFirstLearned)
+TEST_P(Lookups, TheClosestComeFirstAndOfThoseAsCloseTheFirstLearned)
 {
     std::mt19937 random(5);
     std::vector<Descriptor> learned(500);

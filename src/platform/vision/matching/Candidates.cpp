@@ -5,12 +5,13 @@
 #include <opencv2/calib3d.hpp>
 
 #include <complex>
+#include <numeric>
 
 namespace Vision {
 
 namespace {
 
-using VotesOfPage = std::pair<int, std::vector<Vote>>;
+using VotesOfPage = std::pair<int, std::span<Vote>>;
 
 constexpr size_t NEIGHBOUR_COUNT = 8;
 constexpr float LIGHTEST_VOTE = 0.04f;
@@ -58,7 +59,8 @@ void Ballot::Count(const FeatureIndex& index, const std::vector<Feature>& featur
             if (weight < LIGHTEST_VOTE)
                 break;
             const auto turn = std::polar(seen.size / entry->size, seen.angle - entry->angle);
-            _votes[entry->page].push_back({{{entry->x, entry->y}, seen.position}, {turn.real(), turn.imag()}, weight});
+            const uint32_t place = _places.try_emplace(entry->page, uint32_t(_places.size())).first->second;
+            _votes.emplace_back(place, Vote{{{entry->x, entry->y}, seen.position}, {turn.real(), turn.imag()}, weight});
         }
     }
 }
@@ -66,11 +68,11 @@ void Ballot::Count(const FeatureIndex& index, const std::vector<Feature>& featur
 namespace {
 
 /// Works out each vote's support, and answers how strong the page's case is.
-float Tally(std::vector<Vote>& votes)
+float Tally(std::span<Vote>& votes)
 {
     if (votes.size() > VOTES_PER_PAGE) {
         std::ranges::nth_element(votes, votes.begin() + VOTES_PER_PAGE, std::greater(), &Vote::weight);
-        votes.resize(VOTES_PER_PAGE);
+        votes = votes.first(VOTES_PER_PAGE);
     }
     for (Vote& a : votes) {
         for (Vote& b : std::span(votes.data(), &a)) {
@@ -107,7 +109,7 @@ bool IsWithin(const Vote& vote, const Vote& centre, float radius)
 }
 
 /// The leader and the votes around it that agree with it.
-Anchors Neighbours(const Vote& leader, const std::vector<Vote>& votes)
+Anchors Neighbours(const Vote& leader, std::span<const Vote> votes)
 {
     Anchors group{leader.anchor};
     for (const Vote& vote : votes)
@@ -139,14 +141,14 @@ Anchors Chain(const Vote& leader, const std::vector<const Vote*>& supported)
 /// The best-supported vote with the neighbours that agree with it; then the same for the rest of the page.
 /// A page seen small or shaken gets few votes, often too far apart on it for three to be neighbours. Then a chain
 /// of votes, each agreeing with the one before, seeds it just as well: chance matches seldom agree with each other.
-std::vector<Anchors> SeedGroups(const std::vector<Vote>& votes)
+std::vector<Anchors> SeedGroups(std::span<const Vote> votes)
 {
     std::vector<const Vote*> supported;
     for (const Vote& vote : votes)
         if (vote.support > 0)
             supported.push_back(&vote);
     std::vector<Anchors> groups;
-    for (std::vector<Vote> leaders = votes; !leaders.empty() && groups.size() < MOST_SEED_GROUPS;) {
+    for (std::vector<Vote> leaders(votes.begin(), votes.end()); !leaders.empty() && groups.size() < MOST_SEED_GROUPS;) {
         const Vote leader = std::ranges::max(leaders, {}, &Vote::support);
         if (leader.support == 0)
             break;
@@ -193,8 +195,18 @@ void AddTurnedAlike(std::vector<Candidate>& leaders, const std::vector<VotesOfPa
 
 std::vector<Candidate> Ballot::Leaders(size_t limit, bool steep) const
 {
-    // Tallying sorts and cuts the votes, which may yet be joined by more.
-    std::vector<VotesOfPage> votes(_votes.begin(), _votes.end());
+    // Tallying sorts and cuts the votes, which may yet be joined by more: it works on a copy, each page's together.
+    std::vector<size_t> starts(_places.size() + 1);
+    for (const auto& [place, vote] : _votes)
+        ++starts[place + 1];
+    std::partial_sum(starts.begin(), starts.end(), starts.begin());
+    std::vector<Vote> byPage(_votes.size());
+    for (std::vector<size_t> next = starts; const auto& [place, vote] : _votes)
+        byPage[next[place]++] = vote;
+    std::vector<VotesOfPage> votes;
+    votes.reserve(_places.size());
+    for (const auto& [page, place] : _places)
+        votes.emplace_back(page, std::span(byPage).subspan(starts[place], starts[place + 1] - starts[place]));
     std::vector<std::pair<float, size_t>> tallies;
     tallies.reserve(votes.size());
     for (size_t i = 0; i < votes.size(); ++i)

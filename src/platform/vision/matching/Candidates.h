@@ -34,7 +34,10 @@ public:
     std::vector<Candidate> Leaders(size_t limit, bool steep = true) const;
 
 private:
-    std::unordered_map<int, std::vector<Vote>> _votes;
+    /// Each page numbered as it gets its first vote, and the votes with the numbers of their pages, in the order cast.
+    /// The pages are tallied in the order of this table, which decides between two as strongly supported.
+    std::unordered_map<int, uint32_t> _places;
+    std::vector<std::pair<uint32_t, Vote>> _votes;
 };
 
 } // namespace Vision

@@ -1,5 +1,7 @@
 #include "platform/vision/matching/FeatureIndex.h"
 
+#include "platform/vision/matching/DescriptorDistances.h"
+
 #include <numeric>
 
 namespace Vision {
@@ -117,27 +119,38 @@ void FeatureIndex::KeepOnly(const PageFilter& keep)
     _root.KeepOnly(keep);
 }
 
-void FeatureIndex::PlanVisits(const Descriptor& descriptor, size_t query, std::vector<Visit>& visits) const
+void FeatureIndex::PlanVisits(const Descriptor& descriptor, size_t query, Workspace& work) const
 {
     // Of two branches as close, the one found first is taken first. Their places in memory would differ from run to
     // run, and with them the features found.
-    using Branch = std::tuple<int, size_t, const Node*>;
-    thread_local std::vector<Branch> open;
-    open.clear();
-    size_t found = 0;
-    open.emplace_back(0, found++, &_root);
+    auto& open = work.open;
+    auto& branches = work.branches;
+    open.assign(1, 0), branches.assign(1, &_root);
     // How far the search goes depends on the sizes of the leaves, not on what is in them.
     for (size_t compared = 0; compared < COMPARISONS_PER_QUERY && !open.empty();) {
         std::ranges::pop_heap(open, std::greater());
-        const Node& node = *std::get<const Node*>(open.back());
+        const Node& node = *branches[uint32_t(open.back())];
         open.pop_back();
         compared += node.descriptors.size();
-        for (size_t i = 0; i < node.children.size(); ++i) {
-            open.emplace_back(Distance(descriptor, node.descriptors[i]), found++, &node.children[i]);
-            std::ranges::push_heap(open, std::greater());
+        const std::span<const Node> children = node.children;
+        if (!children.empty()) {
+            std::array<int, BRANCHES> distances;
+            for (size_t i = 0; i < children.size(); ++i)
+                distances[i] = Distance(descriptor, node.descriptors[i]);
+            // The closest child is the likeliest to be taken next.
+            const size_t first = branches.size();
+            uint64_t closest = UINT64_MAX;
+            for (size_t i = 0; i < children.size(); ++i) {
+                const uint64_t key = uint64_t(distances[i]) << 32 | (first + i);
+                closest = std::min(closest, key);
+                open.push_back(key);
+                std::ranges::push_heap(open, std::greater());
+                branches.push_back(&children[i]);
+            }
+            __builtin_prefetch(branches[uint32_t(closest)]);
         }
         if (!node.entries.empty())
-            visits.push_back({&node, query});
+            work.visits.push_back({&node, query});
     }
 }
 
@@ -149,52 +162,84 @@ inline void Offer(FeatureIndex::Neighbour* nearest, size_t& size, size_t count, 
     const bool full = size == count;
     if (full && offered.distance >= nearest[size - 1].distance)
         return;
-    FeatureIndex::Neighbour* const last = nearest + (full ? size - 1 : size);
-    FeatureIndex::Neighbour* const at =
-        std::upper_bound(nearest, last, offered.distance,
-                         [](int distance, const auto& neighbour) { return distance < neighbour.distance; });
-    std::move_backward(at, last, last + 1);
-    *at = offered;
+    // Most that are offered belong near the end, so the place is sought from there as the farther move back.
+    size_t at = full ? size - 1 : size;
+    for (; at > 0 && nearest[at - 1].distance > offered.distance; --at)
+        nearest[at] = nearest[at - 1];
+    nearest[at] = offered;
     size += !full;
 }
 
 } // namespace
 
-// Each leaf is compared with every descriptor that looks into it while it is in the cache. It keeps its closest
-// features for each: no others can be among the closest of all. Nor can a feature farther than the last of those that
-// another leaf kept, which spares most of the sorting in.
+// Each leaf is compared with every descriptor that looks into it while it is in the cache, a few descriptors at once.
+// It keeps its closest features for each: no others can be among the closest of all. Nor can a feature farther than
+// the last of those that another leaf kept, which spares most of the sorting in.
 void FeatureIndex::CompareLeaves(std::span<const Descriptor> descriptors, size_t count, const PageFilter& accept,
-                                 std::vector<Visit>& visits, std::vector<Neighbour>& found)
+                                 Workspace& work)
 {
-    std::vector<size_t> byLeaf(visits.size());
+    auto& visits = work.visits;
+    auto& byLeaf = work.byLeaf;
+    auto& bounds = work.bounds;
+    auto& distances = work.distances;
+    auto& found = work.found;
+    byLeaf.resize(visits.size());
     std::iota(byLeaf.begin(), byLeaf.end(), 0);
     std::ranges::sort(byLeaf, std::less(), [&](size_t visit) { return visits[visit].leaf; });
     found.resize(visits.size() * count);
-    std::vector<int> bounds(descriptors.size(), INT_MAX);
-    std::vector<int> distances;
+    bounds.assign(descriptors.size(), INT_MAX);
     for (auto group = byLeaf.begin(); group != byLeaf.end();) {
         const Node& leaf = *visits[*group].leaf;
         const auto next = std::find_if(group, byLeaf.end(), [&](size_t visit) { return visits[visit].leaf != &leaf; });
-        distances.resize(leaf.descriptors.size());
-        for (; group != next; ++group) {
-            Visit& visit = visits[*group];
-            // One tight pass, so that the branches of the next do not hold up the loading.
-            for (size_t i = 0; i < distances.size(); ++i)
-                distances[i] = Distance(descriptors[visit.query], leaf.descriptors[i]);
-
-            Neighbour* const nearest = &found[*group * count];
-            int& bound = bounds[visit.query];
-            // Only strictly farther: a feature as close as the bound may have been met first.
-            int least = bound == INT_MAX ? INT_MAX : bound + 1;
-            for (size_t i = 0; i < distances.size(); ++i) {
-                if (distances[i] >= least || (accept && !accept(leaf.entries[i].page)))
-                    continue;
-                Offer(nearest, visit.found, count, {&leaf.entries[i], distances[i]});
-                if (visit.found == count)
-                    least = std::min(least, nearest[count - 1].distance);
+        distances.resize(FEW_DESCRIPTORS * leaf.descriptors.size());
+        while (group != next) {
+            const size_t few = std::min(FEW_DESCRIPTORS, size_t(next - group));
+            std::array<const Descriptor*, FEW_DESCRIPTORS> queries{};
+            std::array<Neighbour*, FEW_DESCRIPTORS> nearest{};
+            // Only strictly farther: a feature as close as the bound may have been met first. No distance is
+            // below the least of a place that holds no descriptor.
+            alignas(16) std::array<int, FEW_DESCRIPTORS> least;
+            least.fill(INT_MIN);
+            for (size_t q = 0; q < few; ++q) {
+                const Visit& visit = visits[group[ptrdiff_t(q)]];
+                queries[q] = &descriptors[visit.query];
+                nearest[q] = &found[group[ptrdiff_t(q)] * count];
+                const int bound = bounds[visit.query];
+                least[q] = bound == INT_MAX ? INT_MAX : bound + 1;
             }
-            if (visit.found == count)
-                bound = std::min(bound, nearest[count - 1].distance);
+            const bool last = size_t(next - group) <= FEW_DESCRIPTORS;
+            const auto upcoming = !last || next == byLeaf.end() ? std::span<const Descriptor>()
+                                                                : std::span(visits[*next].leaf->descriptors);
+            FewToMany(std::span(queries.data(), few), leaf.descriptors, distances.data(), upcoming);
+
+            // Most rows are farther for all of the few than what they have found, and are passed over in one test.
+            const int* const rows = distances.data();
+            const Entry* const entries = leaf.entries.data();
+            const size_t size = leaf.entries.size();
+            for (size_t i = 0;; ++i) {
+                const cv::v_int32x4 bar = cv::v_load_aligned(least.data());
+                while (i < size && !cv::v_check_any(cv::v_load(rows + FEW_DESCRIPTORS * i) < bar))
+                    ++i;
+                if (i == size)
+                    break;
+                if (accept && !accept(entries[i].page))
+                    continue;
+                const int* const row = rows + FEW_DESCRIPTORS * i;
+                for (size_t q = 0; q < few; ++q) {
+                    if (row[q] >= least[q])
+                        continue;
+                    size_t& kept = visits[group[ptrdiff_t(q)]].found;
+                    Offer(nearest[q], kept, count, {&entries[i], row[q]});
+                    if (kept == count)
+                        least[q] = std::min(least[q], nearest[q][count - 1].distance);
+                }
+            }
+            for (size_t q = 0; q < few; ++q) {
+                const Visit& visit = visits[group[ptrdiff_t(q)]];
+                if (visit.found == count)
+                    bounds[visit.query] = std::min(bounds[visit.query], nearest[q][count - 1].distance);
+            }
+            group += ptrdiff_t(few);
         }
     }
 }
@@ -206,12 +251,13 @@ FeatureIndex::NeighbourLists FeatureIndex::Nearest(std::span<const Descriptor> d
     lists._starts.assign(descriptors.size() + 1, 0);
     if (count == 0)
         return lists;
-    std::vector<Visit> visits;
-    visits.reserve(8 * descriptors.size());
+    thread_local Workspace work;
+    work.visits.clear();
     for (size_t query = 0; query < descriptors.size(); ++query)
-        PlanVisits(descriptors[query], query, visits);
-    std::vector<Neighbour> found;
-    CompareLeaves(descriptors, count, accept, visits, found);
+        PlanVisits(descriptors[query], query, work);
+    CompareLeaves(descriptors, count, accept, work);
+    const auto& visits = work.visits;
+    const auto& found = work.found;
 
     // A descriptor's visits follow each other in the order it made them, and each kept its closest in order.
     lists._neighbours.reserve(descriptors.size() * count);

@@ -65,10 +65,22 @@ private:
         size_t found = 0;
     };
 
+    /// What lookups work in. It is kept from one to the next, so that a frame's lookups hardly allocate.
+    struct Workspace {
+        /// The branches not yet taken, each its distance and the order found in one number, and where they lead.
+        std::vector<uint64_t> open;
+        std::vector<const Node*> branches;
+        std::vector<Visit> visits;
+        std::vector<size_t> byLeaf;
+        std::vector<int> bounds;
+        std::vector<int> distances;
+        std::vector<Neighbour> found;
+    };
+
     /// The leaves that a descriptor looks into, in the order it does.
-    void PlanVisits(const Descriptor& descriptor, size_t query, std::vector<Visit>& visits) const;
+    void PlanVisits(const Descriptor& descriptor, size_t query, Workspace& work) const;
     static void CompareLeaves(std::span<const Descriptor> descriptors, size_t count, const PageFilter& accept,
-                              std::vector<Visit>& visits, std::vector<Neighbour>& found);
+                              Workspace& work);
 
     Node _root;
 };

@@ -167,11 +167,11 @@ bool IsSpreadAcross(const std::vector<const Vote*>& group)
 
 } // namespace
 
-std::optional<AlikeGroup> TurnedAlike(const std::vector<Vote>& votes)
+std::optional<AlikeGroup> TurnedAlike(std::span<const Vote> votes)
 {
     if (votes.size() < FEWEST_ALIKE)
         return {};
-    std::vector heaviest = votes;
+    std::vector heaviest(votes.begin(), votes.end());
     const auto kept = heaviest.begin() + std::ptrdiff_t(std::min(heaviest.size(), MOST_VOTES));
     std::ranges::partial_sort(heaviest, kept, std::greater(), &Vote::weight);
     heaviest.erase(kept, heaviest.end());
@@ -191,7 +191,7 @@ std::optional<AlikeGroup> TurnedAlike(const std::vector<Vote>& votes)
     return found;
 }
 
-float MostAlikeStrength(const std::vector<Vote>& votes, float least)
+float MostAlikeStrength(std::span<const Vote> votes, float least)
 {
     if (votes.size() < FEWEST_ALIKE)
         return 0;

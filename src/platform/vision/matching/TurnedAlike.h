@@ -3,6 +3,7 @@
 #include "platform/vision/matching/PageWarp.h"
 
 #include <optional>
+#include <span>
 
 namespace Vision {
 
@@ -19,10 +20,10 @@ struct AlikeGroup {
 /// 40 degrees or more, it is magnified unequally along its lines and across them, and a bulge bends that further.
 /// They still agree on how the page is turned, and one affine map, which foreshortens the page as a sheet can be,
 /// must take all of them to where the frame sees them.
-std::optional<AlikeGroup> TurnedAlike(const std::vector<Vote>& votes);
+std::optional<AlikeGroup> TurnedAlike(std::span<const Vote> votes);
 
 /// At least the strength of any group that `TurnedAlike` can find among the votes, and cheap to work out; 0 where that
 /// is no more than `least`.
-float MostAlikeStrength(const std::vector<Vote>& votes, float least);
+float MostAlikeStrength(std::span<const Vote> votes, float least);
 
 } // namespace Vision
