@@ -1,5 +1,6 @@
 #include "platform/vision/matching/FeatureIndex.h"
 #include "platform/vision/matching/DescriptorDistances.h"
+#include "platform/vision/matching/WideVectors.h"
 
 #include <random>
 

@@ -1,4 +1,5 @@
 #include "platform/vision/matching/TileProducts.h"
+#include "platform/vision/matching/WideVectors.h"
 
 #include <gmock/gmock.h>
 
@@ -40,7 +41,7 @@ void ExpectTheSums()
             }
         }
         EXPECT_EQ(Products::Portably(tile, window), expected) << "slack " << Slack << ", seed " << seed;
-        if (Products::CanWiden()) {
+        if (WideVectors()) {
             EXPECT_EQ(Products::Widely(tile, window), expected) << "slack " << Slack << ", seed " << seed;
         }
         EXPECT_EQ(Products::Of(tile, window), expected);

@@ -1,5 +1,7 @@
 #include "platform/vision/matching/DescriptorDistances.h"
 
+#include "platform/vision/matching/WideVectors.h"
+
 #if CV_SSE2
 #include <immintrin.h>
 #endif
@@ -84,21 +86,9 @@ __attribute__((target("avx2"))) void Wide(const std::array<const Descriptor*, FE
         distances += FEW_DESCRIPTORS;
     }
 }
-
-bool HasWideVectors()
-{
-    return __builtin_cpu_supports("avx2");
-}
 #else
 constexpr Kernel Wide = Portable;
-
-bool HasWideVectors()
-{
-    return false;
-}
 #endif
-
-Kernel kernel = HasWideVectors() ? Wide : Portable;
 
 } // namespace
 
@@ -108,17 +98,7 @@ void FewToMany(std::span<const Descriptor* const> few, std::span<const Descripto
     std::array<const Descriptor*, FEW_DESCRIPTORS> all;
     for (size_t q = 0; q < FEW_DESCRIPTORS; ++q)
         all[q] = few[q < few.size() ? q : 0];
-    kernel(all, many, distances, upcoming);
-}
-
-bool UsesWideVectors()
-{
-    return kernel == Wide && HasWideVectors();
-}
-
-void UseWideVectors(bool use)
-{
-    kernel = use && HasWideVectors() ? Wide : Portable;
+    (WideVectors() ? Wide : Portable)(all, many, distances, upcoming);
 }
 
 } // namespace Vision

@@ -1,8 +1,12 @@
 #include "platform/vision/matching/TileProducts.h"
 
+#include "platform/vision/matching/WideVectors.h"
+
 #include <opencv2/core/hal/intrin.hpp>
 
+#if defined(__x86_64__)
 #include <immintrin.h>
+#endif
 
 namespace Vision {
 
@@ -29,6 +33,7 @@ void PortableGroup(const typename TileProducts<Side, Slack>::Tile& tile,
         table[top][left + shift] = cv::v_reduce_sum(sums[shift]);
 }
 
+#if defined(__x86_64__)
 [[gnu::target("avx2")]] int SumOfLanes(__m256i lanes)
 {
     __m128i sum = _mm_add_epi32(_mm256_castsi256_si128(lanes), _mm256_extracti128_si256(lanes, 1));
@@ -61,6 +66,8 @@ template <int Side, int Slack, int Shifts>
         table[top][left + shift] = SumOfLanes(sums[shift]);
 }
 
+#endif
+
 /// Four shifts at once leave enough vector registers for their sums.
 struct Portable {
     static constexpr int SHIFTS = 4;
@@ -71,6 +78,7 @@ struct Portable {
     }
 };
 
+#if defined(__x86_64__)
 /// Twice as many registers as wide again leave room for the sums of eight shifts.
 struct Wide {
     static constexpr int SHIFTS = 8;
@@ -80,6 +88,9 @@ struct Wide {
         WideGroup<Side, Slack, Shifts>(tile, window, top, left, table);
     }
 };
+#else
+using Wide = Portable;
+#endif
 
 /// Row after row of shifts, in groups, and the rest of each row in one more.
 template <typename Lanes, int Side, int Slack>
@@ -112,16 +123,9 @@ auto TileProducts<Side, Slack>::Widely(const Tile& tile, const Window& window) -
 }
 
 template <int Side, int Slack>
-bool TileProducts<Side, Slack>::CanWiden()
-{
-    return __builtin_cpu_supports("avx2");
-}
-
-template <int Side, int Slack>
 auto TileProducts<Side, Slack>::Of(const Tile& tile, const Window& window) -> Table
 {
-    static const bool wide = CanWiden();
-    return wide ? Widely(tile, window) : Portably(tile, window);
+    return WideVectors() ? Widely(tile, window) : Portably(tile, window);
 }
 
 template struct TileProducts<32, 2>;

@@ -20,9 +20,8 @@ struct TileProducts {
 
     /// In vector lanes that every processor of this kind has.
     static Table Portably(const Tile& tile, const Window& window);
-    /// In vector lanes twice as wide; only where the processor has them.
+    /// In vector lanes twice as wide; only where the processor has them (see WideVectors).
     static Table Widely(const Tile& tile, const Window& window);
-    static bool CanWiden();
 };
 
 } // namespace Vision
