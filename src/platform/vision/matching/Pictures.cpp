@@ -79,7 +79,6 @@ void SampleGreyPatch(const cv::Mat& picture, const cv::Matx23f& toPicture, Value
 {
     constexpr int lanes = cv::v_float32x4::nlanes;
     static_assert(SIDE % lanes == 0);
-    const float right = float(picture.cols) - 1.001f, bottom = float(picture.rows) - 1.001f;
     const uchar* pixels = picture.ptr<uchar>();
     const int stride = int(picture.step1());
     // Two neighbouring bytes come in one load, the left one in the low byte.
@@ -94,13 +93,7 @@ void SampleGreyPatch(const cv::Mat& picture, const cv::Matx23f& toPicture, Value
     for (int row = 0; row < int(SIDE); ++row) {
         int offset[SIDE];
         float across[SIDE], down[SIDE];
-        for (int i = 0; i < int(SIDE); ++i) {
-            const float x = std::clamp(toPicture(0, 0) * i + toPicture(0, 1) * row + toPicture(0, 2), 0.f, right);
-            const float y = std::clamp(toPicture(1, 0) * i + toPicture(1, 1) * row + toPicture(1, 2), 0.f, bottom);
-            offset[i] = int(y) * stride + int(x);
-            across[i] = x - float(int(x));
-            down[i] = y - float(int(y));
-        }
+        PlaceRow(toPicture, row, picture.size(), stride, offset, across, down);
         for (int i = 0; i < int(SIDE); i += lanes) {
             const int* at = offset + i;
             // Upper pairs in the first half, lower ones in the second; the left pixel of each in its low byte.

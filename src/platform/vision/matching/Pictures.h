@@ -17,6 +17,22 @@ cv::Mat ToColours(const QImage& picture, cv::Size size);
 
 cv::Mat Resized(const cv::Mat& picture, double factor);
 
+/// Where the pixels of a patch's row lie in a picture: the offset of each one's upper left neighbour, and how far
+/// across and down from it it lies. Places past the borders are moved onto them.
+template <size_t SIDE>
+[[gnu::always_inline]] inline void PlaceRow(const cv::Matx23f& toPicture, int row, cv::Size size, int stride,
+                                            int (&offset)[SIDE], float (&across)[SIDE], float (&down)[SIDE])
+{
+    const float right = float(size.width) - 1.001f, bottom = float(size.height) - 1.001f;
+    for (int i = 0; i < int(SIDE); ++i) {
+        const float x = std::clamp(toPicture(0, 0) * i + toPicture(0, 1) * row + toPicture(0, 2), 0.f, right);
+        const float y = std::clamp(toPicture(1, 0) * i + toPicture(1, 1) * row + toPicture(1, 2), 0.f, bottom);
+        offset[i] = int(y) * stride + int(x);
+        across[i] = x - float(int(x));
+        down[i] = y - float(int(y));
+    }
+}
+
 /// Fills `patch` with what lies at `toPicture` * (x, y, 1) in a grey picture. Borders repeat. Made for the patches that
 /// pages are compared in: 32, 36, 40 and 52 pixels wide.
 template <typename Value, size_t SIDE>
@@ -50,13 +66,7 @@ void SamplePatch(const cv::Mat& picture, const cv::Matx23f& toPicture, Value (&p
         int offset[SIDE];
         float across[SIDE], down[SIDE];
         Pixel corner[4][SIDE];
-        for (int i = 0; i < int(SIDE); ++i) {
-            const float x = std::clamp(toPicture(0, 0) * i + toPicture(0, 1) * row + toPicture(0, 2), 0.f, right);
-            const float y = std::clamp(toPicture(1, 0) * i + toPicture(1, 1) * row + toPicture(1, 2), 0.f, bottom);
-            offset[i] = int(y) * stride + int(x);
-            across[i] = x - float(int(x));
-            down[i] = y - float(int(y));
-        }
+        PlaceRow(toPicture, row, picture.size(), stride, offset, across, down);
         for (int i = 0; i < int(SIDE); ++i) {
             const Pixel* at = pixels + offset[i];
             corner[0][i] = at[0], corner[1][i] = at[1], corner[2][i] = at[stride], corner[3][i] = at[stride + 1];
