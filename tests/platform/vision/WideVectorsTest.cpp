@@ -90,3 +90,24 @@ TEST_F(WideVectorBuild, BlursAsOpenCvDoes)
         }
     }
 }
+
+// A picture blurred into itself, as cv::GaussianBlur allows: the bytes must be read before the floats replace them.
+TEST_F(WideVectorBuild, BlursAPictureIntoItself)
+{
+    cv::Mat1b bytes(40, 64);
+    std::mt19937 random(11);
+    std::ranges::generate(bytes, [&] { return uchar(random()); });
+    cv::Mat1f floats;
+    bytes.convertTo(floats, CV_32F);
+    for (const auto& [side, sigma] : {std::pair(9, 1.6f), std::pair(7, 1.13f), std::pair(5, 0.8f)}) {
+        SCOPED_TRACE(testing::Message() << "side " << side);
+        cv::Mat expected;
+        BlurFloats(floats, expected, side, sigma);
+        for (const cv::Mat& source : {cv::Mat(bytes), cv::Mat(floats)}) {
+            cv::Mat picture = source.clone();
+            BlurFloats(picture, picture, side, sigma);
+            ASSERT_EQ(picture.type(), CV_32F);
+            EXPECT_EQ(cv::norm(picture, expected, cv::NORM_INF), 0);
+        }
+    }
+}
