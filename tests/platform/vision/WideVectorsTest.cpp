@@ -111,3 +111,20 @@ TEST_F(WideVectorBuild, BlursAPictureIntoItself)
         }
     }
 }
+
+// Where OpenCV is told to leave its own vector paths alone, it adds the taps otherwise: our blur must not keep to the
+// order of the path OpenCV no longer takes, or the two builds of a search part by a rounding.
+TEST_F(WideVectorBuild, BlursAsOpenCvDoesWithItsOptimisationsOff)
+{
+    cv::Mat1b bytes(48, 853);
+    std::mt19937 random(7);
+    std::ranges::generate(bytes, [&] { return uchar(random()); });
+    cv::Mat1f floats;
+    bytes.convertTo(floats, CV_32F);
+    cv::setUseOptimized(false);
+    cv::Mat1f expected, blurred;
+    cv::GaussianBlur(floats, expected, {9, 9}, 1.6f, 1.6f, cv::BORDER_REPLICATE);
+    BlurFloats(bytes, blurred, 9, 1.6f);
+    cv::setUseOptimized(true);
+    EXPECT_EQ(cv::norm(blurred, expected, cv::NORM_INF), 0);
+}
