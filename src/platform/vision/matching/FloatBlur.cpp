@@ -148,25 +148,54 @@ template <int SIDE, typename Pixel>
     }
 }
 
+void BlurInRows(const cv::Mat& picture, cv::Mat& blurred, int side, float sigma)
+{
+    const cv::Mat1f kernel = cv::getGaussianKernel(side, sigma, CV_32F);
+    const bool bytes = picture.depth() == CV_8U;
+    blurred.create(picture.size(), CV_32F);
+    cv::Mat1f out = blurred;
+    if (side == 7)
+        bytes ? BlurInRows<7, uchar>(picture, out, kernel) : BlurInRows<7, float>(picture, out, kernel);
+    else
+        bytes ? BlurInRows<9, uchar>(picture, out, kernel) : BlurInRows<9, float>(picture, out, kernel);
+}
+
+/// Another build of OpenCV may add its taps in another order: ours is taken only where it comes out the same.
+bool AddsAsOpenCv()
+{
+    cv::Mat1b picture(12, 45);
+    cv::RNG(5).fill(picture, cv::RNG::UNIFORM, 0, 256);
+    cv::Mat1f floats;
+    picture.convertTo(floats, CV_32F);
+    for (const auto& [side, sigma] : {std::pair(7, 1.13f), std::pair(9, 1.52f)}) {
+        cv::Mat expected, ours;
+        cv::GaussianBlur(floats, expected, {side, side}, sigma, sigma, cv::BORDER_REPLICATE);
+        BlurInRows(picture, ours, side, sigma);
+        if (cv::norm(expected, ours, cv::NORM_INF) != 0)
+            return false;
+    }
+    return true;
+}
+
+/// Whether OpenCV's own blur takes its path for 256-bit vectors with fused multiply-adds, whose order of taps ours
+/// follows. It may not, though the processor has them: where its optimisations are turned off, or some are disabled.
+bool OpenCvFuses()
+{
+    if (!(cv::useOptimized() && cv::checkHardwareSupport(CV_CPU_AVX2) && cv::checkHardwareSupport(CV_CPU_FMA3)))
+        return false;
+    static const bool same = AddsAsOpenCv();
+    return same;
+}
+
 /// Where the processor lets us add the taps as OpenCV does.
 bool BlurFused(const cv::Mat& picture, cv::Mat& blurred, int side, float sigma)
 {
-    if (!(fuses && WideVectors()) || picture.rows < side || picture.cols < side)
+    // A picture of bytes blurred into itself is read before the floats replace it.
+    if (!(fuses && WideVectors()) || (side != 7 && side != 9) || picture.rows < side || picture.cols < side
+        || (picture.depth() == CV_8U && picture.data == blurred.data) || !OpenCvFuses())
         return false;
-    const cv::Mat1f kernel = cv::getGaussianKernel(side, sigma, CV_32F);
-    blurred.create(picture.size(), CV_32F);
-    cv::Mat1f out = blurred;
-    const bool bytes = picture.depth() == CV_8U;
-    switch (side) {
-    case 7:
-        bytes ? BlurInRows<7, uchar>(picture, out, kernel) : BlurInRows<7, float>(picture, out, kernel);
-        return true;
-    case 9:
-        bytes ? BlurInRows<9, uchar>(picture, out, kernel) : BlurInRows<9, float>(picture, out, kernel);
-        return true;
-    default:
-        return false;
-    }
+    BlurInRows(picture, blurred, side, sigma);
+    return true;
 }
 
 #else
