@@ -35,7 +35,7 @@ std::pair<std::vector<float>, std::vector<Feature>> Describe(const cv::Mat& grey
 template <typename T>
 bool SameBits(const std::vector<T>& a, const std::vector<T>& b)
 {
-    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0;
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
 }
 
 class WideVectorBuild : public ::testing::Test {
@@ -127,4 +127,29 @@ TEST_F(WideVectorBuild, BlursAsOpenCvDoesWithItsOptimisationsOff)
     BlurFloats(bytes, blurred, 9, 1.6f);
     cv::setUseOptimized(true);
     EXPECT_EQ(cv::norm(blurred, expected, cv::NORM_INF), 0);
+}
+
+// Widths that vectors and words of peaks do not fill evenly, pictures smaller than the kernels, and a part of a larger
+// picture, whose rows lie apart.
+TEST_F(WideVectorBuild, DescribesPicturesOfAnySizeBitForBitAsThePortableBuild)
+{
+    UseWideVectors(true);
+    if (!WideVectors())
+        GTEST_SKIP() << "This processor has no 256-bit vectors";
+
+    const FramePyramid frame(WithSensorNoise(Photograph({{PrintedPage(7), TiltedCorners()}}), 3));
+    for (const cv::Size size : {cv::Size(64, 64), cv::Size(4000, 90), cv::Size(853, 479), cv::Size(1281, 17),
+                                cv::Size(70, 1), cv::Size(9, 300)}) {
+        cv::Mat grey;
+        cv::resize(frame.grey, grey, size);
+        for (const cv::Mat& picture : {grey, grey(cv::Rect(0, 0, std::max(1, size.width - 3), size.height))}) {
+            SCOPED_TRACE(testing::Message() << picture.size());
+            UseWideVectors(true);
+            const auto [wideBlobs, wideFeatures] = Describe(picture);
+            UseWideVectors(false);
+            const auto [narrowBlobs, narrowFeatures] = Describe(picture);
+            EXPECT_TRUE(SameBits(wideBlobs, narrowBlobs));
+            EXPECT_TRUE(SameBits(wideFeatures, narrowFeatures));
+        }
+    }
 }
