@@ -38,6 +38,14 @@ bool SameBits(const std::vector<T>& a, const std::vector<T>& b)
     return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
 }
 
+cv::Mat1b Noise(cv::Size size, unsigned seed)
+{
+    cv::Mat1b picture(size);
+    std::mt19937 random(seed);
+    std::ranges::generate(picture, [&] { return uchar(random()); });
+    return picture;
+}
+
 class WideVectorBuild : public ::testing::Test {
 protected:
     void TearDown() override { UseWideVectors(true); }
@@ -94,9 +102,7 @@ TEST_F(WideVectorBuild, BlursAsOpenCvDoes)
 // A picture blurred into itself, as cv::GaussianBlur allows: the bytes must be read before the floats replace them.
 TEST_F(WideVectorBuild, BlursAPictureIntoItself)
 {
-    cv::Mat1b bytes(40, 64);
-    std::mt19937 random(11);
-    std::ranges::generate(bytes, [&] { return uchar(random()); });
+    const cv::Mat1b bytes = Noise({64, 40}, 11);
     cv::Mat1f floats;
     bytes.convertTo(floats, CV_32F);
     for (const auto& [side, sigma] : {std::pair(9, 1.6f), std::pair(7, 1.13f), std::pair(5, 0.8f)}) {
@@ -116,9 +122,7 @@ TEST_F(WideVectorBuild, BlursAPictureIntoItself)
 // order of the path OpenCV no longer takes, or the two builds of a search part by a rounding.
 TEST_F(WideVectorBuild, BlursAsOpenCvDoesWithItsOptimisationsOff)
 {
-    cv::Mat1b bytes(48, 853);
-    std::mt19937 random(7);
-    std::ranges::generate(bytes, [&] { return uchar(random()); });
+    const cv::Mat1b bytes = Noise({853, 48}, 7);
     cv::Mat1f floats;
     bytes.convertTo(floats, CV_32F);
     cv::setUseOptimized(false);
