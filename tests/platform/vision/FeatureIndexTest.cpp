@@ -3,6 +3,7 @@
 #include "platform/vision/matching/WideVectors.h"
 
 #include <random>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -136,4 +137,71 @@ TEST_P(Lookups, TheClosestComeFirstAndOfThoseAsCloseTheFirstLearned)
         }
     }
     EXPECT_EQ(Found(index.Nearest(queries, 8, {})[queries.size() - 1]).front(), std::pair(42, 0));
+}
+
+// A book of a few features: each lookup gets all accepted features closest first, however many descriptors look into
+// the one leaf together and whichever pages are accepted, none at all among them.
+TEST_P(Lookups, AFewFeaturesAreFoundWholeByAnyNumberOfDescriptors)
+{
+    std::mt19937 random(17);
+    const std::vector<FeatureIndex::PageFilter> filters{{}, OddPage, [](int) { return false; }};
+    for (const size_t features : {1, 2, 3, 5, 9}) {
+        std::vector<Descriptor> learned(features);
+        std::ranges::generate(learned, [&] { return CoarseDescriptor(random, 3); });
+        const FeatureIndex index = IndexOf(learned, 2);
+        for (const size_t lookups : {1, 2, 3, 4, 5, 7, 8}) {
+            std::vector<Descriptor> queries(lookups);
+            std::ranges::generate(queries, [&] { return CoarseDescriptor(random, 3); });
+            queries.back() = learned.front();
+            for (size_t filter = 0; filter < filters.size(); ++filter) {
+                const auto& accept = filters[filter];
+                const auto found = index.Nearest(queries, 4, accept);
+                for (size_t query = 0; query < lookups; ++query) {
+                    std::vector<std::pair<int, int>> expected;
+                    for (int i = 0; i < int(features); ++i)
+                        if (!accept || accept(i % 2))
+                            expected.emplace_back(i, Distance(queries[query], learned[size_t(i)]));
+                    std::ranges::stable_sort(expected, {}, &std::pair<int, int>::second);
+                    expected.resize(std::min<size_t>(expected.size(), 4));
+                    ASSERT_THAT(Found(found[query]), ElementsAreArray(expected))
+                        << features << " features, " << lookups << " lookups, filter " << filter << ", query " << query;
+                }
+            }
+        }
+    }
+}
+
+// What a lookup finds does not depend on the lookups made before it, larger ones into another index among them, nor
+// on those that another thread makes at the same time.
+TEST_P(Lookups, ALookupIsNotSwayedByOthersBeforeItOrBesideIt)
+{
+    std::mt19937 random(23);
+    std::vector<Descriptor> learned(6000);
+    std::ranges::generate(learned, [&] { return CoarseDescriptor(random, 5); });
+    const FeatureIndex large = IndexOf(learned, 9);
+    const FeatureIndex small = IndexOf(std::vector(learned.begin(), learned.begin() + 1000), 4);
+    std::vector<Descriptor> many(1500), few(40);
+    std::ranges::generate(many, [&] { return CoarseDescriptor(random, 5); });
+    std::ranges::generate(few, [&] { return CoarseDescriptor(random, 5); });
+
+    const auto all = [](const FeatureIndex::NeighbourLists& lists) {
+        std::vector<std::vector<std::pair<int, int>>> found;
+        for (size_t i = 0; i < lists.size(); ++i)
+            found.push_back(Found(lists[i]));
+        return found;
+    };
+    const auto first = all(small.Nearest(few, 8, OddPage));
+    const auto largeFirst = all(large.Nearest(many, 8, {}));
+    EXPECT_EQ(all(small.Nearest(few, 8, OddPage)), first);
+
+    std::vector<std::vector<std::pair<int, int>>> besideLarge, besideSmall;
+    std::thread other([&] {
+        for (int round = 0; round < 3; ++round)
+            besideLarge = all(large.Nearest(many, 8, {}));
+    });
+    for (int round = 0; round < 20; ++round)
+        besideSmall = all(small.Nearest(few, 8, OddPage));
+    other.join();
+    EXPECT_EQ(besideSmall, first);
+    EXPECT_EQ(besideLarge, largeFirst);
 }
