@@ -52,15 +52,17 @@ void Portable(const std::array<const Descriptor*, FEW_DESCRIPTORS>& few, std::sp
     }
 #else
     // Each distance is worked out alone here, so a place that only repeats the first copies it.
-    for (const Descriptor& row : many) {
+    for (size_t i = 0; i < many.size(); ++i) {
+        Prefetch(upcoming, i);
         for (size_t q = 0; q < FEW_DESCRIPTORS; ++q)
-            distances[q] = q > 0 && few[q] == few[0] ? distances[0] : Distance(*few[q], row);
+            distances[q] = q > 0 && few[q] == few[0] ? distances[0] : Distance(*few[q], many[i]);
         distances += FEW_DESCRIPTORS;
     }
 #endif
 }
 
-#if defined(__x86_64__) && defined(__GNUC__)
+// Only a build that has the 128-bit vectors has the wider ones to choose.
+#if CV_SSE2 && defined(__x86_64__) && defined(__GNUC__)
 __attribute__((target("avx2"))) void Wide(const std::array<const Descriptor*, FEW_DESCRIPTORS>& few,
                                           std::span<const Descriptor> many, int* distances,
                                           std::span<const Descriptor> upcoming)
