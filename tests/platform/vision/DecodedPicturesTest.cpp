@@ -3,6 +3,7 @@
 #include "support/PrintedPages.h"
 
 #include <QBuffer>
+#include <QImageReader>
 
 #include <opencv2/core.hpp>
 
@@ -59,6 +60,23 @@ TEST(DecodedPictures, DecodeToTheGreyOfThePicture)
         EXPECT_TRUE(SamePixels(decoded, ToGrey(QImage::fromData(bytes, "JPEG")))) << format;
         EXPECT_EQ(decoded.type(), CV_8UC1);
     }
+}
+
+// A damaged header may claim a picture far larger than its bytes hold. The image reader refuses to make room for more
+// than its limit; decoding such a header into a matrix of that size anyway would take hundreds of megabytes and keep
+// them in the cache.
+TEST(DecodedPictures, RefusesAPictureLargerThanTheReaderWouldMakeRoomFor)
+{
+    QByteArray bytes = Compressed(PrintedPage(4).copy(0, 0, 64, 64));
+    const qsizetype header = bytes.indexOf("\xff\xc0");
+    ASSERT_GT(header, 0);
+    const int side = int(std::sqrt(QImageReader::allocationLimit() * 2.0) * 1024);
+    for (const qsizetype at : {header + 5, header + 7})
+        bytes[at] = char(side >> 8), bytes[at + 1] = char(side & 0xff);
+
+    DecodedPictures pictures(1 << 20);
+    EXPECT_TRUE(pictures.Grey(bytes).empty());
+    EXPECT_EQ(pictures.Bytes(), 0u);
 }
 
 } // namespace
