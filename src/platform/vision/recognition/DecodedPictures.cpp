@@ -24,7 +24,9 @@ cv::Mat Decode(const QByteArray& compressed)
     buffer.setData(compressed);
     QImageReader reader(&buffer, "JPEG");
     const QSize size = reader.size();
-    if (size.isEmpty())
+    // A damaged header may claim far more than its bytes hold; the reader would refuse to make room for that itself.
+    const qint64 limit = qint64(QImageReader::allocationLimit()) << 20;
+    if (size.isEmpty() || (limit > 0 && qint64(size.width()) * size.height() > limit))
         return {};
     cv::Mat grey(size.height(), size.width(), CV_8UC1);
     QImage picture(grey.data, grey.cols, grey.rows, qsizetype(grey.step), QImage::Format_Grayscale8);
