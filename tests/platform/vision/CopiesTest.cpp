@@ -54,6 +54,28 @@ cv::Mat Learned(const QImage& page)
     return DecodedPictures(8 << 20).Grey(LearnedPage::FromPicture(page).model->picture);
 }
 
+/// The table with its values set a row higher, under the same labels: every value is another.
+QImage ValuesMovedUp()
+{
+    return Reprinted({248, 62, 452, 870},
+                     [](QPainter& painter) { painter.drawImage(QPoint(248, 62), Table(), QRect(248, 82, 452, 870)); });
+}
+
+/// A table in print `size` pixels high, with the middle value of row 20 typed as `value` where one is given.
+QImage SmallPrintTable(int size, const QString& value = {})
+{
+    return TypesetPage("Inter", size, [&](QPainter& painter) {
+        for (int row = 0, y = 60; y < 950; ++row, y += size + 4) {
+            painter.drawText(60, y, QString("Param_%1:").arg(row));
+            for (int column = 0; column < 3; ++column) {
+                const bool other = row == 20 && column == 1 && !value.isEmpty();
+                const QString own = QString("%1.%2e-%3").arg(row % 9).arg((row * 7 + column) % 10).arg(column + 3);
+                painter.drawText(250 + 140 * column, y, other ? value : own);
+            }
+        }
+    });
+}
+
 /// From the learned picture of a page to that of another, which shows `shown` of the first one's pixels.
 cv::Matx23d Laying(QSize page, const cv::Mat& a, QRectF shown, const cv::Mat& b)
 {
@@ -86,6 +108,32 @@ TEST(Copies, AreToldFromTwinsThatDifferInOneValueWordOrLine)
     for (const auto& [name, first, second, shown, copies] : pairs) {
         const cv::Mat a = Learned(first), b = Learned(second);
         EXPECT_EQ(AreCopies(a, b, Laying(first.size(), a, shown, b)), copies) << name;
+    }
+}
+
+TEST(Copies, IncludeAGreyCopyOfAPageInColour)
+{
+    // Made grey with other weights of red, green and blue than ours: the figure's shapes are lighter or darker against
+    // the paper than in our grey, the print is not.
+    for (const int seed : {4, 6}) {
+        const QImage page = PrintedPage(seed);
+        const cv::Mat a = Learned(page), b = Learned(page.convertToFormat(QImage::Format_Grayscale8));
+        EXPECT_TRUE(AreCopies(a, b, Laying(page.size(), a, QRectF(0, 0, 700, 990), b))) << "page " << seed;
+    }
+}
+
+TEST(Copies, AreNoTwinsSavedCoarselyOrOtherInEveryValue)
+{
+    const QImage small = SmallPrintTable(7);
+    const std::tuple<const char*, QImage, QImage> twins[] = {
+        {"one digit in print 7 pixels high, saved at quality 40", small, Saved(SmallPrintTable(7, "0.4e-4"), 40)},
+        {"one digit in print 7 pixels high, saved at quality 60", small, Saved(SmallPrintTable(7, "0.4e-4"), 60)},
+        {"one digit, saved at quality 40", Table(), Saved(Retyped({248, 265, 200, 20}, {250, 280}, "1.0e-6"), 40)},
+        {"every value other", Table(), ValuesMovedUp()},
+    };
+    for (const auto& [name, first, second] : twins) {
+        const cv::Mat a = Learned(first), b = Learned(second);
+        EXPECT_FALSE(AreCopies(a, b, Laying(first.size(), a, QRectF(0, 0, 700, 990), b))) << name;
     }
 }
 
