@@ -1034,6 +1034,26 @@ TEST_F(Recognition, APageThatTwoBooksShareInCopiesOfTheirOwnIsFoundInAnyView)
     }
 }
 
+// A book in grey brings its own copy of a page that another prints in colour, made grey with other weights of red,
+// green and blue than ours.
+TEST_F(Recognition, APageInColourIsFoundBesideAGreyCopyOfIt)
+{
+    finder.Add(50, LearnedPage::FromPicture(PrintedPage(6).convertToFormat(QImage::Format_Grayscale8)));
+    const auto notes = [](QPainter& painter) {
+        painter.setPen(Qt::darkBlue);
+        painter.setFont(QFont("Inter", 22, QFont::Light, true));
+        for (int y = 200; y < 900; y += 180)
+            painter.drawText(120, y, "Seite 12 lernen!");
+    };
+    const QList<QPointF> steep{{230, 260}, {490, 260}, {1000, 1900}, {-280, 1900}};
+    const std::pair<const char*, QImage> views[] = {
+        {"written on and shaken", WithSensorNoise(Shaken(View(Painted(PrintedPage(6), notes)), 3), 5)},
+        {"steep", WithSensorNoise(Photograph({{PrintedPage(6), steep}}), 1)},
+    };
+    for (const auto& [view, frame] : views)
+        EXPECT_THAT(PagesIn(frame), ElementsAre(AnyOf(6, 50))) << view;
+}
+
 // A near twin in a copy of its own is still a near twin: where a page differs from each of them in two values, the
 // view may be of either or of a third page.
 TEST_F(Recognition, ANearTwinSavedCoarselyOrCutCloserIsNoCopyOfThePage)
@@ -1082,6 +1102,27 @@ TEST_F(Recognition, DISABLED_TwinsThatDifferInOneDigitAreRefusedInAPlainViewOfAT
     finder.Add(23, LearnedPage::FromPicture(Table({})));
     finder.Add(24, LearnedPage::FromPicture(Retyped("1.0e-6")));
     EXPECT_THAT(PagesIn(View(Retyped("3.0e-5"))), IsEmpty());
+}
+
+// Still announced: the twin in a view of the page itself, as in a view of a third, and in a small view the table
+// whose values all lie a row higher.
+TEST_F(Recognition, DISABLED_TwinsAreNotTakenForEachOtherInAViewOfOne)
+{
+    finder.Add(23, LearnedPage::FromPicture(Table({})));
+    const QPolygonF far({{270, 470}, {490, 480}, {530, 820}, {230, 810}});
+    const QImage valuesMovedUp = Painted(Table({}), [](QPainter& painter) {
+        painter.fillRect(QRect(248, 62, 452, 870), Qt::white);
+        painter.drawImage(QPoint(248, 62), Table({}), QRect(248, 82, 452, 870));
+    });
+    const std::tuple<const char*, QImage, QImage> twins[] = {
+        {"one digit, plain", Retyped("1.0e-6"), View(Table({}))},
+        {"every value, small", valuesMovedUp, WithSensorNoise(Photograph({{Table({}), far}}), 2)},
+    };
+    for (const auto& [name, twin, frame] : twins) {
+        finder.Add(24, LearnedPage::FromPicture(twin));
+        EXPECT_THAT(PagesIn(frame), Each(23)) << name;
+        finder.Remove(24);
+    }
 }
 
 TEST_F(Recognition, FindsBothPagesOfAnOpenBookUnlessTheyAreKnownDisabledOrRemoved)
