@@ -5,6 +5,8 @@
 #include <opencv2/calib3d.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <bitset>
+
 namespace Vision {
 
 namespace {
@@ -25,6 +27,10 @@ constexpr double SMOOTHING = 0.6;
 /// counts as a copy's own, however clean both pictures are.
 constexpr float FAINTEST_SPAN = 10;
 constexpr float LEAST_TYPICAL_DIFFERENCE = 5;
+/// How much lighter or darker against the paper the print of one copy may be than that of the other: our grey and a
+/// publisher's weigh the colours of a figure otherwise.
+constexpr float LEAST_CONTRAST = 0.5f;
+constexpr float MOST_CONTRAST = 2;
 /// Copies differ alike all over, by their losses; a value that differs stands out of the rest. Copies of pages of
 /// manuals, saved coarsely, scaled or cut closer, differ in their worst square by up to 5 times their median square,
 /// mostly by less than 3; twins in one digit by 7.
@@ -195,17 +201,83 @@ cv::Mat1f Smoothed(const cv::Mat& picture)
     return smooth;
 }
 
+template <int N>
+using Fit = cv::Vec<float, N>;
+
+/// The least-squares fit with the terms of `held` fixed to their values in `fit`: the others solve what is left.
+template <int N>
+std::optional<Fit<N>> FitHolding(const cv::Matx<float, N, N>& normal, const Fit<N>& right, std::bitset<N> held,
+                                 Fit<N> fit)
+{
+    cv::Mat1f rest(N, N, 0.f), rightOfRest(N, 1, 0.f);
+    for (int i = 0; i < N; ++i) {
+        if (held[size_t(i)]) {
+            rest(i, i) = 1, rightOfRest(i) = fit[i];
+            continue;
+        }
+        rightOfRest(i) = right[i];
+        for (int j = 0; j < N; ++j)
+            held[size_t(j)] ? void(rightOfRest(i) -= normal(i, j) * fit[j]) : void(rest(i, j) = normal(i, j));
+    }
+    cv::Mat1f solved;
+    if (!cv::solve(rest, rightOfRest, solved, cv::DECOMP_CHOLESKY))
+        return {};
+    for (int i = 0; i < N; ++i)
+        fit[i] = solved(i);
+    return fit;
+}
+
+/// The least-squares solution of `normal` x = `right` with the terms `from` and `from + 1` each held within [least,
+/// most]. The error is a bowl: where its bottom lies beyond the bounds, the best within them holds one or both terms on
+/// a bound.
+template <int N>
+Fit<N> BoundedFit(const cv::Matx<float, N, N>& normal, const Fit<N>& right, int from, float least, float most)
+{
+    const auto error = [&](const Fit<N>& fit) { return fit.dot(normal * fit) - 2 * fit.dot(right); };
+    const auto within = [&](const Fit<N>& fit) {
+        const auto bounded = [&](float term) { return term >= least - 1e-3f && term <= most + 1e-3f; };
+        return bounded(fit[from]) && bounded(fit[from + 1]);
+    };
+    std::optional best = FitHolding<N>(normal, right, {}, Fit<N>::all(0));
+    if (best && within(*best))
+        return *best;
+    best.reset();
+    const std::array<std::optional<float>, 3> choices{std::nullopt, least, most};
+    for (const std::optional<float> first : choices) {
+        for (const std::optional<float> second : choices) {
+            if (!first && !second)
+                continue;
+            std::bitset<N> held;
+            Fit<N> start = Fit<N>::all(0);
+            if (first)
+                held.set(size_t(from)), start[from] = *first;
+            if (second)
+                held.set(size_t(from + 1)), start[from + 1] = *second;
+            const std::optional fit = FitHolding<N>(normal, right, held, start);
+            if (fit && within(*fit) && (!best || error(*fit) < error(*best)))
+                best = fit;
+        }
+    }
+    return best.value_or(Fit<N>::all(0));
+}
+
 /// What is left of the difference between `seen` at `there` and `printed` at `square` once that is let differ by the
-/// paper's grey, a shift of less than a pixel and blur: its largest mean over a spot of two by two pixels.
+/// paper's grey, the print's contrast, a shift of less than a pixel and blur: its largest mean over a spot of two by
+/// two pixels.
 float Unexplained(const Surface& printed, const cv::Rect& square, const cv::Mat1f& seen, const cv::Rect& there)
 {
-    // A least-squares fit of the difference to the slopes and the curvature: the print keeps its depth, or a value that
-    // is missing could be fitted away.
-    constexpr int TERMS = 4;
+    // A least-squares fit of the difference to a curve of the print's grey, and to its slopes and curvature. Another
+    // grey of a page in colour makes each colour of a figure lighter or darker against the paper by its own measure:
+    // the curve may be steeper or flatter than even, but within bounds at the square's darkest and lightest grey, and
+    // so in between, or a value that is missing could be fitted away.
+    constexpr int TERMS = 6, STEEPNESS = 1;
+    double darkest, lightest;
+    cv::minMaxLoc(printed.grey(square), &darkest, &lightest);
+    const float middle = float(darkest + lightest) / 2, half = std::max(float(lightest - darkest) / 2, 1.f);
     std::array<float, SQUARE * SQUARE> difference;
-    std::array<std::array<float, TERMS>, SQUARE * SQUARE> terms;
-    cv::Matx44f normal = cv::Matx44f::zeros();
-    cv::Vec4f right = cv::Vec4f::all(0);
+    std::array<cv::Vec<float, TERMS>, SQUARE * SQUARE> terms;
+    cv::Matx<float, TERMS, TERMS> normal = cv::Matx<float, TERMS, TERMS>::zeros();
+    cv::Vec<float, TERMS> right = cv::Vec<float, TERMS>::all(0);
     for (int y = 0, k = 0; y < SQUARE; ++y) {
         const float* grey = printed.grey[square.y + y] + square.x;
         const float *slopeX = printed.slopeX[square.y + y] + square.x,
@@ -213,7 +285,9 @@ float Unexplained(const Surface& printed, const cv::Rect& square, const cv::Mat1
         const float* curvature = printed.curvature[square.y + y] + square.x;
         const float* shown = seen[there.y + y] + there.x;
         for (int x = 0; x < SQUARE; ++x, ++k) {
-            terms[k] = {1, slopeX[x], slopeY[x], curvature[x]};
+            // The curve's terms, weighed by how much steeper than even it is at the lightest and at the darkest grey.
+            const float u = (grey[x] - middle) / half;
+            terms[k] = {1, half * (u / 2 + u * u / 4), half * (u / 2 - u * u / 4), slopeX[x], slopeY[x], curvature[x]};
             difference[k] = shown[x] - grey[x];
             for (int i = 0; i < TERMS; ++i) {
                 right[i] += terms[k][i] * difference[k];
@@ -227,11 +301,9 @@ float Unexplained(const Surface& printed, const cv::Rect& square, const cv::Mat1
         for (int j = 0; j < i; ++j)
             normal(i, j) = normal(j, i);
     }
-    cv::Vec4f fit;
-    if (!cv::solve(normal, right, fit, cv::DECOMP_CHOLESKY))
-        fit = cv::Vec4f::all(0);
+    const Fit<TERMS> fit = BoundedFit(normal, right, STEEPNESS, LEAST_CONTRAST - 1, MOST_CONTRAST - 1);
     for (int k = 0; k < SQUARE * SQUARE; ++k)
-        difference[k] = std::abs(difference[k] - fit.dot(cv::Vec4f(terms[k].data())));
+        difference[k] = std::abs(difference[k] - fit.dot(terms[k]));
 
     float largest = 0;
     for (int y = 0; y + 1 < SQUARE; ++y) {
