@@ -209,21 +209,19 @@ template <int N>
 std::optional<Fit<N>> FitHolding(const cv::Matx<float, N, N>& normal, const Fit<N>& right, std::bitset<N> held,
                                  Fit<N> fit)
 {
-    cv::Mat1f rest(N, N, 0.f), rightOfRest(N, 1, 0.f);
+    cv::Matx<float, N, N> rest = cv::Matx<float, N, N>::zeros();
+    Fit<N> rightOfRest;
     for (int i = 0; i < N; ++i) {
         if (held[size_t(i)]) {
-            rest(i, i) = 1, rightOfRest(i) = fit[i];
+            rest(i, i) = 1, rightOfRest[i] = fit[i];
             continue;
         }
-        rightOfRest(i) = right[i];
+        rightOfRest[i] = right[i];
         for (int j = 0; j < N; ++j)
-            held[size_t(j)] ? void(rightOfRest(i) -= normal(i, j) * fit[j]) : void(rest(i, j) = normal(i, j));
+            held[size_t(j)] ? void(rightOfRest[i] -= normal(i, j) * fit[j]) : void(rest(i, j) = normal(i, j));
     }
-    cv::Mat1f solved;
-    if (!cv::solve(rest, rightOfRest, solved, cv::DECOMP_CHOLESKY))
+    if (!cv::solve(rest, rightOfRest, fit, cv::DECOMP_CHOLESKY))
         return {};
-    for (int i = 0; i < N; ++i)
-        fit[i] = solved(i);
     return fit;
 }
 
