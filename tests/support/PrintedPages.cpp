@@ -54,6 +54,36 @@ QImage PrintedPage(int seed)
     });
 }
 
+QImage Table(std::initializer_list<int> changed)
+{
+    static const QStringList labels{"Port_Name:",     "Description:", "Direction:",     "Default_Type:",
+                                    "Allowed_Types:", "Vector:",      "Vector_Bounds:", "Null_Allowed:"};
+    static const QStringList values{"in",
+                                    "out",
+                                    "d",
+                                    "[d]",
+                                    "no",
+                                    "yes",
+                                    "-",
+                                    "\"clock\"",
+                                    "real",
+                                    "1.0e-9",
+                                    "[1.0e-12 -]",
+                                    "\"reset\"",
+                                    "\"data output\"",
+                                    "\"delay from clk\""};
+    return TypesetPage("Inter", 14, [&](QPainter& painter) {
+        for (int row = 0, y = 80; y < 930; ++row, y += 20) {
+            painter.drawText(60, y, labels[row % labels.size()]);
+            for (int column = 0; column < 2; ++column) {
+                const int value = (row * 5 + column * 3 + row / 8) % int(values.size());
+                const bool other = std::ranges::count(changed, 2 * row + column) > 0;
+                painter.drawText(250 + 210 * column, y, values[other ? (value + 5) % values.size() : value]);
+            }
+        }
+    });
+}
+
 QPolygonF TiltedCorners()
 {
     return QPolygonF({{150, 290}, {600, 330}, {640, 1010}, {80, 980}});

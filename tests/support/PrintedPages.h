@@ -4,6 +4,7 @@
 #include <QPolygonF>
 
 #include <functional>
+#include <initializer_list>
 
 class QPainter;
 
@@ -16,6 +17,9 @@ QImage TypesetPage(const QString& family, int pixelSize, const std::function<voi
 
 /// A page of made-up words and a figure; the same for the same seed.
 QImage PrintedPage(int seed);
+
+/// A reference page of a manual: rows of a table, the same on its neighbours but for the values in `changed` cells.
+QImage Table(std::initializer_list<int> changed = {});
 
 struct Sheet {
     QImage page;

@@ -379,37 +379,6 @@ TEST_F(Recognition, IsNotFooledByWhatPagesShare)
     EXPECT_THAT(PagesIn(View(PrintedPage(2))), ElementsAre(2));
 }
 
-/// A reference page of a manual: rows of a table, the same on its neighbours but for the values in `changed` cells.
-QImage Table(std::initializer_list<int> changed)
-{
-    static const QStringList labels{"Port_Name:",     "Description:", "Direction:",     "Default_Type:",
-                                    "Allowed_Types:", "Vector:",      "Vector_Bounds:", "Null_Allowed:"};
-    static const QStringList values{"in",
-                                    "out",
-                                    "d",
-                                    "[d]",
-                                    "no",
-                                    "yes",
-                                    "-",
-                                    "\"clock\"",
-                                    "real",
-                                    "1.0e-9",
-                                    "[1.0e-12 -]",
-                                    "\"reset\"",
-                                    "\"data output\"",
-                                    "\"delay from clk\""};
-    return TypesetPage("Inter", 14, [&](QPainter& painter) {
-        for (int row = 0, y = 80; y < 930; ++row, y += 20) {
-            painter.drawText(60, y, labels[row % labels.size()]);
-            for (int column = 0; column < 2; ++column) {
-                const int value = (row * 5 + column * 3 + row / 8) % int(values.size());
-                const bool other = std::ranges::count(changed, 2 * row + column) > 0;
-                painter.drawText(250 + 210 * column, y, values[other ? (value + 5) % values.size() : value]);
-            }
-        }
-    });
-}
-
 TEST_F(Recognition, TellsAPageFromItsNearTwinsAndFindsNoneWhereNeitherIsInView)
 {
     finder.Add(23, LearnedPage::FromPicture(Table({})));
@@ -1065,6 +1034,26 @@ TEST_F(Recognition, APageThatTwoBooksShareInCopiesOfTheirOwnIsFoundInAnyView)
     }
 }
 
+// A book in grey brings its own copy of a page that another prints in colour, made grey with other weights of red,
+// green and blue than ours.
+TEST_F(Recognition, APageInColourIsFoundBesideAGreyCopyOfIt)
+{
+    finder.Add(50, LearnedPage::FromPicture(PrintedPage(6).convertToFormat(QImage::Format_Grayscale8)));
+    const auto notes = [](QPainter& painter) {
+        painter.setPen(Qt::darkBlue);
+        painter.setFont(QFont("Inter", 22, QFont::Light, true));
+        for (int y = 200; y < 900; y += 180)
+            painter.drawText(120, y, "Seite 12 lernen!");
+    };
+    const QList<QPointF> steep{{230, 260}, {490, 260}, {1000, 1900}, {-280, 1900}};
+    const std::pair<const char*, QImage> views[] = {
+        {"written on and shaken", WithSensorNoise(Shaken(View(Painted(PrintedPage(6), notes)), 3), 5)},
+        {"steep", WithSensorNoise(Photograph({{PrintedPage(6), steep}}), 1)},
+    };
+    for (const auto& [view, frame] : views)
+        EXPECT_THAT(PagesIn(frame), ElementsAre(AnyOf(6, 50))) << view;
+}
+
 // A near twin in a copy of its own is still a near twin: where a page differs from each of them in two values, the
 // view may be of either or of a third page.
 TEST_F(Recognition, ANearTwinSavedCoarselyOrCutCloserIsNoCopyOfThePage)
@@ -1078,20 +1067,23 @@ TEST_F(Recognition, ANearTwinSavedCoarselyOrCutCloserIsNoCopyOfThePage)
     }
 }
 
-// Still announced: twins of a table that differ in one digit of one value, seen in a view of a third that has another
-// there. The tiles do not tell the digits apart, so the better of the twins is taken in a plain view; and where notes
-// and shaking would refuse both, their pictures correlate by 0.99 in every square, as copies do.
-TEST_F(Recognition, DISABLED_TwinsThatDifferInOneDigitAreNoCopiesOfEachOther)
+/// The table with the value of row 10, "1.0e-9", typed anew as `value`.
+QImage Retyped(const QString& value)
 {
-    const auto retyped = [](const QString& value) {
-        return Painted(Table({}), [&](QPainter& painter) {
-            painter.fillRect(QRect(248, 264, 200, 22), Qt::white);
-            QFont font("Inter");
-            font.setPixelSize(14);
-            painter.setFont(font);
-            painter.drawText(250, 280, value);
-        });
-    };
+    return Painted(Table({}), [&](QPainter& painter) {
+        painter.fillRect(QRect(248, 264, 200, 22), Qt::white);
+        QFont font("Inter");
+        font.setPixelSize(14);
+        painter.setFont(font);
+        painter.drawText(250, 280, value);
+    });
+}
+
+// Twins of a table that differ in one digit of one value, seen in a view of a third that has another there: where
+// notes and shaking leave both explaining the view nearly alike, neither is announced, as they are no copies of each
+// other.
+TEST_F(Recognition, TwinsThatDifferInOneDigitAreNoCopiesOfEachOther)
+{
     const auto notes = [](QPainter& painter) {
         painter.setPen(Qt::darkBlue);
         painter.setFont(QFont("Inter", 22, QFont::Light, true));
@@ -1099,10 +1091,38 @@ TEST_F(Recognition, DISABLED_TwinsThatDifferInOneDigitAreNoCopiesOfEachOther)
             painter.drawText(120, y, "Seite 12 lernen!");
     };
     finder.Add(23, LearnedPage::FromPicture(Table({})));
-    finder.Add(24, LearnedPage::FromPicture(retyped("1.0e-6")));
-    const QImage third = retyped("3.0e-5");
-    EXPECT_THAT(PagesIn(View(third)), IsEmpty());
-    EXPECT_THAT(PagesIn(WithSensorNoise(Shaken(View(Painted(third, notes)), 3), 5)), IsEmpty());
+    finder.Add(24, LearnedPage::FromPicture(Retyped("1.0e-6")));
+    EXPECT_THAT(PagesIn(WithSensorNoise(Shaken(View(Painted(Retyped("3.0e-5"), notes)), 3), 5)), IsEmpty());
+}
+
+// Still announced in a plain view of the third: the tiles do not tell the digits apart, and the view then shows
+// nothing unlike the twin that scores better, so the rule for twins does not hold it back.
+TEST_F(Recognition, DISABLED_TwinsThatDifferInOneDigitAreRefusedInAPlainViewOfAThird)
+{
+    finder.Add(23, LearnedPage::FromPicture(Table({})));
+    finder.Add(24, LearnedPage::FromPicture(Retyped("1.0e-6")));
+    EXPECT_THAT(PagesIn(View(Retyped("3.0e-5"))), IsEmpty());
+}
+
+// Still announced: the twin in a view of the page itself, as in a view of a third, and in a small view the table
+// whose values all lie a row higher.
+TEST_F(Recognition, DISABLED_TwinsAreNotTakenForEachOtherInAViewOfOne)
+{
+    finder.Add(23, LearnedPage::FromPicture(Table({})));
+    const QPolygonF far({{270, 470}, {490, 480}, {530, 820}, {230, 810}});
+    const QImage valuesMovedUp = Painted(Table({}), [](QPainter& painter) {
+        painter.fillRect(QRect(248, 62, 452, 870), Qt::white);
+        painter.drawImage(QPoint(248, 62), Table({}), QRect(248, 82, 452, 870));
+    });
+    const std::tuple<const char*, QImage, QImage> twins[] = {
+        {"one digit, plain", Retyped("1.0e-6"), View(Table({}))},
+        {"every value, small", valuesMovedUp, WithSensorNoise(Photograph({{Table({}), far}}), 2)},
+    };
+    for (const auto& [name, twin, frame] : twins) {
+        finder.Add(24, LearnedPage::FromPicture(twin));
+        EXPECT_THAT(PagesIn(frame), Each(23)) << name;
+        finder.Remove(24);
+    }
 }
 
 TEST_F(Recognition, FindsBothPagesOfAnOpenBookUnlessTheyAreKnownDisabledOrRemoved)

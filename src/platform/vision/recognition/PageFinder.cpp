@@ -38,6 +38,36 @@ constexpr float SAME_SCORE = 0.5f;
 
 using CopyTest = std::function<bool(const Sighting&, const Sighting&)>;
 
+/// Remembers for the rest of one search whether two sightings show copies: every choice of winners asks again about the
+/// same pairs, and comparing the pictures takes longer than all the rest. Each answer keeps its sightings, so that
+/// their alignments live on and one of a page checked anew is never taken for the old.
+class RememberedCopies {
+public:
+    explicit RememberedCopies(CopyTest compare) : _compare(std::move(compare)) {}
+
+    bool operator()(const Sighting& a, const Sighting& b)
+    {
+        const auto same = [&](const Answer& answer) {
+            const auto is = [](const Sighting& one, const Sighting& other) {
+                return &one.Aligned() == &other.Aligned();
+            };
+            return (is(answer.a, a) && is(answer.b, b)) || (is(answer.a, b) && is(answer.b, a));
+        };
+        if (const auto known = std::ranges::find_if(_answers, same); known != _answers.end())
+            return known->copies;
+        return _answers.emplace_back(a, b, _compare(a, b)).copies;
+    }
+
+private:
+    struct Answer {
+        Sighting a, b;
+        bool copies;
+    };
+
+    CopyTest _compare;
+    std::vector<Answer> _answers;
+};
+
 std::vector<Feature> FeaturesOutside(const std::vector<Sighting>& known, const Frame& frame, const ScaleSpace& space,
                                      size_t skipped, size_t limit)
 {
@@ -150,7 +180,8 @@ std::vector<Sighting> PageFinder::Search(const Frame& frame, const std::vector<S
     Ballot ballot;
     CheckedPages checked;
     std::vector<Sighting> winners;
-    const CopyTest areCopies = [this](const Sighting& a, const Sighting& b) { return AreCopies(a, b); };
+    RememberedCopies copies([this](const Sighting& a, const Sighting& b) { return AreCopies(a, b); });
+    const CopyTest areCopies = std::ref(copies);
     size_t described = 0;
     for (const auto [blobs, candidates, further, steep] : ROUNDS) {
         ballot.Count(*_index, FeaturesOutside(known, frame, space, std::exchange(described, blobs), blobs), wanted);
