@@ -37,6 +37,24 @@ QImage CurledPhotograph(const QImage& page)
     return Photograph(sheets);
 }
 
+/// The sheet at `corners` with its head bent up off the desk along a crease: the top `share` of it is seen
+/// foreshortened to `squeeze` of its length.
+QImage BentAtItsHead(const QImage& page, const QPolygonF& corners, double share, double squeeze)
+{
+    constexpr int strips = 60;
+    const auto seen = [&](double at) { return at >= share ? at : share - (share - at) * squeeze; };
+    QList<Sheet> sheets;
+    for (int strip = 0; strip < strips; ++strip) {
+        const int top = strip * page.height() / strips, bottom = (strip + 1) * page.height() / strips;
+        const double from = seen(double(top) / page.height()), to = seen(double(bottom) / page.height());
+        const QPointF overlap(0, 0.6);
+        sheets.append({page.copy(0, top, page.width(), bottom - top),
+                       QPolygonF({OnSheet(corners, {0, from}), OnSheet(corners, {1, from}),
+                                  OnSheet(corners, {1, to}) + overlap, OnSheet(corners, {0, to}) + overlap})});
+    }
+    return Photograph(sheets);
+}
+
 /// What a camera that moves sideways while its shutter is open makes of the picture: a streak `length` pixels long.
 QImage Shaken(const QImage& picture, int length)
 {
@@ -218,6 +236,21 @@ TEST_F(Recognition, LocatesAPageHoweverItIsHeld)
         for (int corner = 0; corner < 4; ++corner)
             EXPECT_LT(QLineF(found[0].Corners()[corner], corners[corner]).length(), 1.5);
     }
+}
+
+// Where the head of the sheet is bent up, its end is seen well inside where the page laid flat would end: the row along
+// that edge is half desk and half paper, as a learned page's row that straddles the sheet's end is.
+TEST_F(Recognition, KnowsAPageWhoseHeadIsBentUpOffTheDesk)
+{
+    const QPolygonF upright({{110, 260}, {610, 280}, {630, 1000}, {90, 1010}});
+    const QPolygonF upsideDown({{620, 1000}, {100, 1020}, {90, 280}, {600, 250}});
+    const QPolygonF small({{220, 420}, {500, 430}, {495, 820}, {215, 815}});
+    const std::tuple<PageId, QPolygonF, double, double> views[] = {
+        {3, TiltedCorners(), 0.12, 0.5}, {3, small, 0.12, 0.5}, {8, upright, 0.1, 0.3}, {8, upsideDown, 0.1, 0.3}};
+    for (int view = 0; const auto& [page, corners, share, squeeze] : views)
+        EXPECT_THAT(PagesIn(WithSensorNoise(BentAtItsHead(PrintedPage(page), corners, share, squeeze), 2)),
+                    ElementsAre(page))
+            << "view " << view++;
 }
 
 TEST_F(Recognition, KnowsAPageThatIsCurledCoveredOrWrittenOn)
@@ -1259,6 +1292,12 @@ TEST_F(Listing, IsNotFooledByAPageNotLearnedWhereAnArmHidesAllButLinesThatRecur)
 TEST_F(Listing, DISABLED_IsNotFooledByAPageNotLearnedWhoseHeadingAloneStraddlesTheSheetsEdge)
 {
     EXPECT_THAT(PagesIn(UnderAnArm(500, 200)), IsEmpty());
+}
+
+// Refusing the learned page whose heading straddles the sheet's edge must not leave another one to be taken instead.
+TEST_F(Listing, IsNotFooledByAPageNotLearnedUnderAnArmALittleNarrowerAndLower)
+{
+    EXPECT_THAT(PagesIn(UnderAnArm(510, 170)), IsEmpty());
 }
 
 // The page that is not learned lies with its head beyond the picture, and a hand reaches in across it near its foot.
