@@ -1288,13 +1288,15 @@ TEST_F(Listing, IsNotFooledByAPageNotLearnedWhereAnArmHidesAllButLinesThatRecur)
 }
 
 // Still taken for one: with a narrower arm, only the learned page's row of heading straddles the sheet's edge. Half
-// desk, it is too light to be off the sheet, and its bare tiles there pass for paper.
+// desk, it is too light to be off the sheet, and its bare tiles there pass for paper. Refusing a page for an edge row
+// that is half desk and half paper would also refuse a true page whose head is bent up off the desk, which looks the
+// same to the tiles beside it.
 TEST_F(Listing, DISABLED_IsNotFooledByAPageNotLearnedWhoseHeadingAloneStraddlesTheSheetsEdge)
 {
     EXPECT_THAT(PagesIn(UnderAnArm(500, 200)), IsEmpty());
 }
 
-// Refusing the learned page whose heading straddles the sheet's edge must not leave another one to be taken instead.
+// A little narrower and lower, the arm leaves in view lines that recur on several learned pages: none is taken.
 TEST_F(Listing, IsNotFooledByAPageNotLearnedUnderAnArmALittleNarrowerAndLower)
 {
     EXPECT_THAT(PagesIn(UnderAnArm(510, 170)), IsEmpty());
