@@ -107,7 +107,8 @@ std::optional<Sighting> Sighting::FollowInto(const Frame& frame) const
     std::vector<Anchor> seeds = Carried(*_alignment, *frame.pyramid);
     if (seeds.empty())
         return {};
-    std::optional alignment = Align(_alignment->page, frame.pyramid, {std::move(seeds)}, Tile::Search::Near);
+    std::optional alignment =
+        Align(_alignment->page, frame.pyramid, {std::move(seeds)}, Tile::Search::Near, Evidence::Purpose::Support);
     if (!alignment || !alignment->evidence.SupportsPage())
         return {};
     return Sighting(_page, std::move(*alignment));
