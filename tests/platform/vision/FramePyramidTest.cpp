@@ -7,10 +7,11 @@
 using namespace Vision;
 
 // Every answer of a search rests on the levels: they must be what the library's blur makes of the picture, and of every
-// second pixel of the level before, to the last bit. Noise rounds every way; black and white reach the largest sums.
+// second pixel of the level before, to the last bit, also where they are blurred into those of a frame before. Noise
+// rounds every way; black and white reach the largest sums.
 TEST(FramePyramid, LevelsAreBlurredAsTheLibraryBlursThem)
 {
-    for (const cv::Size size : {cv::Size(1280, 720), {720, 1280}, {1283, 717}, {64, 64}, {97, 130}}) {
+    for (const cv::Size size : {cv::Size(1280, 720), {1280, 720}, {720, 1280}, {1283, 717}, {64, 64}, {97, 130}}) {
         cv::Mat1b picture(size);
         cv::randu(picture, 0, 256);
         picture(cv::Rect(0, 0, size.width / 2, size.height / 3)) = 255;

@@ -26,11 +26,10 @@ public:
 
     /// Past the edges the picture is mirrored about its outermost pixels, as the library does: even the smallest
     /// level is wider and higher than the kernel.
-    static cv::Mat1b Of(const cv::Mat1b& picture, int step)
+    static cv::Mat1b Of(const cv::Mat1b& picture, int step, cv::Mat1b blurred = {})
     {
         const cv::Size size((picture.cols + step - 1) / step, (picture.rows + step - 1) / step);
         CV_Assert(std::min(size.width, size.height) > 2 * REACH);
-        cv::Mat1b blurred;
         Blur(picture, step, size).Into(blurred);
         return blurred;
     }
@@ -118,6 +117,63 @@ private:
     std::vector<uint16_t> _across;
 };
 
+/// The levels of frames that are done with, for the next frames. A camera's frames are all of one size, and memory that
+/// is given back to the system is paged in anew, which costs about as much as blurring it.
+class SpareLevels {
+public:
+    /// Never destroyed, so that frames may outlive it at exit.
+    static SpareLevels& Shared()
+    {
+        static auto* spare = new SpareLevels;
+        return *spare;
+    }
+
+    /// With levels as large as those of a frame of that size, where there are such.
+    std::array<cv::Mat1b, 4> Take(cv::Size size)
+    {
+        const std::lock_guard lock(_mutex);
+        const auto found = std::ranges::find(_levels, size, [](const auto& levels) { return levels[0].size(); });
+        if (found == _levels.end())
+            return {};
+        std::array taken = std::move(*found);
+        _levels.erase(found);
+        return taken;
+    }
+
+    std::vector<cv::Mat> TakeFlow(cv::Size size)
+    {
+        const std::lock_guard lock(_mutex);
+        const auto found = std::ranges::find(_flows, size, [](const auto& flow) { return flow[0].size(); });
+        if (found == _flows.end())
+            return {};
+        std::vector taken = std::move(*found);
+        _flows.erase(found);
+        return taken;
+    }
+
+    /// Only what nothing else holds is kept.
+    void Give(std::array<cv::Mat, 4>& levels, std::vector<cv::Mat>& flow)
+    {
+        const auto alone = [](const cv::Mat& matrix) { return matrix.u && matrix.u->refcount == 1; };
+        const std::lock_guard lock(_mutex);
+        if (std::ranges::all_of(levels, alone) && _levels.size() < MOST) {
+            auto& kept = _levels.emplace_back();
+            for (size_t i = 0; i < levels.size(); ++i)
+                kept[i] = std::move(levels[i]);
+        }
+        if (!flow.empty() && std::ranges::all_of(flow, alone) && _flows.size() < MOST)
+            _flows.push_back(std::move(flow));
+    }
+
+private:
+    /// A frame being followed, the one before and one being searched.
+    static constexpr size_t MOST = 3;
+
+    std::mutex _mutex;
+    std::vector<std::array<cv::Mat1b, 4>> _levels;
+    std::vector<std::vector<cv::Mat>> _flows;
+};
+
 } // namespace
 
 FramePyramid::FramePyramid(const QImage& picture, const QImage& colours) : pictureSize(picture.size())
@@ -132,13 +188,20 @@ FramePyramid::FramePyramid(const QImage& picture, const QImage& colours) : pictu
         grey = cv::Mat::zeros(SMALLEST_SIDE, SMALLEST_SIDE, CV_8U);
     }
 
+    std::array spare = SpareLevels::Shared().Take(grey.size());
     for (size_t i = 0; i < levels.size(); ++i)
-        levels[i] = i == 0 ? Blur::Of(grey, 1) : Blur::Of(levels[i - 1], 2);
+        levels[i] = i == 0 ? Blur::Of(grey, 1, spare[i]) : Blur::Of(levels[i - 1], 2, spare[i]);
+}
+
+FramePyramid::~FramePyramid()
+{
+    SpareLevels::Shared().Give(levels, _flow);
 }
 
 const std::vector<cv::Mat>& FramePyramid::Flow() const
 {
     std::call_once(_flowMade, [this] {
+        _flow = SpareLevels::Shared().TakeFlow(levels[1].size());
         cv::buildOpticalFlowPyramid(levels[1], _flow, {FLOW_WINDOW, FLOW_WINDOW}, FLOW_LEVELS, true);
     });
     return _flow;
