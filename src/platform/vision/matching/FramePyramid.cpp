@@ -128,28 +128,9 @@ public:
         return *spare;
     }
 
-    /// With levels as large as those of a frame of that size, where there are such.
-    std::array<cv::Mat1b, 4> Take(cv::Size size)
-    {
-        const std::lock_guard lock(_mutex);
-        const auto found = std::ranges::find(_levels, size, [](const auto& levels) { return levels[0].size(); });
-        if (found == _levels.end())
-            return {};
-        std::array taken = std::move(*found);
-        _levels.erase(found);
-        return taken;
-    }
-
-    std::vector<cv::Mat> TakeFlow(cv::Size size)
-    {
-        const std::lock_guard lock(_mutex);
-        const auto found = std::ranges::find(_flows, size, [](const auto& flow) { return flow[0].size(); });
-        if (found == _flows.end())
-            return {};
-        std::vector taken = std::move(*found);
-        _flows.erase(found);
-        return taken;
-    }
+    /// As large as those of a frame of that size, where there are such.
+    std::array<cv::Mat1b, 4> TakeLevels(cv::Size size) { return Take(_levels, size); }
+    std::vector<cv::Mat> TakeFlow(cv::Size size) { return Take(_flows, size); }
 
     /// Only what nothing else holds is kept.
     void Give(std::array<cv::Mat, 4>& levels, std::vector<cv::Mat>& flow)
@@ -166,6 +147,18 @@ public:
     }
 
 private:
+    template <typename Matrices>
+    Matrices Take(std::vector<Matrices>& spare, cv::Size size)
+    {
+        const std::lock_guard lock(_mutex);
+        const auto found = std::ranges::find(spare, size, [](const Matrices& kept) { return kept[0].size(); });
+        if (found == spare.end())
+            return {};
+        Matrices taken = std::move(*found);
+        spare.erase(found);
+        return taken;
+    }
+
     /// A frame being followed, the one before and one being searched.
     static constexpr size_t MOST = 3;
 
@@ -188,7 +181,7 @@ FramePyramid::FramePyramid(const QImage& picture, const QImage& colours) : pictu
         grey = cv::Mat::zeros(SMALLEST_SIDE, SMALLEST_SIDE, CV_8U);
     }
 
-    std::array spare = SpareLevels::Shared().Take(grey.size());
+    std::array spare = SpareLevels::Shared().TakeLevels(grey.size());
     for (size_t i = 0; i < levels.size(); ++i)
         levels[i] = i == 0 ? Blur::Of(grey, 1, spare[i]) : Blur::Of(levels[i - 1], 2, spare[i]);
 }
