@@ -3,6 +3,8 @@
 #include "platform/vision/tracking/TrackedPages.h"
 #include "support/PrintedPages.h"
 
+#include <QPainter>
+
 #include <gmock/gmock.h>
 
 using namespace Testing;
@@ -74,6 +76,37 @@ TEST_F(Tracking, APageIsLostOnlyAfterManyFramesAndASearchWithoutIt)
     tracked.NoteSearch(tracked.Missing(), {});
     tracked.Update({}, {});
     EXPECT_THAT(tracked.Tracks(), IsEmpty());
+}
+
+// Following a page looks at less than a search does, but it still tells a page that is partly hidden from one that is
+// gone: turned over to its bare back, under a hand whole, or replaced by another.
+TEST_F(Tracking, APageIsFollowedUnderAHandOverPartOfItButNotOnceItIsHiddenOrTurnedOver)
+{
+    const auto underAHand = [&](const QRectF& hand) {
+        QImage view = View(TiltedCorners());
+        QPainter(&view).fillRect(hand, QColor(225, 200, 185));
+        return view;
+    };
+    QImage sameTop = PrintedPage(7);
+    QPainter(&sameTop).drawImage(0, 0, page.copy(0, 0, page.width(), 190));
+    QImage back(page.size(), QImage::Format_RGB32);
+    back.fill(Qt::white);
+    const struct {
+        const char* what;
+        QImage view;
+        bool followed;
+    } cases[] = {
+        {"a hand over its lower half", underAHand({QPointF(40, 650), QPointF(700, 1100)}), true},
+        {"a hand over most of it", underAHand({QPointF(0, 200), QPointF(720, 1100)}), false},
+        {"turned over", WithSensorNoise(Photograph({{back, TiltedCorners()}}), 0), false},
+        {"another page in its place", WithSensorNoise(Photograph({{PrintedPage(7), TiltedCorners()}}), 0), false},
+        {"a page that begins as it does", WithSensorNoise(Photograph({{sameTop, TiltedCorners()}}), 0), false},
+    };
+    for (const auto& [what, view, followed] : cases) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(Follow(view), followed);
+        ASSERT_TRUE(Follow(View(TiltedCorners())));
+    }
 }
 
 TEST(PagePose, IsRecoveredFromTheCorners)

@@ -2,6 +2,8 @@
 
 #include <QScopeGuard>
 
+#include <span>
+
 namespace Vision {
 
 namespace {
@@ -33,9 +35,13 @@ public:
           _component(component)
     {}
 
-    uchar At(int x, int y) const
+    /// Of row `y`, those at `first`, `first` + `every` and on, less `less`.
+    void Gather(int y, int first, int every, float less, std::span<float> to) const
     {
-        return _start[(y >> _component.down) * _stride + (x >> _component.across) * _component.step];
+        const uchar* row = _start + (y >> _component.down) * _stride;
+        const int across = _component.across, step = _component.step;
+        for (size_t i = 0; i < to.size(); ++i)
+            to[i] = float(row[((first + int(i) * every) >> across) * step]) - less;
     }
 
 private:
@@ -137,14 +143,19 @@ QImage Thumbnail(QVideoFrame frame)
     constexpr int shrink = 4;
     QImage thumbnail(frame.size() / shrink, QImage::Format_RGB32);
     const Samples luma(frame, (*layout)[0]), blue(frame, (*layout)[1]), red(frame, (*layout)[2]);
+    // A row's samples are gathered first, so that the arithmetic runs in vector lanes: it is made every frame.
+    const auto width = size_t(thumbnail.width());
+    std::vector<float> brightness(width), u(width), v(width);
     for (int y = 0; y < thumbnail.height(); ++y) {
+        const int atY = y * shrink + shrink / 2;
+        luma.Gather(atY, shrink / 2, shrink, 0, brightness);
+        blue.Gather(atY, shrink / 2, shrink, 128, u);
+        red.Gather(atY, shrink / 2, shrink, 128, v);
         auto* to = reinterpret_cast<QRgb*>(thumbnail.scanLine(y));
-        for (int x = 0; x < thumbnail.width(); ++x) {
-            const int atX = x * shrink + shrink / 2, atY = y * shrink + shrink / 2;
-            const float brightness = luma.At(atX, atY), u = blue.At(atX, atY) - 128.f, v = red.At(atX, atY) - 128.f;
-            const auto level = [](float value) { return std::clamp(int(value + 0.5f), 0, 255); };
-            to[x] = qRgb(level(brightness + 1.402f * v), level(brightness - 0.344f * u - 0.714f * v),
-                         level(brightness + 1.772f * u));
+        const auto level = [](float value) { return uint(std::clamp(int(value + 0.5f), 0, 255)); };
+        for (size_t x = 0; x < width; ++x) {
+            to[x] = 0xff000000u | level(brightness[x] + 1.402f * v[x]) << 16
+                    | level(brightness[x] - 0.344f * u[x] - 0.714f * v[x]) << 8 | level(brightness[x] + 1.772f * u[x]);
         }
     }
     return thumbnail;

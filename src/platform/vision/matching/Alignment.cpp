@@ -182,7 +182,8 @@ bool IsHopeless(const std::vector<Probe>& probes)
 }
 
 AlignmentAttempt AlignTiles(std::shared_ptr<const PageTiles> page, std::shared_ptr<const FramePyramid> frame,
-                            const std::vector<Anchors>& seeds, Tile::Search sowing, bool hasty)
+                            const std::vector<Anchors>& seeds, Tile::Search sowing, bool hasty,
+                            Evidence::Purpose purpose)
 {
     std::vector<Probe> probes;
     for (const Tile& tile : page->Placed())
@@ -223,22 +224,22 @@ AlignmentAttempt AlignTiles(std::shared_ptr<const PageTiles> page, std::shared_p
         if (probe.attempts == 0 && !probe.Matches())
             probe.seen = probe.tile->Compare(*frame, warp->Around(probe.tile->centre), Tile::Search::Close);
     }
-    const Evidence evidence = Evidence::Weigh(probes, *warp, *frame);
+    const Evidence evidence = Evidence::Weigh(probes, *warp, *frame, purpose);
     return {Alignment{std::move(page), std::move(frame), std::move(*warp), evidence}};
 }
 
 } // namespace
 
 std::optional<Alignment> Align(std::shared_ptr<const PageTiles> page, std::shared_ptr<const FramePyramid> frame,
-                               const std::vector<Anchors>& seeds, Tile::Search sowing)
+                               const std::vector<Anchors>& seeds, Tile::Search sowing, Evidence::Purpose purpose)
 {
-    return AlignTiles(std::move(page), std::move(frame), seeds, sowing, false).alignment;
+    return AlignTiles(std::move(page), std::move(frame), seeds, sowing, false, purpose).alignment;
 }
 
 AlignmentAttempt AlignUnlessHopeless(std::shared_ptr<const PageTiles> page, std::shared_ptr<const FramePyramid> frame,
                                      const std::vector<Anchors>& seeds)
 {
-    return AlignTiles(std::move(page), std::move(frame), seeds, Tile::Search::Close, true);
+    return AlignTiles(std::move(page), std::move(frame), seeds, Tile::Search::Close, true, Evidence::Purpose::Proof);
 }
 
 } // namespace Vision

@@ -19,7 +19,8 @@ struct Alignment {
 /// follows any smooth curl. Nothing if the seeds lead nowhere. `sowing` is how far from the seeds' guess the tiles
 /// under them are looked for: seeds that optical flow carried from the last frame are seldom far off.
 std::optional<Alignment> Align(std::shared_ptr<const PageTiles> page, std::shared_ptr<const FramePyramid> frame,
-                               const std::vector<Anchors>& seeds, Tile::Search sowing = Tile::Search::Close);
+                               const std::vector<Anchors>& seeds, Tile::Search sowing = Tile::Search::Close,
+                               Evidence::Purpose purpose = Evidence::Purpose::Proof);
 
 struct AlignmentAttempt {
     std::optional<Alignment> alignment;

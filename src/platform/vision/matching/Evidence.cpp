@@ -336,7 +336,8 @@ private:
 
 } // namespace
 
-Evidence Evidence::Weigh(const std::vector<Probe>& probes, const PageWarp& warp, const FramePyramid& frame)
+Evidence Evidence::Weigh(const std::vector<Probe>& probes, const PageWarp& warp, const FramePyramid& frame,
+                         Purpose purpose)
 {
     std::vector<const Probe*> matches;
     for (const Probe& probe : probes)
@@ -449,6 +450,10 @@ Evidence Evidence::Weigh(const std::vector<Probe>& probes, const PageWarp& warp,
         }
     }
     // The desk and the sheet past the page's edges are looked at only for a page that would be proven.
+    if (purpose == Purpose::Support) {
+        judged.weighedForProof = false;
+        return judged;
+    }
     if (judged.ProvesPage())
         judged.edgesOffSheet = EdgesOnDesk(probes, page.brightness, warp, frame);
     if (judged.ProvesPage()) {
@@ -478,7 +483,7 @@ bool Evidence::ProvesPage() const
     // Nor can a page be proven that the sheet in view does not fit or goes on past, nor one laid out as no sheet
     // before a camera lies: that is the plane of a fragment that it shares with another page, fitted where the rest is
     // out of view.
-    return edgesOffSheet == 0 && edgesWithinSheet == 0 && foreshortening <= MOST_FORESHORTENING
+    return weighedForProof && edgesOffSheet == 0 && edgesWithinSheet == 0 && foreshortening <= MOST_FORESHORTENING
            && depthRatio <= MOST_DEPTH_RATIO && Score() - 3.f * unrelated >= SCORE_OF_PROOF;
 }
 

@@ -13,8 +13,13 @@ struct Evidence {
     /// What it takes to prove a page, in tiles.
     static constexpr float SCORE_OF_PROOF = 9;
 
+    /// A page that is only followed from frame to frame needs support, not proof: what lies past its edges, which
+    /// decides only whether it is proven, is then not looked at, and it proves nothing.
+    enum class Purpose { Proof, Support };
+
     /// Needs at least one matching tile.
-    static Evidence Weigh(const std::vector<Probe>& probes, const PageWarp& warp, const FramePyramid& frame);
+    static Evidence Weigh(const std::vector<Probe>& probes, const PageWarp& warp, const FramePyramid& frame,
+                          Purpose purpose = Purpose::Proof);
 
     /// Higher for the better of two explanations of one view.
     float Score() const;
@@ -58,6 +63,8 @@ struct Evidence {
     /// How many times farther from the camera the farthest corner of the whole page is than its nearest, as that
     /// plane lays it out. Where little of the page is in view, its plane may lay the rest out as no sheet can lie.
     float depthRatio = 1;
+    /// Whether everything that decides proof was looked at.
+    bool weighedForProof = true;
 };
 
 } // namespace Vision

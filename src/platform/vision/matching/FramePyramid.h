@@ -12,6 +12,8 @@ namespace Vision {
 struct FramePyramid {
     /// `colours` may be a smaller copy of a grey `picture` in colour.
     explicit FramePyramid(const QImage& picture, const QImage& colours = {});
+    /// Leaves its levels to the next frame.
+    ~FramePyramid();
 
     /// From a position in `grey` to one in the camera's picture, whose pixels have their centres at halves.
     QPointF ToPicture(cv::Point2f position) const;

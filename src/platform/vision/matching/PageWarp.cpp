@@ -1,5 +1,8 @@
 #include "platform/vision/matching/PageWarp.h"
 
+#include <array>
+#include <span>
+
 namespace Vision {
 
 namespace {
@@ -91,27 +94,56 @@ cv::Matx23f PageWarp::PlaneAround(cv::Point2f page) const
 
 // Fits a parabolic surface to the left-overs, near anchors counting most. A flat fit would lag behind wherever the page
 // curls ever more steeply, as it does towards the spine.
+// Every tile that is laid asks here, and most anchors are too far to count: their spreads are found in one sweep that
+// vector instructions can take, and only the few near ones are weighed. The solver reads only the lower half of the
+// symmetric equations.
 cv::Matx23f PageWarp::Around(cv::Point2f page, size_t ignored) const
 {
-    const auto spread = [&](size_t anchor) {
-        const cv::Point2f offset = (_anchors[anchor].page - page) / BEND_REACH;
-        return anchor == ignored ? std::numeric_limits<float>::max() : 1 + offset.dot(offset);
-    };
-    float nearest = std::numeric_limits<float>::max();
-    for (size_t i = 0; i < _anchors.size(); ++i)
-        nearest = std::min(nearest, spread(i));
+    thread_local std::vector<float> spreads;
+    const size_t count = _anchors.size();
+    spreads.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        const cv::Point2f offset = (_anchors[i].page - page) / BEND_REACH;
+        spreads[i] = 1 + offset.dot(offset);
+    }
+    if (ignored < count)
+        spreads[ignored] = std::numeric_limits<float>::max();
+    // In four lanes, which the least of them does not depend on.
+    std::array<float, 4> least;
+    least.fill(std::numeric_limits<float>::max());
+    size_t i = 0;
+    for (; i + least.size() <= count; i += least.size())
+        for (size_t lane = 0; lane < least.size(); ++lane)
+            least[lane] = std::min(least[lane], spreads[i + lane]);
+    for (; i < count; ++i)
+        least[0] = std::min(least[0], spreads[i]);
+    const float nearest = std::ranges::min(least);
 
-    using Row = cv::Vec<float, 6>;
+    constexpr float closest = 0.1f;
+    // Beyond this spread, an anchor's closeness is below the least for certain, whatever the rounding.
+    const float farthest = nearest / closest * 1.001f;
+    // Without a branch, which would be mispredicted at every edge of the near ones.
+    thread_local std::vector<size_t> near;
+    near.resize(count);
+    size_t nearCount = 0;
+    for (size_t anchor = 0; anchor < count; ++anchor)
+        near[nearCount] = anchor, nearCount += spreads[anchor] <= farthest;
+
     cv::Matx<float, 6, 6> normal;
     cv::Matx<float, 6, 2> right;
-    for (size_t i = 0; i < _anchors.size(); ++i) {
-        const float closeness = nearest / spread(i);
-        if (closeness < 0.1f)
+    for (const size_t anchor : std::span(near).first(nearCount)) {
+        const float closeness = nearest / spreads[anchor];
+        if (closeness < closest)
             continue;
-        const auto [x, y] = (_anchors[i].page - page) / BEND_REACH;
-        const Row row(x, y, 1, x * x, x * y, y * y), weighted = row * (closeness * closeness * closeness);
-        normal += weighted * row.t();
-        right += weighted * cv::Matx12f(_leftOver[i].x, _leftOver[i].y);
+        const auto [x, y] = (_anchors[anchor].page - page) / BEND_REACH;
+        const float row[6] = {x, y, 1, x * x, x * y, y * y};
+        const float weight = closeness * closeness * closeness;
+        for (int r = 0; r < 6; ++r) {
+            const float weighted = row[r] * weight;
+            for (int c = 0; c <= r; ++c)
+                normal(r, c) += weighted * row[c];
+            right(r, 0) += weighted * _leftOver[anchor].x, right(r, 1) += weighted * _leftOver[anchor].y;
+        }
     }
 
     // Curvature is trusted only a short way from the anchors.

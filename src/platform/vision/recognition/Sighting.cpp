@@ -9,7 +9,9 @@ namespace Vision {
 
 namespace {
 
-constexpr size_t FLOW_POINTS = 40;
+/// The flow need only tell roughly how the sheet moved, since each tile then finds its own place: a few points across
+/// the page's matches tell that as well as many.
+constexpr size_t FLOW_POINTS = 20;
 
 /// The anchors of an alignment, moved as the picture moved.
 std::vector<Anchor> Carried(const Alignment& before, const FramePyramid& now)
@@ -107,7 +109,8 @@ std::optional<Sighting> Sighting::FollowInto(const Frame& frame) const
     std::vector<Anchor> seeds = Carried(*_alignment, *frame.pyramid);
     if (seeds.empty())
         return {};
-    std::optional alignment = Align(_alignment->page, frame.pyramid, {std::move(seeds)}, Tile::Search::Near);
+    std::optional alignment =
+        Align(_alignment->page, frame.pyramid, {std::move(seeds)}, Tile::Search::Near, Evidence::Purpose::Support);
     if (!alignment || !alignment->evidence.SupportsPage())
         return {};
     return Sighting(_page, std::move(*alignment));

@@ -33,7 +33,7 @@ public:
     float Score() const;
     int MatchingTiles() const;
 
-    /// Whether enough of the page matches to announce it.
+    /// Whether enough of the page matches to announce it. Never of a followed one, which needs only support.
     bool IsProven() const;
 
     /// Whether so much of the page matches that no other could do better.
