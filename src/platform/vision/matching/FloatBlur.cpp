@@ -160,9 +160,11 @@ void BlurInRows(const cv::Mat& picture, cv::Mat& blurred, int side, float sigma,
     blurred.create(picture.size(), CV_32F);
     cv::Mat1f out = blurred;
     if (side == 7)
-        bytes ? BlurInRows<7, uchar>(picture, out, kernel, written) : BlurInRows<7, float>(picture, out, kernel, written);
+        bytes ? BlurInRows<7, uchar>(picture, out, kernel, written)
+              : BlurInRows<7, float>(picture, out, kernel, written);
     else
-        bytes ? BlurInRows<9, uchar>(picture, out, kernel, written) : BlurInRows<9, float>(picture, out, kernel, written);
+        bytes ? BlurInRows<9, uchar>(picture, out, kernel, written)
+              : BlurInRows<9, float>(picture, out, kernel, written);
 }
 
 /// Another build of OpenCV may add its taps in another order: ours is taken only where it comes out the same.

@@ -98,9 +98,8 @@ void LookThrough(PeakSearch& search, int last)
         HessianRow(layer, y + 1, below);
         for (int x = MARGIN; x < end; ++x) {
             using std::max;
-            const float rival =
-                max(max(max(above[x - 1], above[x]), max(above[x + 1], row[x - 1])),
-                    max(max(row[x + 1], below[x - 1]), max(below[x], max(below[x + 1], threshold))));
+            const float rival = max(max(max(above[x - 1], above[x]), max(above[x + 1], row[x - 1])),
+                                    max(max(row[x + 1], below[x - 1]), max(below[x], max(below[x + 1], threshold))));
             peaks[size_t(x)] = row[x] > rival;
         }
         // Peaks are rare: a word of pixels is passed over at once.
