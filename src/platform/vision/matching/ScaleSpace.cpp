@@ -209,7 +209,8 @@ void ScaleSpace::Rank()
     for (int octave = 0; octave < int(_octaves.size()); ++octave) {
         for (int index = 0; index < LAYERS_PER_OCTAVE; ++index) {
             const cv::Mat& layer = _octaves[octave][index];
-            const std::vector<Blob>& blobs = _peaks[size_t(octave * LAYERS_PER_OCTAVE + index)];
+            // Only the ranked copies are kept: the lists of a large page's layers would stay with every thread.
+            const std::vector<Blob> blobs = std::move(_peaks[size_t(octave * LAYERS_PER_OCTAVE + index)]);
 
             // Strong and large blobs move up, because they are the ones that are found again.
             const float side = NEIGHBOURHOOD_SIDE * BlurOf(index) / FINEST_BLUR;
