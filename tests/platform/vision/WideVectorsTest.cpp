@@ -8,6 +8,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include <cstring>
+#include <numeric>
 #include <random>
 
 #include <gmock/gmock.h>
@@ -115,6 +116,52 @@ TEST_F(WideVectorBuild, BlursAPictureIntoItself)
             ASSERT_EQ(picture.type(), CV_32F);
             EXPECT_EQ(cv::norm(picture, expected, cv::NORM_INF), 0);
         }
+    }
+}
+
+// What is done with a blurred row while the rest are still being blurred must find it final: each row is told of once,
+// in order, after it is written, by our blur and where OpenCV's takes over alike.
+TEST_F(WideVectorBuild, TellsOfEachRowOnceItIsBlurred)
+{
+    const cv::Mat1b bytes = Noise({853, 40}, 3);
+    for (const bool wide : {true, false}) {
+        SCOPED_TRACE(testing::Message() << (wide ? "wide" : "portable"));
+        UseWideVectors(wide);
+        cv::Mat expected;
+        BlurFloats(bytes, expected, 9, 1.6f);
+        cv::Mat blurred;
+        std::vector<int> told;
+        BlurFloats(bytes, blurred, 9, 1.6f, [&](int row) {
+            told.push_back(row);
+            EXPECT_EQ(cv::norm(blurred.row(row), expected.row(row), cv::NORM_INF), 0) << "row " << row;
+        });
+        std::vector<int> rows(size_t(bytes.rows));
+        std::iota(rows.begin(), rows.end(), 0);
+        EXPECT_EQ(told, rows);
+    }
+}
+
+// A search reuses its scale space from frame to frame, and learning from page to page, whatever their sizes: the
+// layers that their peaks are looked for in while they are blurred must be made at the new size first.
+TEST_F(WideVectorBuild, FindsTheSameBlobsInAScaleSpaceBuiltBeforeForAnotherSize)
+{
+    const FramePyramid frame(WithSensorNoise(Photograph({{PrintedPage(7), TiltedCorners()}}), 3));
+    ScaleSpace reused;
+    for (const cv::Size size : {cv::Size(400, 300), cv::Size(853, 479), cv::Size(120, 700), cv::Size(400, 300)}) {
+        SCOPED_TRACE(testing::Message() << size);
+        cv::Mat grey;
+        cv::resize(frame.grey, grey, size);
+        reused.Build(grey);
+        ScaleSpace fresh;
+        fresh.Build(grey);
+        const auto spots = [](const ScaleSpace& space) {
+            std::vector<float> spots;
+            for (const Blob& blob : space.Blobs(0, 1500))
+                spots.insert(spots.end(), {float(blob.octave), blob.position.x, blob.position.y, blob.strength});
+            return spots;
+        };
+        EXPECT_GT(spots(fresh).size(), 100u);
+        EXPECT_TRUE(SameBits(spots(reused), spots(fresh)));
     }
 }
 

@@ -15,6 +15,8 @@ namespace Vision {
 
 namespace {
 
+using RowWritten = std::function<void(int row)>;
+
 #ifdef VISION_FUSED_BLUR
 
 bool Fuses()
@@ -123,7 +125,8 @@ template <int SIDE>
 }
 
 template <int SIDE, typename Pixel>
-[[gnu::target("avx2,fma")]] void BlurInRows(const cv::Mat& picture, cv::Mat1f& blurred, const cv::Mat1f& kernel)
+[[gnu::target("avx2,fma")]] void BlurInRows(const cv::Mat& picture, cv::Mat1f& blurred, const cv::Mat1f& kernel,
+                                            const RowWritten& written)
 {
     constexpr int side = SIDE, half = SIDE / 2;
     const int width = picture.cols, height = picture.rows;
@@ -145,19 +148,23 @@ template <int SIDE, typename Pixel>
         for (int i = 0; i < side; ++i)
             rows[size_t(i)] = across[(y + i - half + side) % side];
         BlurColumns<SIDE>(rows.data(), blurred[y], width, kernel[0]);
+        if (written)
+            written(y);
     }
 }
 
-void BlurInRows(const cv::Mat& picture, cv::Mat& blurred, int side, float sigma)
+void BlurInRows(const cv::Mat& picture, cv::Mat& blurred, int side, float sigma, const RowWritten& written = {})
 {
     const cv::Mat1f kernel = cv::getGaussianKernel(side, sigma, CV_32F);
     const bool bytes = picture.depth() == CV_8U;
     blurred.create(picture.size(), CV_32F);
     cv::Mat1f out = blurred;
     if (side == 7)
-        bytes ? BlurInRows<7, uchar>(picture, out, kernel) : BlurInRows<7, float>(picture, out, kernel);
+        bytes ? BlurInRows<7, uchar>(picture, out, kernel, written)
+              : BlurInRows<7, float>(picture, out, kernel, written);
     else
-        bytes ? BlurInRows<9, uchar>(picture, out, kernel) : BlurInRows<9, float>(picture, out, kernel);
+        bytes ? BlurInRows<9, uchar>(picture, out, kernel, written)
+              : BlurInRows<9, float>(picture, out, kernel, written);
 }
 
 /// Another build of OpenCV may add its taps in another order: ours is taken only where it comes out the same.
@@ -188,19 +195,19 @@ bool OpenCvFuses()
 }
 
 /// Where the processor lets us add the taps as OpenCV does.
-bool BlurFused(const cv::Mat& picture, cv::Mat& blurred, int side, float sigma)
+bool BlurFused(const cv::Mat& picture, cv::Mat& blurred, int side, float sigma, const RowWritten& written)
 {
     // A picture of bytes blurred into itself is read before the floats replace it.
     if (!(fuses && WideVectors()) || (side != 7 && side != 9) || picture.rows < side || picture.cols < side
         || (picture.depth() == CV_8U && picture.data == blurred.data) || !OpenCvFuses())
         return false;
-    BlurInRows(picture, blurred, side, sigma);
+    BlurInRows(picture, blurred, side, sigma, written);
     return true;
 }
 
 #else
 
-bool BlurFused(const cv::Mat&, cv::Mat&, int, float)
+bool BlurFused(const cv::Mat&, cv::Mat&, int, float, const RowWritten&)
 {
     return false;
 }
@@ -209,10 +216,10 @@ bool BlurFused(const cv::Mat&, cv::Mat&, int, float)
 
 } // namespace
 
-void BlurFloats(const cv::Mat& picture, cv::Mat& blurred, int side, float sigma)
+void BlurFloats(const cv::Mat& picture, cv::Mat& blurred, int side, float sigma, const RowWritten& written)
 {
     CV_Assert(picture.channels() == 1 && (picture.depth() == CV_8U || picture.depth() == CV_32F) && side % 2 == 1);
-    if (BlurFused(picture, blurred, side, sigma))
+    if (BlurFused(picture, blurred, side, sigma, written))
         return;
     if (picture.depth() == CV_32F) {
         cv::GaussianBlur(picture, blurred, {side, side}, sigma, sigma, cv::BORDER_REPLICATE);
@@ -221,6 +228,9 @@ void BlurFloats(const cv::Mat& picture, cv::Mat& blurred, int side, float sigma)
         picture.convertTo(floats, CV_32F);
         cv::GaussianBlur(floats, blurred, {side, side}, sigma, sigma, cv::BORDER_REPLICATE);
     }
+    if (written)
+        for (int y = 0; y < blurred.rows; ++y)
+            written(y);
 }
 
 } // namespace Vision

@@ -46,35 +46,35 @@ void SamplePatch(const cv::Mat& picture, const cv::Matx23f& toPicture, Value (&p
         SampleGreyPatch(picture, toPicture, patch);
         return;
     }
-    const float right = float(picture.cols) - 1.001f, bottom = float(picture.rows) - 1.001f;
     const auto* pixels = picture.ptr<Pixel>();
     const int stride = int(picture.step1());
+    int offset[SIDE][SIDE];
+    float across[SIDE][SIDE], down[SIDE][SIDE];
+    for (int row = 0; row < int(SIDE); ++row)
+        PlaceRow(toPicture, row, picture.size(), stride, offset[row], across[row], down[row]);
     if constexpr (sizeof(Pixel) == 4) {
         // A blob's surroundings are seldom still in the cache. Asking for all their rows at once has them come in
         // together rather than one after another; a few places a row reach every cache line of it.
         for (int row = 0; row < int(SIDE); ++row) {
             for (int i = 0; i < int(SIDE); i += 4) {
-                const float x = std::clamp(toPicture(0, 0) * i + toPicture(0, 1) * row + toPicture(0, 2), 0.f, right);
-                const float y = std::clamp(toPicture(1, 0) * i + toPicture(1, 1) * row + toPicture(1, 2), 0.f, bottom);
-                const Pixel* at = pixels + int(y) * stride + int(x);
+                const Pixel* at = pixels + offset[row][i];
                 __builtin_prefetch(at), __builtin_prefetch(at + stride);
             }
         }
     }
     for (int row = 0; row < int(SIDE); ++row) {
-        // Three loops, so that only the look-ups in the middle run without vector instructions.
-        int offset[SIDE];
-        float across[SIDE], down[SIDE];
-        Pixel corner[4][SIDE];
-        PlaceRow(toPicture, row, picture.size(), stride, offset, across, down);
+        // Three loops, so that only the look-ups in the middle run without vector instructions. Two neighbours come
+        // in one load.
+        Pixel pairs[2][2 * SIDE];
         for (int i = 0; i < int(SIDE); ++i) {
-            const Pixel* at = pixels + offset[i];
-            corner[0][i] = at[0], corner[1][i] = at[1], corner[2][i] = at[stride], corner[3][i] = at[stride + 1];
+            const Pixel* at = pixels + offset[row][i];
+            std::memcpy(&pairs[0][2 * i], at, 2 * sizeof(Pixel));
+            std::memcpy(&pairs[1][2 * i], at + stride, 2 * sizeof(Pixel));
         }
         for (int i = 0; i < int(SIDE); ++i) {
-            const float upper = corner[0][i] + across[i] * (corner[1][i] - corner[0][i]);
-            const float lower = corner[2][i] + across[i] * (corner[3][i] - corner[2][i]);
-            patch[row][i] = Value(upper + down[i] * (lower - upper) + (std::is_integral_v<Value> ? 0.5f : 0.f));
+            const float upper = pairs[0][2 * i] + across[row][i] * (pairs[0][2 * i + 1] - pairs[0][2 * i]);
+            const float lower = pairs[1][2 * i] + across[row][i] * (pairs[1][2 * i + 1] - pairs[1][2 * i]);
+            patch[row][i] = Value(upper + down[row][i] * (lower - upper) + (std::is_integral_v<Value> ? 0.5f : 0.f));
         }
     }
 }

@@ -8,6 +8,7 @@
 #include <bit>
 #include <cstring>
 #include <numeric>
+#include <optional>
 #include <ranges>
 
 namespace Vision {
@@ -27,10 +28,11 @@ float BlurOf(float layer)
     return FINEST_BLUR * std::exp2(layer / LAYERS_PER_OCTAVE);
 }
 
-void Blur(const cv::Mat& picture, cv::Mat& blurred, float from, float to)
+void Blur(const cv::Mat& picture, cv::Mat& blurred, float from, float to,
+          const std::function<void(int row)>& written = {})
 {
     const float sigma = std::sqrt(to * to - from * from);
-    BlurFloats(picture, blurred, 2 * cvCeil(2.5f * sigma) + 1, sigma);
+    BlurFloats(picture, blurred, 2 * cvCeil(2.5f * sigma) + 1, sigma, written);
 }
 
 void TakeEveryOtherPixel(const cv::Mat& picture, cv::Mat& half)
@@ -54,18 +56,45 @@ float PeakOffset(float before, float peak, float after)
     return (after - before) / (2 * (2 * peak - before - after));
 }
 
-void FindPeaks(const cv::Mat& layer, int octave, float blur, float faintest, std::vector<Blob>& blobs)
+/// Looks for the peaks of a layer a few rows at a time, while the rows around them are still in the cache.
+struct PeakSearch {
+    PeakSearch(const cv::Mat& layer, int octave, float blur, float faintest, std::vector<Blob>& blobs)
+        : layer(layer), octave(octave), blur(blur), threshold(std::pow(faintest / (blur * blur), 2.f)), blobs(blobs),
+          rows(3, layer.cols, 0.f), above(rows[0]), row(rows[1]), below(rows[2]),
+          // A word of zeros past the end, so that the last pixels are looked through as a whole word too.
+          peaks(size_t(layer.cols) + sizeof(uint64_t))
+    {}
+
+    const cv::Mat& layer;
+    const int octave;
+    const float blur, threshold;
+    std::vector<Blob>& blobs;
+    cv::Mat1f rows;
+    float *above, *row, *below;
+    std::vector<uint8_t> peaks;
+    /// The row looked through next.
+    int next = MARGIN;
+};
+
+/// Looks through the rows of the layer up to `last`, which must be blurred two rows further.
+void LookThrough(PeakSearch& search, int last)
 {
-    const float threshold = std::pow(faintest / (blur * blur), 2.f);
-    cv::Mat1f rows(3, layer.cols, 0.f);
-    float *above = rows[0], *row = rows[1], *below = rows[2];
-    // A word of zeros past the end, so that the last pixels are looked through as a whole word too. Its first byte is
-    // its lowest.
+    const cv::Mat& layer = search.layer;
+    last = std::min(last, layer.rows - MARGIN - 1);
+    if (search.next > last)
+        return;
+    // Copies, which the bytes written cannot change.
+    float *above = search.above, *row = search.row, *below = search.below;
+    const float threshold = search.threshold;
+    uint8_t* const peaks = search.peaks.data();
+    if (search.next == MARGIN) {
+        HessianRow(layer, MARGIN - 1, above);
+        HessianRow(layer, MARGIN, row);
+    }
+    // Its first byte is a word's lowest.
     static_assert(std::endian::native == std::endian::little);
-    std::vector<uint8_t> peaks(size_t(layer.cols) + sizeof(uint64_t));
-    HessianRow(layer, MARGIN - 1, above);
-    HessianRow(layer, MARGIN, row);
-    for (int y = MARGIN, end = layer.cols - MARGIN; y < layer.rows - MARGIN; ++y) {
+    const int end = layer.cols - MARGIN;
+    for (int y = search.next; y <= last; ++y) {
         HessianRow(layer, y + 1, below);
         for (int x = MARGIN; x < end; ++x) {
             using std::max;
@@ -81,23 +110,24 @@ void FindPeaks(const cv::Mat& layer, int octave, float blur, float faintest, std
                 const int at = x + std::countr_zero(word) / 8;
                 const cv::Point2f position(at + PeakOffset(row[at - 1], row[at], row[at + 1]),
                                            y + PeakOffset(above[at], row[at], below[at]));
-                blobs.push_back({&layer, octave, position, blur, std::sqrt(row[at]) * blur * blur});
+                search.blobs.push_back(
+                    {&layer, search.octave, position, search.blur, std::sqrt(row[at]) * search.blur * search.blur});
             }
         }
         std::tie(above, row, below) = std::tuple(row, below, above);
     }
+    std::tie(search.above, search.row, search.below) = std::tuple(above, row, below);
+    search.next = last + 1;
 }
 
-VISION_NARROW_VECTORS void FindPeaksNarrow(const cv::Mat& layer, int octave, float blur, float faintest,
-                                           std::vector<Blob>& blobs)
+VISION_NARROW_VECTORS void LookThroughNarrow(PeakSearch& search, int last)
 {
-    FindPeaks(layer, octave, blur, faintest, blobs);
+    LookThrough(search, last);
 }
 
-VISION_WIDE_VECTORS void FindPeaksWide(const cv::Mat& layer, int octave, float blur, float faintest,
-                                       std::vector<Blob>& blobs)
+VISION_WIDE_VECTORS void LookThroughWide(PeakSearch& search, int last)
 {
-    FindPeaks(layer, octave, blur, faintest, blobs);
+    LookThrough(search, last);
 }
 
 /// Sorts keys by their bits from `lowest` up. Positive floats are ordered as their bits are, and sort so by a few
@@ -133,10 +163,13 @@ std::vector<uint32_t> StrongestFirst(const std::vector<Blob>& blobs)
 
 void ScaleSpace::Build(const cv::Mat& grey)
 {
+    static_assert(LAYERS_PER_OCTAVE >= 2);
     _faintest = FAINTEST_BLOB * float(cv::mean(grey)[0] + 20);
     const size_t count = std::bit_width(unsigned(std::min(grey.cols, grey.rows) / SMALLEST_SIDE));
     _sources.resize(count);
     _octaves.resize(count, std::vector<cv::Mat>(LAYERS_PER_OCTAVE));
+    _peaks.resize(count * LAYERS_PER_OCTAVE);
+    const auto lookThrough = WideVectors() ? LookThroughWide : LookThroughNarrow;
     for (size_t octave = 0; octave < count; ++octave) {
         if (octave > 0)
             TakeEveryOtherPixel(_octaves[octave - 1].back(), _sources[octave]);
@@ -144,8 +177,28 @@ void ScaleSpace::Build(const cv::Mat& grey)
         auto& layers = _octaves[octave];
         Blur(octave == 0 ? grey : _sources[octave], layers[0], octave == 0 ? 0.5f : BlurOf(LAYERS_PER_OCTAVE - 1) / 2,
              FINEST_BLUR);
-        for (int layer = 1; layer < LAYERS_PER_OCTAVE; ++layer)
-            Blur(layers[layer - 1], layers[layer], BlurOf(layer - 1), BlurOf(layer));
+        // Each layer is looked through while the next is blurred from it, the last while it is blurred itself.
+        for (int layer = 1; layer < LAYERS_PER_OCTAVE; ++layer) {
+            // Made before it is blurred, which fills it in place, so that its search knows its size.
+            layers[layer].create(layers[layer - 1].size(), CV_32F);
+            const auto search = [&](int index) {
+                auto& peaks = _peaks[octave * LAYERS_PER_OCTAVE + size_t(index)];
+                peaks.clear();
+                return PeakSearch(layers[size_t(index)], int(octave), BlurOf(float(index)), _faintest, peaks);
+            };
+            PeakSearch source = search(layer - 1);
+            std::optional<PeakSearch> last;
+            if (layer == LAYERS_PER_OCTAVE - 1)
+                last.emplace(search(layer));
+            Blur(layers[layer - 1], layers[layer], BlurOf(layer - 1), BlurOf(layer), [&](int row) {
+                lookThrough(source, row + 2);
+                if (last)
+                    lookThrough(*last, row - 2);
+            });
+            lookThrough(source, INT_MAX);
+            if (last)
+                lookThrough(*last, INT_MAX);
+        }
     }
     Rank();
 }
@@ -153,12 +206,11 @@ void ScaleSpace::Build(const cv::Mat& grey)
 void ScaleSpace::Rank()
 {
     _ranked.clear();
-    std::vector<Blob> blobs;
     for (int octave = 0; octave < int(_octaves.size()); ++octave) {
         for (int index = 0; index < LAYERS_PER_OCTAVE; ++index) {
             const cv::Mat& layer = _octaves[octave][index];
-            blobs.clear();
-            (WideVectors() ? FindPeaksWide : FindPeaksNarrow)(layer, octave, BlurOf(index), _faintest, blobs);
+            // Only the ranked copies are kept: the lists of a large page's layers would stay with every thread.
+            const std::vector<Blob> blobs = std::move(_peaks[size_t(octave * LAYERS_PER_OCTAVE + index)]);
 
             // Strong and large blobs move up, because they are the ones that are found again.
             const float side = NEIGHBOURHOOD_SIDE * BlurOf(index) / FINEST_BLUR;

@@ -32,6 +32,8 @@ private:
 
     std::vector<std::vector<cv::Mat>> _octaves;
     std::vector<cv::Mat> _sources;
+    /// The peaks of each layer, in the order of its rows, until they are ranked.
+    std::vector<std::vector<Blob>> _peaks;
     float _faintest = 0;
     /// In the order of their layers, which keeps each layer in the cache while its blobs are described.
     std::vector<std::pair<float, Blob>> _ranked;
