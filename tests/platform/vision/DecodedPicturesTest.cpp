@@ -50,6 +50,27 @@ TEST(DecodedPictures, KnowsAPictureByItsBytesAndKeepsOnlyTheLastWithinItsBudget)
     EXPECT_TRUE(pictures.Grey({}).empty());
 }
 
+// A page that shares chance matches with much of what the camera sees is checked again and again, between pages that
+// come up once each; those must not push it out.
+TEST(DecodedPictures, KeepAPictureWantedAgainPastAsManyWantedOnceAsFillTheBudget)
+{
+    std::vector<QByteArray> pages;
+    for (int page = 1; page <= 6; ++page)
+        pages.push_back(Compressed(PrintedPage(page)));
+    const cv::Mat first = DecodedPictures(1).Grey(pages[0]);
+    DecodedPictures pictures(4 * first.total());
+
+    const cv::Mat often = pictures.Grey(pages[0]);
+    pictures.Grey(pages[0]);
+    const cv::Mat once = pictures.Grey(pages[1]);
+    for (size_t page = 2; page < pages.size(); ++page)
+        pictures.Grey(pages[page]);
+    EXPECT_EQ(pictures.Grey(pages[0]).data, often.data);
+    // Those wanted once pass through the rest of the budget.
+    EXPECT_NE(pictures.Grey(pages[1]).data, once.data);
+    EXPECT_LE(pictures.Bytes(), 4 * first.total());
+}
+
 // Decoded in place, the picture must come out as the image reader makes it; one in colour is turned grey.
 TEST(DecodedPictures, DecodeToTheGreyOfThePicture)
 {

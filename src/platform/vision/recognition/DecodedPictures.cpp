@@ -11,6 +11,9 @@ namespace Vision {
 
 namespace {
 
+/// Of the budget, what the pictures wanted again may take. The rest is room for the pictures that come up once.
+constexpr double SHARE_OF_WANTED_AGAIN = 0.75;
+
 size_t BytesOf(const cv::Mat& grey)
 {
     return grey.total() * grey.elemSize();
@@ -39,24 +42,49 @@ cv::Mat Decode(const QByteArray& compressed)
 
 cv::Mat DecodedPictures::Grey(const QByteArray& compressed)
 {
-    const auto known = std::ranges::find_if(_pictures, [&](const Decoded& decoded) {
+    const auto isIt = [&](const Decoded& decoded) {
         return decoded.compressed.isSharedWith(compressed) || decoded.compressed == compressed;
-    });
-    if (known != _pictures.end()) {
-        _pictures.splice(_pictures.begin(), _pictures, known);
+    };
+    if (const auto known = std::ranges::find_if(_wantedAgain, isIt); known != _wantedAgain.end()) {
+        _wantedAgain.splice(_wantedAgain.begin(), _wantedAgain, known);
+        return known->grey;
+    }
+    if (const auto known = std::ranges::find_if(_wantedOnce, isIt); known != _wantedOnce.end()) {
+        const size_t bytes = BytesOf(known->grey);
+        _onceBytes -= bytes, _againBytes += bytes;
+        _wantedAgain.splice(_wantedAgain.begin(), _wantedOnce, known);
+        // The least recently wanted of them have a second chance among those wanted once.
+        while (_againBytes > _budget * SHARE_OF_WANTED_AGAIN && _wantedAgain.size() > 1) {
+            const size_t moved = BytesOf(_wantedAgain.back().grey);
+            _againBytes -= moved, _onceBytes += moved;
+            _wantedOnce.splice(_wantedOnce.begin(), _wantedAgain, std::prev(_wantedAgain.end()));
+        }
+        KeepWithinBudget(*known);
         return known->grey;
     }
 
     cv::Mat grey = Decode(compressed);
     if (grey.empty())
         return {};
-    const Decoded& decoded = _pictures.emplace_front(compressed, std::move(grey));
-    _bytes += BytesOf(decoded.grey);
-    while (_bytes > _budget && _pictures.size() > 1) {
-        _bytes -= BytesOf(_pictures.back().grey);
-        _pictures.pop_back();
-    }
+    _onceBytes += BytesOf(grey);
+    const Decoded& decoded = _wantedOnce.emplace_front(compressed, std::move(grey));
+    KeepWithinBudget(decoded);
     return decoded.grey;
+}
+
+void DecodedPictures::KeepWithinBudget(const Decoded& wanted)
+{
+    while (Bytes() > _budget) {
+        if (!_wantedOnce.empty() && &_wantedOnce.back() != &wanted) {
+            _onceBytes -= BytesOf(_wantedOnce.back().grey);
+            _wantedOnce.pop_back();
+        } else if (!_wantedAgain.empty() && &_wantedAgain.back() != &wanted) {
+            _againBytes -= BytesOf(_wantedAgain.back().grey);
+            _wantedAgain.pop_back();
+        } else {
+            return;
+        }
+    }
 }
 
 } // namespace Vision
