@@ -1,16 +1,31 @@
 #include "platform/vision/matching/PageTiles.h"
 #include "platform/vision/matching/Pictures.h"
+#include "platform/vision/matching/WideVectors.h"
 #include "support/PrintedPages.h"
 
 #include <opencv2/imgproc.hpp>
+
+#include <bit>
+#include <cstring>
 
 #include <gmock/gmock.h>
 
 using namespace Testing;
 using namespace Vision;
 
-TEST(PageTiles, TilesCutWhenWantedShowTheWholeBlurredPage)
+class PageTilesBuilt : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override { UseWideVectors(GetParam()); }
+    void TearDown() override { UseWideVectors(true); }
+};
+
+INSTANTIATE_TEST_SUITE_P(ForEitherVectors, PageTilesBuilt, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Wide" : "Portable"; });
+
+TEST_P(PageTilesBuilt, TilesCutWhenWantedShowTheWholeBlurredPage)
 {
+    if (GetParam() && !WideVectors())
+        GTEST_SKIP() << "This processor has no 256-bit vectors";
     // Of odd sizes: one whose tiles leave a margin on every side, and one whose tiles reach into the blur's mirror of
     // the picture beyond its edges, all round.
     for (const QSize size : {QSize(619, 811), QSize(642, 802)}) {
@@ -46,5 +61,33 @@ TEST(PageTiles, TilesCutWhenWantedShowTheWholeBlurredPage)
             distinct += tile.distinct;
         }
         EXPECT_GT(distinct, placed.size() / 4);
+    }
+}
+
+// Which tiles match, and how well, depends on every bit of what a tile shows: the build for wider vectors must not
+// round a single value otherwise than the portable one.
+TEST(PageTiles, AreCutBitForBitAsThePortableBuildCutsThem)
+{
+    UseWideVectors(true);
+    if (!WideVectors())
+        GTEST_SKIP() << "This processor has no 256-bit vectors";
+    const cv::Mat grey = ToGrey(WithSensorNoise(PrintedPage(5).copy(0, 0, 355, 421), 4));
+    const PageTiles wide(grey);
+    wide.CutAll();
+    UseWideVectors(false);
+    const PageTiles portable(grey);
+    portable.CutAll();
+    UseWideVectors(true);
+
+    ASSERT_EQ(wide.Placed().size(), portable.Placed().size());
+    for (size_t index = 0; index < wide.Placed().size(); ++index) {
+        const Tile &a = wide.Placed()[index], &b = portable.Placed()[index];
+        SCOPED_TRACE(index);
+        EXPECT_EQ(std::memcmp(a.pixels, b.pixels, sizeof(a.pixels)), 0);
+        EXPECT_EQ(std::memcmp(&a.details, &b.details, sizeof(a.details)), 0);
+        EXPECT_EQ(std::memcmp(&a.look, &b.look, sizeof(a.look)), 0);
+        EXPECT_EQ(std::bit_cast<uint64_t>(a.mean), std::bit_cast<uint64_t>(b.mean));
+        EXPECT_EQ(std::bit_cast<uint32_t>(a.variance), std::bit_cast<uint32_t>(b.variance));
+        EXPECT_EQ(a.distinct, b.distinct);
     }
 }

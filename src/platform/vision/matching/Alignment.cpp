@@ -185,6 +185,7 @@ AlignmentAttempt AlignTiles(std::shared_ptr<const PageTiles> page, std::shared_p
                             const std::vector<Anchors>& seeds, Tile::Search sowing, bool hasty)
 {
     std::vector<Probe> probes;
+    probes.reserve(page->Placed().size());
     for (const Tile& tile : page->Placed())
         probes.push_back({&tile});
 

@@ -3,11 +3,16 @@
 #include "platform/vision/matching/PageWarp.h"
 #include "platform/vision/matching/Pictures.h"
 #include "platform/vision/matching/TileProducts.h"
+#include "platform/vision/matching/WideVectors.h"
 
 #include <opencv2/core/hal/intrin.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include <array>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace Vision {
 
@@ -160,27 +165,32 @@ int Mirrored(int at, int size)
     return at < 0 ? -at : at >= size ? 2 * size - 2 - at : at;
 }
 
-/// The tile's square of the picture, blurred as cv::GaussianBlur does, to the last bit, with its fixed-point weights:
-/// each pixel's sum is exact and rounded once, whichever way it is added up. Most pages checked are not in view, and
-/// blurring a few tiles this way costs a fraction of what setting the library's blur to work on them does.
-/// The weights are symmetric, so mirrored pixels are added before they are weighed. Sums of 256ths of pixels reach
-/// 16 bits; weighed again, their high and low bytes are summed apart, so that every sum stays in 16-bit lanes.
-void BlurUnder(const cv::Mat1b& picture, cv::Point corner, int16_t (&blurred)[SIDE][SIDE])
+/// The pixels that a tile's blur reads.
+constexpr int SPAN = SIDE + 2 * REACH;
+using Square = uchar[SPAN][SPAN];
+using Blurred = int16_t[SIDE][SIDE];
+
+void SquareUnder(const cv::Mat1b& picture, cv::Point corner, Square& square)
 {
-    using cv::v_uint16x8;
-    constexpr int lanes = v_uint16x8::nlanes, span = SIDE + 2 * REACH;
-    static const std::array weights = BlurWeights();
-    uchar square[span][span];
     const int left = corner.x - REACH;
-    for (int y = 0; y < span; ++y) {
+    for (int y = 0; y < SPAN; ++y) {
         const uchar* row = picture[Mirrored(corner.y - REACH + y, picture.rows)];
-        if (left >= 0 && left + span <= picture.cols) {
-            std::copy_n(row + left, span, square[y]);
+        if (left >= 0 && left + SPAN <= picture.cols) {
+            std::copy_n(row + left, SPAN, square[y]);
         } else {
-            for (int x = 0; x < span; ++x)
+            for (int x = 0; x < SPAN; ++x)
                 square[y][x] = row[Mirrored(left + x, picture.cols)];
         }
     }
+}
+
+/// The weights are symmetric, so mirrored pixels are added before they are weighed. Sums of 256ths of pixels reach
+/// 16 bits; weighed again, their high and low bytes are summed apart, so that every sum stays in 16-bit lanes.
+void BlurPortably(const Square& square, Blurred& blurred)
+{
+    using cv::v_uint16x8;
+    constexpr int lanes = v_uint16x8::nlanes;
+    static const std::array weights = BlurWeights();
     std::array<v_uint16x8, REACH + 1> weight;
     for (int tap = 0; tap <= REACH; ++tap)
         weight[size_t(tap)] = cv::v_setall_u16(weights[size_t(tap)]);
@@ -191,8 +201,8 @@ void BlurUnder(const cv::Mat1b& picture, cv::Point corner, int16_t (&blurred)[SI
         return sum;
     };
     // Across: in 256ths of a pixel, at most 255 * 256.
-    uint16_t high[span][SIDE], low[span][SIDE];
-    for (int y = 0; y < span; ++y) {
+    uint16_t high[SPAN][SIDE], low[SPAN][SIDE];
+    for (int y = 0; y < SPAN; ++y) {
         for (int x = 0; x < SIDE; x += lanes) {
             const v_uint16x8 sum = weighed([&](int tap) { return cv::v_load_expand(&square[y][x + tap]); });
             cv::v_store(&high[y][x], sum >> 8);
@@ -217,16 +227,102 @@ void BlurUnder(const cv::Mat1b& picture, cv::Point corner, int16_t (&blurred)[SI
     }
 }
 
-/// In place, because a tile is some kilobytes large.
-void MakeTile(const cv::Mat1b& picture, cv::Point corner, Tile& tile)
+#if defined(__x86_64__)
+using Sums = uint16_t[SPAN][SIDE];
+
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i SixteenBytes(const uchar* at)
 {
-    BlurUnder(picture, corner, tile.pixels);
+    return _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)));
+}
+
+/// Sixteen pixels of a row, weighed with their neighbours across.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i AcrossWidely(const uchar* row, const __m256i* weight)
+{
+    __m256i sum = _mm256_mullo_epi16(SixteenBytes(row + REACH), weight[REACH]);
+    for (int tap = 0; tap < REACH; ++tap) {
+        const __m256i pair = _mm256_adds_epu16(SixteenBytes(row + tap), SixteenBytes(row + TAPS - 1 - tap));
+        sum = _mm256_adds_epu16(sum, _mm256_mullo_epi16(pair, weight[tap]));
+    }
+    return sum;
+}
+
+/// Sixteen sums of a row, weighed with those below it.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i DownWidely(const Sums& sums, int y, int x,
+                                                                      const __m256i* weight)
+{
+    const auto at = [&](int tap) { return reinterpret_cast<const __m256i*>(&sums[y + tap][x]); };
+    __m256i sum = _mm256_mullo_epi16(_mm256_load_si256(at(REACH)), weight[REACH]);
+    for (int tap = 0; tap < REACH; ++tap) {
+        const __m256i pair = _mm256_adds_epu16(_mm256_load_si256(at(tap)), _mm256_load_si256(at(TAPS - 1 - tap)));
+        sum = _mm256_adds_epu16(sum, _mm256_mullo_epi16(pair, weight[tap]));
+    }
+    return sum;
+}
+
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i RoundedWidely(__m128i highs, __m128i lows)
+{
+    const __m256i whole = _mm256_slli_epi32(_mm256_cvtepu16_epi32(highs), 8);
+    const __m256i sum = _mm256_add_epi32(whole, _mm256_cvtepu16_epi32(lows));
+    return _mm256_srli_epi32(_mm256_add_epi32(sum, _mm256_set1_epi32(1 << 15)), 16);
+}
+
+/// The portable blur's operations, sixteen lanes at a time.
+[[gnu::target("avx2")]] void BlurWidely(const Square& square, Blurred& blurred)
+{
+    constexpr int lanes = 16;
+    static const std::array weights = BlurWeights();
+    __m256i weight[REACH + 1];
+    for (int tap = 0; tap <= REACH; ++tap)
+        weight[tap] = _mm256_set1_epi16(short(weights[size_t(tap)]));
+    alignas(32) Sums high, low;
+    for (int y = 0; y < SPAN; ++y) {
+        for (int x = 0; x < SIDE; x += lanes) {
+            const __m256i sum = AcrossWidely(&square[y][x], weight);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(&high[y][x]), _mm256_srli_epi16(sum, 8));
+            _mm256_store_si256(reinterpret_cast<__m256i*>(&low[y][x]), _mm256_and_si256(sum, _mm256_set1_epi16(0xff)));
+        }
+    }
+    for (int y = 0; y < SIDE; ++y) {
+        for (int x = 0; x < SIDE; x += lanes) {
+            const __m256i highs = DownWidely(high, y, x, weight), lows = DownWidely(low, y, x, weight);
+            const __m256i first = RoundedWidely(_mm256_castsi256_si128(highs), _mm256_castsi256_si128(lows));
+            const __m256i second = RoundedWidely(_mm256_extracti128_si256(highs, 1), _mm256_extracti128_si256(lows, 1));
+            // Packing keeps to the halves of the vector: the second's first four land between the first's halves.
+            const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi32(first, second), 0xd8);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(&blurred[y][x]), packed);
+        }
+    }
+}
+#endif
+
+/// In place, because a tile is some kilobytes large. The tile's square of the picture is blurred as cv::GaussianBlur
+/// does, to the last bit, with its fixed-point weights: each pixel's sum is exact and rounded once, whichever way it is
+/// added up. Most pages checked are not in view, and blurring a few tiles this way costs a fraction of what setting the
+/// library's blur to work on them does.
+template <auto Blur>
+[[gnu::always_inline]] inline void MakeTile(const cv::Mat1b& picture, cv::Point corner, Tile& tile)
+{
+    Square square;
+    SquareUnder(picture, corner, square);
+    Blur(square, tile.pixels);
     tile.mean = double(std::accumulate(tile.pixels[0], tile.pixels[0] + AREA, 0)) / AREA;
     tile.details = DetailsOf(tile.pixels[0], SIDE);
     tile.variance = Covariance(tile.details, tile.details);
     tile.look = LookOf(tile.pixels[0], SIDE, tile.variance);
     tile.distinct = std::sqrt(tile.variance) > FAINTEST_PRINT;
 }
+
+VISION_NARROW_VECTORS void MakeTileNarrow(const cv::Mat1b& picture, cv::Point corner, Tile& tile)
+{
+    MakeTile<BlurPortably>(picture, corner, tile);
+}
+
+#if defined(__x86_64__)
+VISION_WIDE_VECTORS void MakeTileWide(const cv::Mat1b& picture, cv::Point corner, Tile& tile)
+{
+    MakeTile<BlurWidely>(picture, corner, tile);
+}
+#endif
 
 template <int Slack>
 std::optional<Tile::Comparison> CompareWithin(const Tile& tile, const FramePyramid& frame, const cv::Matx23f& toFrame)
@@ -313,7 +409,11 @@ void PageTiles::CutTile(size_t index) const
 {
     const cv::Point corner(size.width % SIDE / 2 + int(index % _columns) * SIDE,
                            size.height % SIDE / 2 + int(index / _columns) * SIDE);
-    MakeTile(_picture, corner, _tiles[index]);
+#if defined(__x86_64__)
+    (WideVectors() ? MakeTileWide : MakeTileNarrow)(_picture, corner, _tiles[index]);
+#else
+    MakeTileNarrow(_picture, corner, _tiles[index]);
+#endif
     _cut[index] = true;
     if (--_uncut == 0)
         _picture.release();
