@@ -50,6 +50,25 @@ TEST(DecodedPictures, KnowsAPictureByItsBytesAndKeepsOnlyTheLastWithinItsBudget)
     EXPECT_TRUE(pictures.Grey({}).empty());
 }
 
+// Pages seen small are laid in tiles cut from their pictures at half their size, search after search.
+TEST(DecodedPictures, KeepAPictureResizedWithItWithinTheBudget)
+{
+    const QByteArray first = Compressed(PrintedPage(1).copy(0, 0, 401, 333)), second = Compressed(PrintedPage(2));
+    DecodedPictures pictures(1 << 30);
+    const cv::Mat decoded = pictures.Grey(first);
+    const cv::Mat half = pictures.Grey(first, 0.5);
+    EXPECT_TRUE(SamePixels(half, Resized(decoded, 0.5)));
+    EXPECT_EQ(pictures.Grey(first, 0.5).data, half.data);
+    EXPECT_EQ(pictures.Bytes(), decoded.total() + half.total());
+
+    // It goes with the picture.
+    DecodedPictures tight(decoded.total() + half.total());
+    tight.Grey(first, 0.5);
+    tight.Grey(second);
+    EXPECT_EQ(tight.Bytes(), tight.Grey(second).total());
+    EXPECT_TRUE(pictures.Grey("not a picture", 0.5).empty());
+}
+
 // A page that shares chance matches with much of what the camera sees is checked again and again, between pages that
 // come up once each; those must not push it out.
 TEST(DecodedPictures, KeepAPictureWantedAgainPastAsManyWantedOnceAsFillTheBudget)

@@ -14,9 +14,9 @@ namespace {
 /// Of the budget, what the pictures wanted again may take. The rest is room for the pictures that come up once.
 constexpr double SHARE_OF_WANTED_AGAIN = 0.75;
 
-size_t BytesOf(const cv::Mat& grey)
+size_t BytesIn(const cv::Mat& picture)
 {
-    return grey.total() * grey.elemSize();
+    return picture.total() * picture.elemSize();
 }
 
 /// Pages are learned in grey, and their pictures are decoded straight into the matrix that keeps them. A picture in
@@ -40,51 +40,73 @@ cv::Mat Decode(const QByteArray& compressed)
 
 } // namespace
 
-cv::Mat DecodedPictures::Grey(const QByteArray& compressed)
+cv::Mat DecodedPictures::Grey(const QByteArray& compressed, double scale)
+{
+    Decoded* decoded = Find(compressed);
+    if (!decoded)
+        return {};
+    if (scale == 1)
+        return decoded->grey;
+    const auto known = std::ranges::find(decoded->resized, scale, &std::pair<double, cv::Mat>::first);
+    if (known != decoded->resized.end())
+        return known->second;
+    const cv::Mat resized = decoded->resized.emplace_back(scale, Resized(decoded->grey, scale)).second;
+    KeepWithinBudget(*decoded);
+    return resized;
+}
+
+auto DecodedPictures::Find(const QByteArray& compressed) -> Decoded*
 {
     const auto isIt = [&](const Decoded& decoded) {
         return decoded.compressed.isSharedWith(compressed) || decoded.compressed == compressed;
     };
     if (const auto known = std::ranges::find_if(_wantedAgain, isIt); known != _wantedAgain.end()) {
         _wantedAgain.splice(_wantedAgain.begin(), _wantedAgain, known);
-        return known->grey;
+        return &*known;
     }
     if (const auto known = std::ranges::find_if(_wantedOnce, isIt); known != _wantedOnce.end()) {
-        const size_t bytes = BytesOf(known->grey);
-        _onceBytes -= bytes, _againBytes += bytes;
         _wantedAgain.splice(_wantedAgain.begin(), _wantedOnce, known);
         // The least recently wanted of them have a second chance among those wanted once.
-        while (_againBytes > _budget * SHARE_OF_WANTED_AGAIN && _wantedAgain.size() > 1) {
-            const size_t moved = BytesOf(_wantedAgain.back().grey);
-            _againBytes -= moved, _onceBytes += moved;
+        while (BytesOf(_wantedAgain) > _budget * SHARE_OF_WANTED_AGAIN && _wantedAgain.size() > 1)
             _wantedOnce.splice(_wantedOnce.begin(), _wantedAgain, std::prev(_wantedAgain.end()));
-        }
         KeepWithinBudget(*known);
-        return known->grey;
+        return &*known;
     }
 
     cv::Mat grey = Decode(compressed);
     if (grey.empty())
-        return {};
-    _onceBytes += BytesOf(grey);
-    const Decoded& decoded = _wantedOnce.emplace_front(compressed, std::move(grey));
+        return nullptr;
+    Decoded& decoded = _wantedOnce.emplace_front(compressed, std::move(grey));
     KeepWithinBudget(decoded);
-    return decoded.grey;
+    return &decoded;
 }
 
 void DecodedPictures::KeepWithinBudget(const Decoded& wanted)
 {
     while (Bytes() > _budget) {
-        if (!_wantedOnce.empty() && &_wantedOnce.back() != &wanted) {
-            _onceBytes -= BytesOf(_wantedOnce.back().grey);
+        if (!_wantedOnce.empty() && &_wantedOnce.back() != &wanted)
             _wantedOnce.pop_back();
-        } else if (!_wantedAgain.empty() && &_wantedAgain.back() != &wanted) {
-            _againBytes -= BytesOf(_wantedAgain.back().grey);
+        else if (!_wantedAgain.empty() && &_wantedAgain.back() != &wanted)
             _wantedAgain.pop_back();
-        } else {
+        else
             return;
-        }
     }
+}
+
+size_t DecodedPictures::Decoded::Bytes() const
+{
+    size_t bytes = BytesIn(grey);
+    for (const auto& [scale, picture] : resized)
+        bytes += BytesIn(picture);
+    return bytes;
+}
+
+size_t DecodedPictures::BytesOf(const Pictures& pictures)
+{
+    size_t bytes = 0;
+    for (const Decoded& decoded : pictures)
+        bytes += decoded.Bytes();
+    return bytes;
 }
 
 } // namespace Vision

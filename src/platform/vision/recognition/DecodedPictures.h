@@ -20,24 +20,32 @@ public:
     /// Keeps at most `budget` bytes of decoded pictures, and always the last one.
     explicit DecodedPictures(size_t budget) : _budget(budget) {}
 
-    /// The grey picture that `compressed` decodes to; empty if it does not. Shared with later calls: not to be written.
-    cv::Mat Grey(const QByteArray& compressed);
+    /// The grey picture that `compressed` decodes to, resized by `scale` as Resized() does; empty if it does not
+    /// decode. A picture resized is kept with the decoded one, and counts towards the budget. Shared with later calls:
+    /// not to be written.
+    cv::Mat Grey(const QByteArray& compressed, double scale = 1);
 
-    size_t Bytes() const { return _onceBytes + _againBytes; }
+    size_t Bytes() const { return BytesOf(_wantedOnce) + BytesOf(_wantedAgain); }
 
 private:
     struct Decoded {
         QByteArray compressed;
         cv::Mat grey;
+        std::vector<std::pair<double, cv::Mat>> resized;
+
+        size_t Bytes() const;
     };
     using Pictures = std::list<Decoded>;
 
+    static size_t BytesOf(const Pictures& pictures);
+
+    /// The picture, first among those wanted again or, if it was not kept, among those wanted once.
+    Decoded* Find(const QByteArray& compressed);
     /// Forgets those wanted once before those wanted again, each the least recently wanted first, but never `wanted`.
     void KeepWithinBudget(const Decoded& wanted);
 
     /// Each the most recently wanted first.
     Pictures _wantedOnce, _wantedAgain;
-    size_t _onceBytes = 0, _againBytes = 0;
     size_t _budget;
 };
 
