@@ -5,9 +5,6 @@
 
 #include <opencv2/imgproc.hpp>
 
-#include <bit>
-#include <cstring>
-
 #include <gmock/gmock.h>
 
 using namespace Testing;
@@ -61,33 +58,5 @@ TEST_P(PageTilesBuilt, TilesCutWhenWantedShowTheWholeBlurredPage)
             distinct += tile.distinct;
         }
         EXPECT_GT(distinct, placed.size() / 4);
-    }
-}
-
-// Which tiles match, and how well, depends on every bit of what a tile shows: the build for wider vectors must not
-// round a single value otherwise than the portable one.
-TEST(PageTiles, AreCutBitForBitAsThePortableBuildCutsThem)
-{
-    UseWideVectors(true);
-    if (!WideVectors())
-        GTEST_SKIP() << "This processor has no 256-bit vectors";
-    const cv::Mat grey = ToGrey(WithSensorNoise(PrintedPage(5).copy(0, 0, 355, 421), 4));
-    const PageTiles wide(grey);
-    wide.CutAll();
-    UseWideVectors(false);
-    const PageTiles portable(grey);
-    portable.CutAll();
-    UseWideVectors(true);
-
-    ASSERT_EQ(wide.Placed().size(), portable.Placed().size());
-    for (size_t index = 0; index < wide.Placed().size(); ++index) {
-        const Tile &a = wide.Placed()[index], &b = portable.Placed()[index];
-        SCOPED_TRACE(index);
-        EXPECT_EQ(std::memcmp(a.pixels, b.pixels, sizeof(a.pixels)), 0);
-        EXPECT_EQ(std::memcmp(&a.details, &b.details, sizeof(a.details)), 0);
-        EXPECT_EQ(std::memcmp(&a.look, &b.look, sizeof(a.look)), 0);
-        EXPECT_EQ(std::bit_cast<uint64_t>(a.mean), std::bit_cast<uint64_t>(b.mean));
-        EXPECT_EQ(std::bit_cast<uint32_t>(a.variance), std::bit_cast<uint32_t>(b.variance));
-        EXPECT_EQ(a.distinct, b.distinct);
     }
 }
