@@ -88,6 +88,14 @@ TEST(DecodedPictures, KeepAPictureWantedAgainPastAsManyWantedOnceAsFillTheBudget
     // Those wanted once pass through the rest of the budget.
     EXPECT_NE(pictures.Grey(pages[1]).data, once.data);
     EXPECT_LE(pictures.Bytes(), 4 * first.total());
+
+    // A check that lays a page at half its size as well wants its picture no more often.
+    DecodedPictures halved(4 * first.total());
+    const cv::Mat alsoHalved = halved.Grey(pages[0]);
+    halved.Grey(pages[0], 0.5);
+    for (size_t page = 1; page < pages.size(); ++page)
+        halved.Grey(pages[page]);
+    EXPECT_NE(halved.Grey(pages[0]).data, alsoHalved.data);
 }
 
 // Decoded in place, the picture must come out as the image reader makes it; one in colour is turned grey.

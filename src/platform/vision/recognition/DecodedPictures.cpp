@@ -42,7 +42,8 @@ cv::Mat Decode(const QByteArray& compressed)
 
 cv::Mat DecodedPictures::Grey(const QByteArray& compressed, double scale)
 {
-    Decoded* decoded = Find(compressed);
+    // A check that lays the page at another size too wants the picture no more often.
+    Decoded* decoded = Find(compressed, scale == 1);
     if (!decoded)
         return {};
     if (scale == 1)
@@ -55,7 +56,7 @@ cv::Mat DecodedPictures::Grey(const QByteArray& compressed, double scale)
     return resized;
 }
 
-auto DecodedPictures::Find(const QByteArray& compressed) -> Decoded*
+auto DecodedPictures::Find(const QByteArray& compressed, bool wantedAgain) -> Decoded*
 {
     const auto isIt = [&](const Decoded& decoded) {
         return decoded.compressed.isSharedWith(compressed) || decoded.compressed == compressed;
@@ -65,6 +66,10 @@ auto DecodedPictures::Find(const QByteArray& compressed) -> Decoded*
         return &*known;
     }
     if (const auto known = std::ranges::find_if(_wantedOnce, isIt); known != _wantedOnce.end()) {
+        if (!wantedAgain) {
+            _wantedOnce.splice(_wantedOnce.begin(), _wantedOnce, known);
+            return &*known;
+        }
         _wantedAgain.splice(_wantedAgain.begin(), _wantedOnce, known);
         // The least recently wanted of them have a second chance among those wanted once.
         while (BytesOf(_wantedAgain) > _budget * SHARE_OF_WANTED_AGAIN && _wantedAgain.size() > 1)

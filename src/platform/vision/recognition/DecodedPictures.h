@@ -39,8 +39,9 @@ private:
 
     static size_t BytesOf(const Pictures& pictures);
 
-    /// The picture, first among those wanted again or, if it was not kept, among those wanted once.
-    Decoded* Find(const QByteArray& compressed);
+    /// The picture, first among those wanted again or, if it was not kept or is not `wantedAgain`, among those wanted
+    /// once.
+    Decoded* Find(const QByteArray& compressed, bool wantedAgain);
     /// Forgets those wanted once before those wanted again, each the least recently wanted first, but never `wanted`.
     void KeepWithinBudget(const Decoded& wanted);
 
