@@ -50,6 +50,54 @@ TEST(DecodedPictures, KnowsAPictureByItsBytesAndKeepsOnlyTheLastWithinItsBudget)
     EXPECT_TRUE(pictures.Grey({}).empty());
 }
 
+// Pages seen small are laid in tiles cut from their pictures at half their size, search after search.
+TEST(DecodedPictures, KeepAPictureResizedWithItWithinTheBudget)
+{
+    const QByteArray first = Compressed(PrintedPage(1).copy(0, 0, 401, 333)), second = Compressed(PrintedPage(2));
+    DecodedPictures pictures(1 << 30);
+    const cv::Mat decoded = pictures.Grey(first);
+    const cv::Mat half = pictures.Grey(first, 0.5);
+    EXPECT_TRUE(SamePixels(half, Resized(decoded, 0.5)));
+    EXPECT_EQ(pictures.Grey(first, 0.5).data, half.data);
+    EXPECT_EQ(pictures.Bytes(), decoded.total() + half.total());
+
+    // It goes with the picture.
+    DecodedPictures tight(decoded.total() + half.total());
+    tight.Grey(first, 0.5);
+    tight.Grey(second);
+    EXPECT_EQ(tight.Bytes(), tight.Grey(second).total());
+    EXPECT_TRUE(pictures.Grey("not a picture", 0.5).empty());
+}
+
+// A page that shares chance matches with much of what the camera sees is checked again and again, between pages that
+// come up once each; those must not push it out.
+TEST(DecodedPictures, KeepAPictureWantedAgainPastAsManyWantedOnceAsFillTheBudget)
+{
+    std::vector<QByteArray> pages;
+    for (int page = 1; page <= 6; ++page)
+        pages.push_back(Compressed(PrintedPage(page)));
+    const cv::Mat first = DecodedPictures(1).Grey(pages[0]);
+    DecodedPictures pictures(4 * first.total());
+
+    const cv::Mat often = pictures.Grey(pages[0]);
+    pictures.Grey(pages[0]);
+    const cv::Mat once = pictures.Grey(pages[1]);
+    for (size_t page = 2; page < pages.size(); ++page)
+        pictures.Grey(pages[page]);
+    EXPECT_EQ(pictures.Grey(pages[0]).data, often.data);
+    // Those wanted once pass through the rest of the budget.
+    EXPECT_NE(pictures.Grey(pages[1]).data, once.data);
+    EXPECT_LE(pictures.Bytes(), 4 * first.total());
+
+    // A check that lays a page at half its size as well wants its picture no more often.
+    DecodedPictures halved(4 * first.total());
+    const cv::Mat alsoHalved = halved.Grey(pages[0]);
+    halved.Grey(pages[0], 0.5);
+    for (size_t page = 1; page < pages.size(); ++page)
+        halved.Grey(pages[page]);
+    EXPECT_NE(halved.Grey(pages[0]).data, alsoHalved.data);
+}
+
 // Decoded in place, the picture must come out as the image reader makes it; one in colour is turned grey.
 TEST(DecodedPictures, DecodeToTheGreyOfThePicture)
 {

@@ -1,5 +1,6 @@
 #include "platform/vision/matching/PageTiles.h"
 #include "platform/vision/matching/Pictures.h"
+#include "platform/vision/matching/WideVectors.h"
 #include "support/PrintedPages.h"
 
 #include <opencv2/imgproc.hpp>
@@ -9,8 +10,19 @@
 using namespace Testing;
 using namespace Vision;
 
-TEST(PageTiles, TilesCutWhenWantedShowTheWholeBlurredPage)
+class PageTilesBuilt : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override { UseWideVectors(GetParam()); }
+    void TearDown() override { UseWideVectors(true); }
+};
+
+INSTANTIATE_TEST_SUITE_P(ForEitherVectors, PageTilesBuilt, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Wide" : "Portable"; });
+
+TEST_P(PageTilesBuilt, TilesCutWhenWantedShowTheWholeBlurredPage)
 {
+    if (GetParam() && !WideVectors())
+        GTEST_SKIP() << "This processor has no 256-bit vectors";
     // Of odd sizes: one whose tiles leave a margin on every side, and one whose tiles reach into the blur's mirror of
     // the picture beyond its edges, all round.
     for (const QSize size : {QSize(619, 811), QSize(642, 802)}) {

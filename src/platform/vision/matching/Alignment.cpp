@@ -186,6 +186,7 @@ AlignmentAttempt AlignTiles(std::shared_ptr<const PageTiles> page, std::shared_p
                             Evidence::Purpose purpose)
 {
     std::vector<Probe> probes;
+    probes.reserve(page->Placed().size());
     for (const Tile& tile : page->Placed())
         probes.push_back({&tile});
 

@@ -15,8 +15,12 @@ std::shared_ptr<const PageTiles> PagePicture::Fine()
 std::shared_ptr<const PageTiles> PagePicture::Coarse()
 {
     std::shared_ptr tiles = _coarse.lock();
-    if (!tiles)
-        _coarse = tiles = std::make_shared<const PageTiles>(Resized(_grey, COARSE_SCALE), COARSE_SCALE);
+    if (!tiles) {
+        cv::Mat coarse = _coarsePicture ? _coarsePicture() : cv::Mat();
+        if (coarse.empty())
+            coarse = Resized(_grey, COARSE_SCALE);
+        _coarse = tiles = std::make_shared<const PageTiles>(std::move(coarse), COARSE_SCALE);
+    }
     return tiles;
 }
 

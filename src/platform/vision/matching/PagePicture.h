@@ -2,6 +2,7 @@
 
 #include "platform/vision/matching/PageTiles.h"
 
+#include <functional>
 #include <memory>
 
 namespace Vision {
@@ -13,7 +14,10 @@ class PagePicture {
 public:
     static constexpr float COARSE_SCALE = 0.5f;
 
-    explicit PagePicture(cv::Mat grey) : _grey(std::move(grey)) {}
+    /// `coarse`, where given, makes the picture at `COARSE_SCALE` as Resized() does, or has it at hand.
+    explicit PagePicture(cv::Mat grey, std::function<cv::Mat()> coarse = {})
+        : _grey(std::move(grey)), _coarsePicture(std::move(coarse))
+    {}
 
     cv::Size Size() const { return _grey.size(); }
     std::shared_ptr<const PageTiles> Fine();
@@ -22,6 +26,7 @@ public:
 
 private:
     cv::Mat _grey;
+    std::function<cv::Mat()> _coarsePicture;
     std::weak_ptr<const PageTiles> _fine, _coarse;
 };
 

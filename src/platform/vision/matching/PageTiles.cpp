@@ -2,6 +2,7 @@
 
 #include "platform/vision/matching/PageWarp.h"
 #include "platform/vision/matching/Pictures.h"
+#include "platform/vision/matching/TileBlur.h"
 #include "platform/vision/matching/TileProducts.h"
 
 #include <opencv2/core/hal/intrin.hpp>
@@ -133,47 +134,18 @@ cv::Vec2f Summit(const cv::Matx33f& s)
     return {std::clamp(offset[0], -1.f, 1.f), std::clamp(offset[1], -1.f, 1.f)};
 }
 
-/// How far the blur reaches: three times its softness.
-constexpr int REACH = int(Tile::SOFTNESS * 3 + 0.5);
-constexpr int TAPS = 2 * REACH + 1;
-
-/// The weights of the blur in 256ths, which add up to exactly 256. Rounding each of them on its own would not; rounding
-/// their running sums spreads the error as the library's own blur does.
-std::array<uint16_t, TAPS> BlurWeights()
-{
-    const cv::Mat1d exact = cv::getGaussianKernel(TAPS, Tile::SOFTNESS, CV_64F);
-    std::array<uint16_t, TAPS> weights;
-    double sum = 0;
-    long rounded = 0;
-    for (int i = 0; i < TAPS; ++i) {
-        sum += exact(i) * 256;
-        const long upTo = std::lround(sum);
-        weights[size_t(i)] = uint16_t(upTo - rounded);
-        rounded = upTo;
-    }
-    return weights;
-}
-
 /// Beyond the edge, the picture is mirrored about its outermost pixels.
 int Mirrored(int at, int size)
 {
     return at < 0 ? -at : at >= size ? 2 * size - 2 - at : at;
 }
 
-/// The tile's square of the picture, blurred as cv::GaussianBlur does, to the last bit, with its fixed-point weights:
-/// each pixel's sum is exact and rounded once, whichever way it is added up. Most pages checked are not in view, and
-/// blurring a few tiles this way costs a fraction of what setting the library's blur to work on them does.
-/// The weights are symmetric, so mirrored pixels are added before they are weighed. Sums of 256ths of pixels reach
-/// 16 bits; weighed again, their high and low bytes are summed apart, so that every sum stays in 16-bit lanes.
-void BlurUnder(const cv::Mat1b& picture, cv::Point corner, int16_t (&blurred)[SIDE][SIDE])
+void SquareUnder(const cv::Mat1b& picture, cv::Point corner, TileBlur::Square& square)
 {
-    using cv::v_uint16x8;
-    constexpr int lanes = v_uint16x8::nlanes, span = SIDE + 2 * REACH;
-    static const std::array weights = BlurWeights();
-    uchar square[span][span];
-    const int left = corner.x - REACH;
+    constexpr int reach = TileBlur::REACH, span = TileBlur::SPAN;
+    const int left = corner.x - reach;
     for (int y = 0; y < span; ++y) {
-        const uchar* row = picture[Mirrored(corner.y - REACH + y, picture.rows)];
+        const uchar* row = picture[Mirrored(corner.y - reach + y, picture.rows)];
         if (left >= 0 && left + span <= picture.cols) {
             std::copy_n(row + left, span, square[y]);
         } else {
@@ -181,46 +153,15 @@ void BlurUnder(const cv::Mat1b& picture, cv::Point corner, int16_t (&blurred)[SI
                 square[y][x] = row[Mirrored(left + x, picture.cols)];
         }
     }
-    std::array<v_uint16x8, REACH + 1> weight;
-    for (int tap = 0; tap <= REACH; ++tap)
-        weight[size_t(tap)] = cv::v_setall_u16(weights[size_t(tap)]);
-    const auto weighed = [&](const auto& load) {
-        v_uint16x8 sum = cv::v_mul_wrap(load(REACH), weight[REACH]);
-        for (int tap = 0; tap < REACH; ++tap)
-            sum += cv::v_mul_wrap(load(tap) + load(TAPS - 1 - tap), weight[size_t(tap)]);
-        return sum;
-    };
-    // Across: in 256ths of a pixel, at most 255 * 256.
-    uint16_t high[span][SIDE], low[span][SIDE];
-    for (int y = 0; y < span; ++y) {
-        for (int x = 0; x < SIDE; x += lanes) {
-            const v_uint16x8 sum = weighed([&](int tap) { return cv::v_load_expand(&square[y][x + tap]); });
-            cv::v_store(&high[y][x], sum >> 8);
-            cv::v_store(&low[y][x], sum & cv::v_setall_u16(0xff));
-        }
-    }
-    // Down: the high and low bytes, each weighed in 256ths again.
-    for (int y = 0; y < SIDE; ++y) {
-        for (int x = 0; x < SIDE; x += lanes) {
-            const v_uint16x8 highs = weighed([&](int tap) { return cv::v_load(&high[y + tap][x]); });
-            const v_uint16x8 lows = weighed([&](int tap) { return cv::v_load(&low[y + tap][x]); });
-            // In 65536ths: highs * 256 + lows, rounded; highs carry the pixel's whole part, lows a fraction that
-            // rounds.
-            cv::v_uint32x4 highFirst, highSecond, lowFirst, lowSecond;
-            cv::v_expand(highs, highFirst, highSecond);
-            cv::v_expand(lows, lowFirst, lowSecond);
-            const cv::v_uint32x4 half = cv::v_setall_u32(1u << 15);
-            const cv::v_uint32x4 first = ((highFirst << 8) + lowFirst + half) >> 16;
-            const cv::v_uint32x4 second = ((highSecond << 8) + lowSecond + half) >> 16;
-            cv::v_store(reinterpret_cast<uint16_t*>(&blurred[y][x]), cv::v_pack(first, second));
-        }
-    }
 }
 
-/// In place, because a tile is some kilobytes large.
+/// In place, because a tile is some kilobytes large. The tile's square of the picture is blurred as cv::GaussianBlur
+/// does, to the last bit.
 void MakeTile(const cv::Mat1b& picture, cv::Point corner, Tile& tile)
 {
-    BlurUnder(picture, corner, tile.pixels);
+    TileBlur::Square square;
+    SquareUnder(picture, corner, square);
+    TileBlur::Of(square, tile.pixels);
     tile.mean = double(std::accumulate(tile.pixels[0], tile.pixels[0] + AREA, 0)) / AREA;
     tile.details = DetailsOf(tile.pixels[0], SIDE);
     tile.variance = Covariance(tile.details, tile.details);

@@ -11,9 +11,12 @@ namespace Vision {
 
 namespace {
 
-size_t BytesOf(const cv::Mat& grey)
+/// Of the budget, what the pictures wanted again may take. The rest is room for the pictures that come up once.
+constexpr double SHARE_OF_WANTED_AGAIN = 0.75;
+
+size_t BytesIn(const cv::Mat& picture)
 {
-    return grey.total() * grey.elemSize();
+    return picture.total() * picture.elemSize();
 }
 
 /// Pages are learned in grey, and their pictures are decoded straight into the matrix that keeps them. A picture in
@@ -37,26 +40,78 @@ cv::Mat Decode(const QByteArray& compressed)
 
 } // namespace
 
-cv::Mat DecodedPictures::Grey(const QByteArray& compressed)
+cv::Mat DecodedPictures::Grey(const QByteArray& compressed, double scale)
 {
-    const auto known = std::ranges::find_if(_pictures, [&](const Decoded& decoded) {
+    // A check that lays the page at another size too wants the picture no more often.
+    Decoded* decoded = Find(compressed, scale == 1);
+    if (!decoded)
+        return {};
+    if (scale == 1)
+        return decoded->grey;
+    const auto known = std::ranges::find(decoded->resized, scale, &std::pair<double, cv::Mat>::first);
+    if (known != decoded->resized.end())
+        return known->second;
+    const cv::Mat resized = decoded->resized.emplace_back(scale, Resized(decoded->grey, scale)).second;
+    KeepWithinBudget(*decoded);
+    return resized;
+}
+
+auto DecodedPictures::Find(const QByteArray& compressed, bool wantedAgain) -> Decoded*
+{
+    const auto isIt = [&](const Decoded& decoded) {
         return decoded.compressed.isSharedWith(compressed) || decoded.compressed == compressed;
-    });
-    if (known != _pictures.end()) {
-        _pictures.splice(_pictures.begin(), _pictures, known);
-        return known->grey;
+    };
+    if (const auto known = std::ranges::find_if(_wantedAgain, isIt); known != _wantedAgain.end()) {
+        _wantedAgain.splice(_wantedAgain.begin(), _wantedAgain, known);
+        return &*known;
+    }
+    if (const auto known = std::ranges::find_if(_wantedOnce, isIt); known != _wantedOnce.end()) {
+        if (!wantedAgain) {
+            _wantedOnce.splice(_wantedOnce.begin(), _wantedOnce, known);
+            return &*known;
+        }
+        _wantedAgain.splice(_wantedAgain.begin(), _wantedOnce, known);
+        // The least recently wanted of them have a second chance among those wanted once.
+        while (BytesOf(_wantedAgain) > _budget * SHARE_OF_WANTED_AGAIN && _wantedAgain.size() > 1)
+            _wantedOnce.splice(_wantedOnce.begin(), _wantedAgain, std::prev(_wantedAgain.end()));
+        KeepWithinBudget(*known);
+        return &*known;
     }
 
     cv::Mat grey = Decode(compressed);
     if (grey.empty())
-        return {};
-    const Decoded& decoded = _pictures.emplace_front(compressed, std::move(grey));
-    _bytes += BytesOf(decoded.grey);
-    while (_bytes > _budget && _pictures.size() > 1) {
-        _bytes -= BytesOf(_pictures.back().grey);
-        _pictures.pop_back();
+        return nullptr;
+    Decoded& decoded = _wantedOnce.emplace_front(compressed, std::move(grey));
+    KeepWithinBudget(decoded);
+    return &decoded;
+}
+
+void DecodedPictures::KeepWithinBudget(const Decoded& wanted)
+{
+    while (Bytes() > _budget) {
+        if (!_wantedOnce.empty() && &_wantedOnce.back() != &wanted)
+            _wantedOnce.pop_back();
+        else if (!_wantedAgain.empty() && &_wantedAgain.back() != &wanted)
+            _wantedAgain.pop_back();
+        else
+            return;
     }
-    return decoded.grey;
+}
+
+size_t DecodedPictures::Decoded::Bytes() const
+{
+    size_t bytes = BytesIn(grey);
+    for (const auto& [scale, picture] : resized)
+        bytes += BytesIn(picture);
+    return bytes;
+}
+
+size_t DecodedPictures::BytesOf(const Pictures& pictures)
+{
+    size_t bytes = 0;
+    for (const Decoded& decoded : pictures)
+        bytes += decoded.Bytes();
+    return bytes;
 }
 
 } // namespace Vision

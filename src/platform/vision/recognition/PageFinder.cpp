@@ -3,6 +3,7 @@
 #include "platform/vision/matching/Candidates.h"
 #include "platform/vision/matching/FeatureExtraction.h"
 #include "platform/vision/matching/PageModel.h"
+#include "platform/vision/matching/PagePicture.h"
 #include "platform/vision/matching/ScaleSpace.h"
 #include "platform/vision/matching/ScaledAlignment.h"
 #include "platform/vision/recognition/Copies.h"
@@ -237,10 +238,14 @@ std::optional<Sighting> PageFinder::Verify(const Candidate& candidate, const Fra
                                            std::optional<PagePicture>& picture)
 {
     if (!picture) {
-        cv::Mat grey = _decoded->Grey(_pages.at(candidate.page).picture);
+        const QByteArray& compressed = _pages.at(candidate.page).picture;
+        cv::Mat grey = _decoded->Grey(compressed);
         if (grey.empty())
             return {};
-        picture.emplace(std::move(grey));
+        // Pages seen small are laid in coarse tiles search after search, and resizing takes longer than decoding.
+        picture.emplace(std::move(grey), [&decoded = *_decoded, compressed] {
+            return decoded.Grey(compressed, PagePicture::COARSE_SCALE);
+        });
     }
     std::optional alignment = AlignPicture(*picture, frame.pyramid, candidate.seeds);
     if (!alignment)
