@@ -33,3 +33,29 @@ TEST(FramePyramid, LevelsAreBlurredAsTheLibraryBlursThem)
         }
     }
 }
+
+// The levels of a frame that is done with are lent to the next, which spares paging memory in; when the camera turns
+// or another one takes over, the frames of the new size must be lent each other's too.
+TEST(FramePyramid, LevelsAreMadeInThoseOfAFrameDoneWithAlsoOnceTheCameraTurns)
+{
+    const auto picture = [](QSize size) {
+        QImage grey(size, QImage::Format_Grayscale8);
+        grey.fill(128);
+        return grey;
+    };
+    const QSize landscape(1284, 724), portrait(724, 1284);
+    {
+        const FramePyramid a(picture(landscape)), b(picture(landscape)), c(picture(landscape));
+    }
+    std::array<const uchar*, 4> lent;
+    {
+        const FramePyramid done(picture(portrait));
+        std::ranges::transform(done.levels, lent.begin(), [](const cv::Mat& level) { return level.data; });
+    }
+    // Memory given back to the system would go to whatever asks for it next.
+    const std::array elsewhere{cv::Mat1b(portrait.height(), portrait.width()),
+                               cv::Mat1b(portrait.height() / 2, portrait.width() / 2)};
+    const FramePyramid next(picture(portrait));
+    for (size_t level = 0; level < lent.size(); ++level)
+        EXPECT_EQ(next.levels[level].data, lent[level]) << level;
+}

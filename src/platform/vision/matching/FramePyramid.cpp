@@ -132,21 +132,30 @@ public:
     std::array<cv::Mat1b, 4> TakeLevels(cv::Size size) { return Take(_levels, size); }
     std::vector<cv::Mat> TakeFlow(cv::Size size) { return Take(_flows, size); }
 
-    /// Only what nothing else holds is kept.
+    /// Only what nothing else holds is kept; the newest in place of the oldest, which may be of a size that the camera
+    /// no longer gives.
     void Give(std::array<cv::Mat, 4>& levels, std::vector<cv::Mat>& flow)
     {
         const auto alone = [](const cv::Mat& matrix) { return matrix.u && matrix.u->refcount == 1; };
         const std::lock_guard lock(_mutex);
-        if (std::ranges::all_of(levels, alone) && _levels.size() < MOST) {
-            auto& kept = _levels.emplace_back();
+        if (std::ranges::all_of(levels, alone)) {
+            auto& kept = MakeRoom(_levels).emplace_back();
             for (size_t i = 0; i < levels.size(); ++i)
                 kept[i] = std::move(levels[i]);
         }
-        if (!flow.empty() && std::ranges::all_of(flow, alone) && _flows.size() < MOST)
-            _flows.push_back(std::move(flow));
+        if (!flow.empty() && std::ranges::all_of(flow, alone))
+            MakeRoom(_flows).push_back(std::move(flow));
     }
 
 private:
+    template <typename Matrices>
+    static std::vector<Matrices>& MakeRoom(std::vector<Matrices>& spare)
+    {
+        if (spare.size() == MOST)
+            spare.erase(spare.begin());
+        return spare;
+    }
+
     template <typename Matrices>
     Matrices Take(std::vector<Matrices>& spare, cv::Size size)
     {
