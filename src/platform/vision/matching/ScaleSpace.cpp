@@ -64,6 +64,9 @@ struct PeakSearch {
           // A word of zeros past the end, so that the last pixels are looked through as a whole word too.
           peaks(size_t(layer.cols) + sizeof(uint64_t))
     {}
+    /// Never copied: it points into its own rows.
+    PeakSearch(const PeakSearch&) = delete;
+    PeakSearch& operator=(const PeakSearch&) = delete;
 
     const cv::Mat& layer;
     const int octave;
@@ -181,15 +184,15 @@ void ScaleSpace::Build(const cv::Mat& grey)
         for (int layer = 1; layer < LAYERS_PER_OCTAVE; ++layer) {
             // Made before it is blurred, which fills it in place, so that its search knows its size.
             layers[layer].create(layers[layer - 1].size(), CV_32F);
-            const auto search = [&](int index) {
+            const auto peaksOf = [&](int index) -> std::vector<Blob>& {
                 auto& peaks = _peaks[octave * LAYERS_PER_OCTAVE + size_t(index)];
                 peaks.clear();
-                return PeakSearch(layers[size_t(index)], int(octave), BlurOf(float(index)), _faintest, peaks);
+                return peaks;
             };
-            PeakSearch source = search(layer - 1);
+            PeakSearch source(layers[layer - 1], int(octave), BlurOf(float(layer - 1)), _faintest, peaksOf(layer - 1));
             std::optional<PeakSearch> last;
             if (layer == LAYERS_PER_OCTAVE - 1)
-                last.emplace(search(layer));
+                last.emplace(layers[layer], int(octave), BlurOf(float(layer)), _faintest, peaksOf(layer));
             Blur(layers[layer - 1], layers[layer], BlurOf(layer - 1), BlurOf(layer), [&](int row) {
                 lookThrough(source, row + 2);
                 if (last)
