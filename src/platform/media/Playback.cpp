@@ -75,7 +75,7 @@ void Playback::Load()
         player->setSource(_url);
 
     // Now and then the backend neither loads a damaged file nor reports it, on a busy machine more often.
-    QTimer::singleShot(LOAD_TIME_LIMIT, player, [this, later] {
+    QTimer::singleShot(_loadTimeLimit, player, [this, later] {
         later([this] {
             // A reload that hangs is not tried once more: the pupil has waited long enough.
             if (_recovering)

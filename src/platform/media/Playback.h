@@ -62,6 +62,8 @@ protected:
 
     /// Null while unloaded.
     QMediaPlayer* Player() const { return _player.get(); }
+    /// For the loads that follow; a test need not wait as long as a pupil.
+    void SetLoadTimeLimit(std::chrono::milliseconds limit) { _loadTimeLimit = limit; }
 
     /// The backend starts with the scene that has a player, not with the reader's first tap.
     void Start() override { WarmUp(); }
@@ -80,6 +82,7 @@ private:
     std::unique_ptr<QMediaPlayer> _player;
     QUrl _url;
     QString _error;
+    std::chrono::milliseconds _loadTimeLimit = LOAD_TIME_LIMIT;
     bool _prepared = false;
     bool _suspended = false;
 

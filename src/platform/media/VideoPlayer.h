@@ -30,8 +30,10 @@ public:
 signals:
     void frameReady();
 
-private:
+protected:
     void Attach(QMediaPlayer& player) override;
+
+private:
     bool HasRequiredTrack(const QMediaPlayer& player) const override;
     void OnFrame(const QVideoFrame& frame);
 

@@ -187,13 +187,43 @@ INSTANTIATE_TEST_SUITE_P(Playback, PressesAfterTheEnd,
                                          Presses{"stop+frame+play+frame+pause+seek 0.4+play", true, 0.4},
                                          Presses{"play+frame+frame+frame+pause+seek 0.7+frame+play", true, 0.7}));
 
-/// A video whose backend breaks down or loses a seek when asked, as GStreamer now and then does in the middle of one.
+/// A video whose backend, when asked, breaks down, loses a seek or hangs in its next load, as GStreamer now and then
+/// does.
 class BreakingVideo : public VideoPlayer {
 public:
+    BreakingVideo()
+    {
+        QObject::connect(Texture(), &VideoTexture::frameChanged, [this] { ++_picturesOfThisLoad; });
+    }
+
     void BreakDown() { emit Player()->errorOccurred(QMediaPlayer::ResourceError, "Internal data stream error"); }
     void LoseTheSeek() { Player()->setPosition(0); }
+
+    /// The next load neither ends nor fails, and is given up after `limit`.
+    void HangTheNextLoad(std::chrono::milliseconds limit)
+    {
+        SetLoadTimeLimit(limit);
+        _hangs = true;
+    }
+
+    /// Those decoded since the player was made anew.
+    int PicturesOfThisLoad() const { return _picturesOfThisLoad; }
+
     /// It stands outside the scene, which would tell it.
     using VideoPlayer::OnApplicationPause;
+
+private:
+    void Attach(QMediaPlayer& player) override
+    {
+        VideoPlayer::Attach(player);
+        _picturesOfThisLoad = 0;
+        // Nothing of what the backend does reaches the playback.
+        if (std::exchange(_hangs, false))
+            player.blockSignals(true);
+    }
+
+    bool _hangs = false;
+    int _picturesOfThisLoad = 0;
 };
 
 TEST_F(PlaybackTest, ALostSeekIsAskedAgain)
@@ -233,7 +263,11 @@ TEST_F(PlaybackTest, ABreakdownAfterASeekIsMendedWhereThePressesLeftIt)
         EXPECT_EQ(broken.IsPlaying(), asked.playing) << "while it loads anew";
         const double upTo = asked.seconds + (asked.playing ? 3 : 0.2);
         ASSERT_TRUE(stage.StepUntil(
-            [&] { return broken.Frame() >= asked.seconds * 25 - 2 && broken.CurrentTime() > asked.seconds - 0.1; }, 10))
+            [&] {
+                return broken.PicturesOfThisLoad() > 0 && broken.Frame() >= asked.seconds * 25 - 2
+                       && broken.CurrentTime() > asked.seconds - 0.1;
+            },
+            10))
             << "the picture stands at frame " << broken.Frame();
         EXPECT_LT(broken.CurrentTime(), upTo);
         const double time = broken.CurrentTime();
@@ -245,10 +279,10 @@ TEST_F(PlaybackTest, ABreakdownAfterASeekIsMendedWhereThePressesLeftIt)
 
     // A media that breaks down again and again, without a press between, reports it once.
     for (int again = 0; again < 3 && errors.isEmpty(); ++again) {
-        ASSERT_TRUE(stage.StepUntil([&] { return broken.Frame() >= 0 || !errors.isEmpty(); }, 10));
+        ASSERT_TRUE(stage.StepUntil([&] { return broken.PicturesOfThisLoad() > 0 || !errors.isEmpty(); }, 10));
         if (errors.isEmpty())
             broken.BreakDown();
-        ASSERT_TRUE(stage.StepUntil([&] { return broken.Frame() < 0 || !errors.isEmpty(); }, 10));
+        stage.Step();
     }
     ASSERT_TRUE(stage.StepUntil([&] { return !errors.isEmpty(); }, 10));
     EXPECT_EQ(errors, QStringList{"Internal data stream error"});
@@ -267,8 +301,7 @@ TEST_F(PlaybackTest, AnEndedMediaLoadedAnewStartsOverWhenPlayIsPressed)
         video.BreakDown();
         stage.Step();
         if (!duringTheReload) {
-            ASSERT_TRUE(stage.StepUntil([&] { return video.Frame() < 0; }, 10));
-            ASSERT_TRUE(stage.StepUntil([&] { return video.Frame() >= 0; }, 10));
+            ASSERT_TRUE(stage.StepUntil([&] { return video.PicturesOfThisLoad() > 0 && video.Frame() < 25; }, 10));
         }
         EXPECT_FALSE(video.IsPlaying());
         video.Play();
@@ -298,7 +331,8 @@ TEST_F(PlaybackTest, APausedAppStaysSilentThroughALostSeekAndABreakdown)
     staysStill("a lost seek");
 
     video.BreakDown();
-    ASSERT_TRUE(stage.StepUntil([&] { return video.Frame() >= 10 * 25 - 2; }, 10));
+    stage.Step();
+    ASSERT_TRUE(stage.StepUntil([&] { return video.PicturesOfThisLoad() > 0 && video.Frame() >= 10 * 25 - 2; }, 10));
     staysStill("a breakdown");
     EXPECT_TRUE(video.IsPlaying());
 
@@ -306,6 +340,66 @@ TEST_F(PlaybackTest, APausedAppStaysSilentThroughALostSeekAndABreakdown)
     const double time = video.CurrentTime();
     EXPECT_TRUE(stage.StepUntil([&] { return video.CurrentTime() > time + 0.3; }, 5)) << "it does not go on";
     EXPECT_EQ(video.Error(), QString());
+}
+
+TEST_F(PlaybackTest, AReloadThatHangsFailsOnceAfterOneWaitWhateverIsPressedMeanwhile)
+{
+    using namespace std::chrono_literals;
+    constexpr auto LIMIT = 1500ms;
+    struct Case {
+        const char* name;
+        std::function<void(BreakingVideo&, int)> press;
+    };
+    const std::vector<Case> cases{
+        {"nothing", [](BreakingVideo&, int) {}},
+        {"play and pause", [](BreakingVideo& video, int press) { press % 2 ? video.Pause() : video.Play(); }},
+        {"seek", [](BreakingVideo& video, int press) { video.SetTime(2 + press); }},
+        {"the app paused and resumed",
+         [](BreakingVideo& video, int press) { video.OnApplicationPause(press % 2 == 0); }},
+    };
+    for (const Case& during : cases) {
+        SCOPED_TRACE(during.name);
+        BreakingVideo video;
+        QElapsedTimer waited;
+        QStringList errors;
+        qint64 reportedAfter = -1;
+        QObject::connect(&video, &Playback::errorReceived, [&](const QString& message) {
+            errors << message;
+            reportedAfter = waited.elapsed();
+        });
+        ASSERT_TRUE(Prepare(video, SampleMedia("zelle-video.mp4")));
+        video.Play();
+        ASSERT_TRUE(stage.StepUntil([&] { return video.CurrentTime() > 0.1; }));
+
+        video.HangTheNextLoad(LIMIT);
+        video.BreakDown();
+        waited.start();
+        for (int press = 0; waited.elapsed() < 2 * LIMIT.count(); ++press) {
+            during.press(video, press);
+            Wait(0.2);
+        }
+        EXPECT_EQ(errors, QStringList{"The media did not load in time"});
+        EXPECT_LT(reportedAfter, 1.5 * LIMIT.count()) << "it waited more than once";
+        EXPECT_FALSE(video.IsPrepared());
+        EXPECT_FALSE(video.IsPlaying());
+    }
+}
+
+TEST_F(PlaybackTest, APlayerMayGoWithAReloadPending)
+{
+    using namespace std::chrono_literals;
+    for (const std::string pending : {"reload", "hanging reload"}) {
+        SCOPED_TRACE(pending);
+        auto video = std::make_unique<BreakingVideo>();
+        ASSERT_TRUE(Prepare(*video, SampleMedia("zelle-video.mp4")));
+        video->Play();
+        if (pending == "hanging reload")
+            video->HangTheNextLoad(200ms);
+        video->BreakDown();
+        stage.Step();
+        video.reset();
+        Wait(0.4);
+    }
 }
 
 TEST_F(PlaybackTest, APausedPictureMovesToAnotherPlane)
