@@ -62,6 +62,8 @@ protected:
 
     /// Null while unloaded.
     QMediaPlayer* Player() const { return _player.get(); }
+    /// Loading anew after a failure, at the place where it was.
+    bool IsReloading() const { return _recovering; }
     /// For the loads that follow; a test need not wait as long as a pupil.
     void SetLoadTimeLimit(std::chrono::milliseconds limit) { _loadTimeLimit = limit; }
 

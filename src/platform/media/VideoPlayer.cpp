@@ -19,7 +19,9 @@ qint64 VideoPlayer::Frame() const
 
 void VideoPlayer::Attach(QMediaPlayer& player)
 {
-    _texture.SetFrame({});
+    // Loaded anew, it goes on showing the last picture until its own first one comes, rather than flash black.
+    if (!IsReloading())
+        _texture.SetFrame({});
     auto* receiver = new FrameReceiver(&player);
     connect(receiver, &FrameReceiver::frameReceived, this, &VideoPlayer::OnFrame);
     connect(&player, &QMediaPlayer::positionChanged, receiver,

@@ -385,6 +385,38 @@ TEST_F(PlaybackTest, AReloadThatHangsFailsOnceAfterOneWaitWhateverIsPressedMeanw
     }
 }
 
+TEST_F(PlaybackTest, TheLastPictureStaysUntilTheReloadedMediaShowsItsOwn)
+{
+    BreakingVideo video;
+    ASSERT_TRUE(Prepare(video, SampleMedia("zelle-video.mp4")));
+    Plane("Upper").Show(video.Texture());
+    const auto shown = [&] { return stage.Window().grabWindow().pixelColor(200, 112); };
+    for (const bool ended : {false, true}) {
+        SCOPED_TRACE(ended ? "ended" : "resting");
+        ended ? video.SetTime(video.Length() - 0.3) : video.SetTime(6);
+        ended ? video.Play() : video.Pause();
+        ASSERT_TRUE(stage.StepUntil([&] { return !video.IsPlaying() && video.Frame() >= 6 * 25; }, 10));
+        stage.Step(2);
+        ASSERT_NE(shown(), QColor(Qt::black));
+
+        video.BreakDown();
+        stage.Step();
+        int blackFrames = 0;
+        ASSERT_TRUE(stage.StepUntil(
+            [&] {
+                if (video.PicturesOfThisLoad() > 0)
+                    return true;
+                blackFrames += shown() == QColor(Qt::black);
+                return false;
+            },
+            10));
+        EXPECT_EQ(blackFrames, 0);
+        stage.Step(2);
+        EXPECT_NE(shown(), QColor(Qt::black));
+        EXPECT_EQ(Plane("Upper").PictureSize(), QSize(1280, 720));
+    }
+}
+
 TEST_F(PlaybackTest, APlayerMayGoWithAReloadPending)
 {
     using namespace std::chrono_literals;
