@@ -68,6 +68,7 @@ void Playback::Load()
         if (status == QMediaPlayer::LoadedMedia)
             later([this] { OnLoaded(); });
     });
+    connect(player, &QMediaPlayer::durationChanged, this, [this, later] { later([this] { SeekHeldPlace(); }); });
 
     if (_url.isEmpty() || (_url.isLocalFile() && !QFileInfo(_url.toLocalFile()).isFile()))
         later([this] { Fail("File not found"); });
@@ -95,6 +96,7 @@ void Playback::Unload()
     _seekWatch.Forget();
     _lengthMs = _resumeAtMs = 0;
     _recoveries = 0;
+    _heldPlace = nullptr;
 }
 
 void Playback::OnLoaded()
@@ -105,12 +107,15 @@ void Playback::OnLoaded()
     if (!HasRequiredTrack(*_player))
         return Fail("The file has no playable track");
 
-    _lengthMs = _player->duration();
+    _lengthMs = KnownLengthMs(*_player);
     if (!std::exchange(_recovering, false)) {
         _prepared = true;
         return;
     }
-    Seek(_resumeAtMs);
+    // A place asked during the reload wins over the one it was loaded for.
+    if (!_heldPlace)
+        _heldPlace = [resumeAt = _resumeAtMs](qint64 lengthMs) { return std::min(resumeAt, lengthMs); };
+    SeekHeldPlace();
     if (PlaysNow())
         _player->play();
 }
@@ -126,6 +131,7 @@ void Playback::Fail(const QString& message)
     _player.reset();
     _prepared = _suspended = _playWanted = _recovering = false;
     _seekWatch.Forget();
+    _heldPlace = nullptr;
     _error = message.isEmpty() ? "Playback failed" : message;
     emit errorReceived(QString(_error));
 }
@@ -137,12 +143,17 @@ void Playback::Recover()
         // Ended, it does not start again, and rests on its first picture: the backend shows none at the very end.
         const bool ended = _player->mediaStatus() == QMediaPlayer::EndOfMedia;
         _resumeAtMs = ended ? 0 : _seekWatch.Target().value_or(_player->position());
-        _lengthMs = _player->duration();
+        _lengthMs = KnownLengthMs(*_player);
         _playWanted = _playWanted && !ended;
     }
     _recovering = true;
     _seekWatch.Forget();
     Load();
+}
+
+qint64 Playback::KnownLengthMs(const QMediaPlayer& player) const
+{
+    return player.duration();
 }
 
 bool Playback::PlaysNow() const
@@ -158,7 +169,7 @@ void Playback::Play()
     _playWanted = true;
     _recoveries = 0;
     if (_recovering) {
-        if (_resumeAtMs >= _lengthMs)
+        if (_lengthMs > 0 && _resumeAtMs >= _lengthMs)
             _resumeAtMs = 0;
         return;
     }
@@ -184,7 +195,7 @@ void Playback::Pause()
 void Playback::Stop()
 {
     Pause();
-    if (CurrentTime() > 0)
+    if (CurrentTime() > 0 || _heldPlace)
         SetTime(0);
 }
 
@@ -199,7 +210,7 @@ double Playback::Length() const
 {
     if (!_prepared)
         return 0;
-    return double(_recovering ? _lengthMs : _player->duration()) / 1000;
+    return double(_recovering ? _lengthMs : KnownLengthMs(*_player)) / 1000;
 }
 
 double Playback::CurrentTime() const
@@ -209,18 +220,49 @@ double Playback::CurrentTime() const
     return double(_recovering ? _resumeAtMs : _player->position()) / 1000;
 }
 
+void Playback::SetShare(double share)
+{
+    if (Length() > 0)
+        return SetTime(share * Length());
+    Hold([share = std::clamp(share, 0.0, 1.0)](qint64 lengthMs) { return qRound64(share * double(lengthMs)); });
+}
+
 void Playback::SetTime(double seconds)
 {
     if (!_prepared)
         return;
+    if (Length() <= 0) {
+        const qint64 target = qRound64(std::max(seconds, 0.0) * 1000);
+        return Hold([target](qint64 lengthMs) { return std::min(target, lengthMs); });
+    }
     const qint64 target = qRound64(std::clamp(seconds, 0.0, Length()) * 1000);
     _recoveries = 0;
+    _heldPlace = nullptr;
     if (_recovering)
         _resumeAtMs = target;
     else
         Seek(target);
     // Qt has no such notice, but it carries out whatever is asked next only after the seek.
     QMetaObject::invokeMethod(this, &Playback::seekCompleted, Qt::QueuedConnection);
+}
+
+void Playback::Hold(std::function<qint64(qint64 lengthMs)> place)
+{
+    if (!_prepared)
+        return;
+    _recoveries = 0;
+    _heldPlace = std::move(place);
+    // A seek asked before is overtaken.
+    _seekWatch.Forget();
+    QMetaObject::invokeMethod(this, &Playback::seekCompleted, Qt::QueuedConnection);
+}
+
+void Playback::SeekHeldPlace()
+{
+    if (!_prepared || _recovering || !_heldPlace)
+        return;
+    if (const qint64 lengthMs = KnownLengthMs(*_player); lengthMs > 0)
+        Seek(std::exchange(_heldPlace, nullptr)(lengthMs));
 }
 
 void Playback::Seek(qint64 milliseconds)

@@ -17,7 +17,8 @@ namespace Platform {
 /// The backend may lose a seek that comes while it still settles from the one before, or fail with a stream error in
 /// the middle of one. So a seek is watched and asked again when it is lost; a failure after the media had loaded is
 /// mended by loading it anew at the asked place, playing or not as the last press asked. Only a media that keeps
-/// failing without a press between reports its error.
+/// failing without a press between reports its error. Some streams tell their length only after they have loaded: a
+/// place asked before is kept, and sought once the length is known.
 class Playback : public Component {
     Q_OBJECT
     QML_ANONYMOUS
@@ -46,9 +47,13 @@ public:
     /// Turns false by itself at the end.
     bool IsPlaying() const;
 
+    /// 0 while the backend does not know it yet, as for some streams until they have loaded.
     double Length() const;
     double CurrentTime() const;
+    /// Before the length is known, the place is kept and sought once it is.
     void SetTime(double seconds);
+    /// A place on the timeline, from 0 to 1.
+    void SetShare(double share);
 
 signals:
     /// At most once for each Prepare, also in the middle of playing. The media is no longer prepared then.
@@ -64,6 +69,8 @@ protected:
     QMediaPlayer* Player() const { return _player.get(); }
     /// Loading anew after a failure, at the place where it was.
     bool IsReloading() const { return _recovering; }
+    /// In milliseconds; 0 while the backend does not know it.
+    virtual qint64 KnownLengthMs(const QMediaPlayer& player) const;
     /// For the loads that follow; a test need not wait as long as a pupil.
     void SetLoadTimeLimit(std::chrono::milliseconds limit) { _loadTimeLimit = limit; }
 
@@ -77,6 +84,8 @@ private:
     void OnLoaded();
     void Fail(const QString& message);
     void Recover();
+    void Hold(std::function<qint64(qint64 lengthMs)> place);
+    void SeekHeldPlace();
     void Seek(qint64 milliseconds);
     void MoveTo(qint64 milliseconds);
     bool PlaysNow() const;
@@ -96,6 +105,8 @@ private:
     bool _recovering = false;
     qint64 _resumeAtMs = 0;
     int _recoveries = 0;
+    /// A place asked before the length was known, from that length: sought once it is known.
+    std::function<qint64(qint64 lengthMs)> _heldPlace;
 };
 
 } // namespace Platform

@@ -187,8 +187,8 @@ INSTANTIATE_TEST_SUITE_P(Playback, PressesAfterTheEnd,
                                          Presses{"stop+frame+play+frame+pause+seek 0.4+play", true, 0.4},
                                          Presses{"play+frame+frame+frame+pause+seek 0.7+frame+play", true, 0.7}));
 
-/// A video whose backend, when asked, breaks down, loses a seek or hangs in its next load, as GStreamer now and then
-/// does.
+/// A video whose backend, when asked, breaks down, loses a seek, hangs in its next load or learns the length late, as
+/// GStreamer now and then does.
 class BreakingVideo : public VideoPlayer {
 public:
     BreakingVideo()
@@ -204,6 +204,14 @@ public:
     {
         SetLoadTimeLimit(limit);
         _hangs = true;
+    }
+
+    /// For the next Prepare: the length stays unknown until TellTheLength.
+    void HideTheLength() { _lengthHidden = true; }
+    void TellTheLength()
+    {
+        _lengthHidden = false;
+        emit Player()->durationChanged(Player()->duration());
     }
 
     /// Those decoded since the player was made anew.
@@ -222,7 +230,13 @@ private:
             player.blockSignals(true);
     }
 
+    qint64 KnownLengthMs(const QMediaPlayer& player) const override
+    {
+        return _lengthHidden ? 0 : VideoPlayer::KnownLengthMs(player);
+    }
+
     bool _hangs = false;
+    bool _lengthHidden = false;
     int _picturesOfThisLoad = 0;
 };
 
@@ -417,18 +431,60 @@ TEST_F(PlaybackTest, TheLastPictureStaysUntilTheReloadedMediaShowsItsOwn)
     }
 }
 
-TEST_F(PlaybackTest, APlayerMayGoWithAReloadPending)
+TEST_F(PlaybackTest, ASeekBeforeTheLengthIsKnownLandsOnceItIs)
+{
+    struct Case {
+        const char* name;
+        bool playing;
+        bool onTheTimeline;
+        bool duringAReload;
+    };
+    for (const Case& asked : {Case{"resting", false, false, false}, Case{"playing", true, false, false},
+                              Case{"on the timeline", false, true, false}, Case{"during a reload", true, false, true},
+                              Case{"on the timeline during a reload", false, true, true}}) {
+        SCOPED_TRACE(asked.name);
+        BreakingVideo video;
+        video.HideTheLength();
+        ASSERT_TRUE(Prepare(video, SampleMedia("zelle-video.mp4")));
+        EXPECT_EQ(video.Length(), 0);
+        asked.playing ? video.Play() : video.Pause();
+        if (asked.duringAReload) {
+            video.BreakDown();
+            stage.Step();
+        }
+        asked.onTheTimeline ? video.SetShare(0.5) : video.SetTime(7);
+        Wait(0.3);
+
+        video.TellTheLength();
+        ASSERT_TRUE(stage.StepUntil(
+            [&] { return video.PicturesOfThisLoad() > 0 && video.Frame() >= 7 * 25 - 2 && video.CurrentTime() > 6.9; },
+            10))
+            << "the picture stands at frame " << video.Frame() << ", the media at " << video.CurrentTime() << " s";
+        EXPECT_LT(video.CurrentTime(), asked.playing ? 10 : 7.3);
+        EXPECT_EQ(video.IsPlaying(), asked.playing);
+        EXPECT_EQ(video.Error(), QString());
+    }
+}
+
+TEST_F(PlaybackTest, APlayerMayGoWithAReloadOrAHeldSeekPending)
 {
     using namespace std::chrono_literals;
-    for (const std::string pending : {"reload", "hanging reload"}) {
+    for (const std::string pending : {"reload", "hanging reload", "held seek"}) {
         SCOPED_TRACE(pending);
         auto video = std::make_unique<BreakingVideo>();
+        if (pending == "held seek")
+            video->HideTheLength();
         ASSERT_TRUE(Prepare(*video, SampleMedia("zelle-video.mp4")));
         video->Play();
-        if (pending == "hanging reload")
-            video->HangTheNextLoad(200ms);
-        video->BreakDown();
-        stage.Step();
+        if (pending == "held seek") {
+            video->SetTime(7);
+            video->TellTheLength();
+        } else {
+            if (pending == "hanging reload")
+                video->HangTheNextLoad(200ms);
+            video->BreakDown();
+            stage.Step();
+        }
         video.reset();
         Wait(0.4);
     }

@@ -152,7 +152,7 @@ void AudioPlayerBase::OnProgressBarMoveByUser(Slider* slider)
     if (!_pressedByUser || slider->Value() == _progress)
         return;
     SetProgress(slider->Value());
-    SetTime(_progress * _audioSource->Length());
+    _audioSource->SetShare(_progress);
 }
 
 void AudioPlayerBase::OnProgressBarPressUp(Slider*)

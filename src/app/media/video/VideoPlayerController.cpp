@@ -79,6 +79,14 @@ void VideoPlayerController::SetTime(double seconds)
     _videoPlayer->SetTime(seconds);
 }
 
+void VideoPlayerController::SetShare(double share)
+{
+    if (!_prepared)
+        return;
+    _waitingForSeek = true;
+    _videoPlayer->SetShare(share);
+}
+
 void VideoPlayerController::OnSeekCompleted()
 {
     _waitingForSeek = false;

@@ -27,6 +27,8 @@ public:
     /// Like Pause it keeps the position, but the surface shows its preview again.
     void Stop();
     void SetTime(double seconds);
+    /// A place on the timeline, from 0 to 1; kept until the length is known.
+    void SetShare(double share);
 
 signals:
     void playStarted(VONK::Library::Media::VideoObject* videoObject);

@@ -42,7 +42,7 @@ void VideoPlayerController::OnProgressBarPressUp(Slider* slider)
     if (!std::exchange(_pressedByUser, false) || !slider->Object()->IsActiveInHierarchy())
         return;
 
-    SetTime(_progress * _videoPlayer->Length());
+    SetShare(_progress);
     _freezeAfterSeek = _progress < 1;
     if (_progress >= 1)
         VideoFinishedPlaying();
