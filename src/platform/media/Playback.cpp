@@ -222,7 +222,7 @@ double Playback::CurrentTime() const
 
 void Playback::SetShare(double share)
 {
-    if (Length() > 0)
+    if (Length() > 0 || share <= 0)
         return SetTime(share * Length());
     Hold([share = std::clamp(share, 0.0, 1.0)](qint64 lengthMs) { return qRound64(share * double(lengthMs)); });
 }
@@ -231,8 +231,9 @@ void Playback::SetTime(double seconds)
 {
     if (!_prepared)
         return;
-    if (Length() <= 0) {
-        const qint64 target = qRound64(std::max(seconds, 0.0) * 1000);
+    // The start needs no length: a rewind is made at once, and overtakes a place held before.
+    if (Length() <= 0 && seconds > 0) {
+        const qint64 target = qRound64(seconds * 1000);
         return Hold([target](qint64 lengthMs) { return std::min(target, lengthMs); });
     }
     const qint64 target = qRound64(std::clamp(seconds, 0.0, Length()) * 1000);

@@ -466,6 +466,25 @@ TEST_F(PlaybackTest, ASeekBeforeTheLengthIsKnownLandsOnceItIs)
     }
 }
 
+TEST_F(PlaybackTest, StopRewindsAtOnceAlsoBeforeTheLengthIsKnown)
+{
+    BreakingVideo video;
+    video.HideTheLength();
+    ASSERT_TRUE(Prepare(video, SampleMedia("zelle-video.mp4")));
+    video.Play();
+    ASSERT_TRUE(stage.StepUntil([&] { return video.CurrentTime() > 1; }));
+
+    video.Stop();
+    EXPECT_TRUE(stage.StepUntil([&] { return video.CurrentTime() < 0.2 && video.Frame() < 5; }, 5))
+        << "it rests at " << video.CurrentTime() << " s";
+    video.Play();
+    Wait(0.5);
+    video.TellTheLength();
+    Wait(0.5);
+    EXPECT_TRUE(video.IsPlaying());
+    EXPECT_GT(video.CurrentTime(), 0.5) << "the length took it back to the start";
+}
+
 TEST_F(PlaybackTest, APlayerMayGoWithAReloadOrAHeldSeekPending)
 {
     using namespace std::chrono_literals;
