@@ -168,6 +168,13 @@ void Playback::Play()
         return;
     _playWanted = true;
     _recoveries = 0;
+    // A place held at the end would end the media again as soon as its length comes.
+    if (_heldPlace) {
+        _heldPlace = [place = std::move(_heldPlace)](qint64 lengthMs) {
+            const qint64 at = place(lengthMs);
+            return at >= lengthMs ? 0 : at;
+        };
+    }
     if (_recovering) {
         if (_lengthMs > 0 && _resumeAtMs >= _lengthMs)
             _resumeAtMs = 0;

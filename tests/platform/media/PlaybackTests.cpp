@@ -485,6 +485,49 @@ TEST_F(PlaybackTest, StopRewindsAtOnceAlsoBeforeTheLengthIsKnown)
     EXPECT_GT(video.CurrentTime(), 0.5) << "the length took it back to the start";
 }
 
+TEST_F(PlaybackTest, APlaceHeldForTheLengthGivesWayToThePressesAfterIt)
+{
+    struct Case {
+        const char* name;
+        std::function<void(BreakingVideo&)> press;
+        int seeks;
+        bool playing;
+        double at;
+    };
+    const std::vector<Case> cases{
+        {"play after a press at the end", [](BreakingVideo& video) { video.SetShare(1), video.Play(); }, 1, true, 0},
+        {"play after a seek past the end", [](BreakingVideo& video) { video.SetTime(100), video.Play(); }, 1, true, 0},
+        {"play during a reload after a press at the end",
+         [&](BreakingVideo& video) {
+             video.BreakDown();
+             stage.Step();
+             video.SetShare(1);
+             video.Play();
+         },
+         1, true, 0},
+        {"the later of two seeks", [](BreakingVideo& video) { video.SetShare(0.2), video.SetTime(7); }, 2, false, 7},
+        {"stop", [](BreakingVideo& video) { video.SetTime(7), video.Stop(); }, 2, false, 0},
+    };
+    for (const Case& asked : cases) {
+        SCOPED_TRACE(asked.name);
+        BreakingVideo video;
+        int seeks = 0;
+        QObject::connect(&video, &Playback::seekCompleted, [&] { ++seeks; });
+        video.HideTheLength();
+        ASSERT_TRUE(Prepare(video, SampleMedia("zelle-video.mp4")));
+        asked.press(video);
+        Wait(0.5);
+        EXPECT_EQ(seeks, asked.seeks) << "one notice for each press, and none waits for the length";
+
+        video.TellTheLength();
+        Wait(1);
+        EXPECT_EQ(video.IsPlaying(), asked.playing) << "at " << video.CurrentTime() << " s";
+        EXPECT_GE(video.CurrentTime(), asked.at - 0.1);
+        EXPECT_LT(video.CurrentTime(), asked.at + (asked.playing ? 5 : 0.3));
+        EXPECT_EQ(video.Error(), QString());
+    }
+}
+
 TEST_F(PlaybackTest, APlayerMayGoWithAReloadOrAHeldSeekPending)
 {
     using namespace std::chrono_literals;
