@@ -8,6 +8,12 @@
 
 namespace Platform {
 
+VideoPlayer::VideoPlayer()
+{
+    // The picture kept through a reload must not outlast a reload that fails.
+    connect(this, &Playback::errorReceived, &_texture, [this] { _texture.SetFrame({}); });
+}
+
 qint64 VideoPlayer::Frame() const
 {
     if (!Player() || !_texture.Frame().isValid())

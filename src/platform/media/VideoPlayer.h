@@ -12,6 +12,8 @@ class VideoPlayer : public Playback {
     Q_PROPERTY(AudioOutputMode audioOutputMode MEMBER _audioOutputMode)
 
 public:
+    VideoPlayer();
+
     /// Through an audio source, the sound has that source's volume.
     enum class AudioOutputMode { Direct, AudioSource };
     Q_ENUM(AudioOutputMode)
@@ -20,6 +22,7 @@ public:
     /// For the next Prepare.
     void SetTargetAudioSource(AudioSource* source) { _targetAudioSource = source; }
 
+    /// Empty once the media has failed.
     VideoTexture* Texture() { return &_texture; }
     /// The number of the picture in the texture; -1 without one.
     qint64 Frame() const;

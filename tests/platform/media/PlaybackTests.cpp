@@ -396,6 +396,7 @@ TEST_F(PlaybackTest, AReloadThatHangsFailsOnceAfterOneWaitWhateverIsPressedMeanw
         EXPECT_LT(reportedAfter, 1.5 * LIMIT.count()) << "it waited more than once";
         EXPECT_FALSE(video.IsPrepared());
         EXPECT_FALSE(video.IsPlaying());
+        EXPECT_FALSE(video.Texture()->Frame().isValid()) << "the picture from before the breakdown stays";
     }
 }
 
