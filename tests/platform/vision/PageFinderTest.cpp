@@ -1128,34 +1128,67 @@ TEST_F(Recognition, TwinsThatDifferInOneDigitAreNoCopiesOfEachOther)
     EXPECT_THAT(PagesIn(WithSensorNoise(Shaken(View(Painted(Retyped("3.0e-5"), notes)), 3), 5)), IsEmpty());
 }
 
-// Still announced in a plain view of the third: the tiles do not tell the digits apart, and the view then shows
-// nothing unlike the twin that scores better, so the rule for twins does not hold it back.
-TEST_F(Recognition, DISABLED_TwinsThatDifferInOneDigitAreRefusedInAPlainViewOfAThird)
+/// Views of a page as a pupil takes them, where what tells a table from its twin in one digit may be too blurred, too
+/// small or written over to read.
+std::vector<std::pair<const char*, QImage>> ViewsOfATable(const QImage& page)
+{
+    const auto overTheValue = [](QPainter& painter) {
+        painter.setPen(QPen(Qt::darkBlue, 2));
+        painter.drawLine(240, 285, 320, 262);
+    };
+    const QPolygonF nearer({{200, 350}, {560, 360}, {580, 900}, {170, 890}});
+    const QPolygonF far({{270, 470}, {490, 480}, {530, 820}, {230, 810}});
+    return {
+        {"plain", Photograph({{page, TiltedCorners()}})},
+        {"noisy", WithSensorNoise(Photograph({{page, TiltedCorners()}}), 5)},
+        {"shaken", WithSensorNoise(Shaken(Photograph({{page, TiltedCorners()}}), 3), 5)},
+        {"shaken more", WithSensorNoise(Shaken(Photograph({{page, TiltedCorners()}}), 7), 5)},
+        {"bright", WithSensorNoise(Exposed(Photograph({{page, TiltedCorners()}}), 1.25), 5)},
+        {"dim", WithSensorNoise(Exposed(Photograph({{page, TiltedCorners()}}), 0.5), 5)},
+        {"a line drawn over the value",
+         WithSensorNoise(Photograph({{Painted(page, overTheValue), TiltedCorners()}}), 3)},
+        {"smaller", WithSensorNoise(Photograph({{page, nearer}}), 2)},
+        {"small", WithSensorNoise(Photograph({{page, far}}), 2)},
+    };
+}
+
+// The tiles do not tell the digits apart, and the view shows nothing unlike either twin: what it shows where they
+// differ must refuse both, however it is taken.
+TEST_F(Recognition, TwinsThatDifferInOneDigitAreRefusedInAViewOfAThird)
 {
     finder.Add(23, LearnedPage::FromPicture(Table({})));
     finder.Add(24, LearnedPage::FromPicture(Retyped("1.0e-6")));
-    EXPECT_THAT(PagesIn(View(Retyped("3.0e-5"))), IsEmpty());
+    for (const char* third : {"3.0e-5", "1.0e-3", "1.0e-8", "1.0e-5"}) {
+        for (const auto& [name, frame] : ViewsOfATable(Retyped(third)))
+            EXPECT_THAT(PagesIn(frame), IsEmpty()) << third << ", " << name;
+    }
 }
 
-// Still announced: the twin in a view of the page itself, as in a view of a third, and in a small view the table
-// whose values all lie a row higher.
-TEST_F(Recognition, DISABLED_TwinsAreNotTakenForEachOtherInAViewOfOne)
+// Where the view is sharp enough to read the digit, the page in view is announced; where it is not, neither twin is.
+TEST_F(Recognition, TwinsAreNotTakenForEachOtherInAViewOfOne)
+{
+    const std::pair<PageId, QImage> twins[] = {{23, Table({})}, {24, Retyped("1.0e-6")}};
+    for (const auto& [id, page] : twins)
+        finder.Add(id, LearnedPage::FromPicture(page));
+    for (const auto& [id, page] : twins) {
+        EXPECT_THAT(PagesIn(View(page)), ElementsAre(id)) << id;
+        for (const auto& [name, frame] : ViewsOfATable(page))
+            EXPECT_THAT(PagesIn(frame), Each(id)) << id << ", " << name;
+    }
+}
+
+// Still announced: in a small view, the table whose values all lie a row higher. Its picture passes for a copy of the
+// page, since every other square differs and the median square is itself a difference.
+TEST_F(Recognition, DISABLED_TablesWhoseEveryValueIsAnotherAreNotTakenForEachOther)
 {
     finder.Add(23, LearnedPage::FromPicture(Table({})));
-    const QPolygonF far({{270, 470}, {490, 480}, {530, 820}, {230, 810}});
     const QImage valuesMovedUp = Painted(Table({}), [](QPainter& painter) {
         painter.fillRect(QRect(248, 62, 452, 870), Qt::white);
         painter.drawImage(QPoint(248, 62), Table({}), QRect(248, 82, 452, 870));
     });
-    const std::tuple<const char*, QImage, QImage> twins[] = {
-        {"one digit, plain", Retyped("1.0e-6"), View(Table({}))},
-        {"every value, small", valuesMovedUp, WithSensorNoise(Photograph({{Table({}), far}}), 2)},
-    };
-    for (const auto& [name, twin, frame] : twins) {
-        finder.Add(24, LearnedPage::FromPicture(twin));
-        EXPECT_THAT(PagesIn(frame), Each(23)) << name;
-        finder.Remove(24);
-    }
+    finder.Add(24, LearnedPage::FromPicture(valuesMovedUp));
+    const QPolygonF far({{270, 470}, {490, 480}, {530, 820}, {230, 810}});
+    EXPECT_THAT(PagesIn(WithSensorNoise(Photograph({{Table({}), far}}), 2)), Each(23));
 }
 
 TEST_F(Recognition, FindsBothPagesOfAnOpenBookUnlessTheyAreKnownDisabledOrRemoved)
