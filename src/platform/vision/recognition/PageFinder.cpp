@@ -112,18 +112,10 @@ bool IsBeatenBy(const Sighting& sighting, const Sighting& rival, const PairTest&
         return false;
     if (!alike)
         return more || compare(sighting, rival) != SightingPair::Copies;
-    switch (compare(sighting, rival)) {
-    case SightingPair::FirstInView:
-        return false;
-    case SightingPair::SecondInView:
-    case SightingPair::NeitherInView:
-        return true;
-    case SightingPair::Copies:
-        return more;
-    case SightingPair::Unlike:
-        break;
-    }
-    return more || twin;
+    const SightingPair pair = compare(sighting, rival);
+    if (pair != SightingPair::Unlike && pair != SightingPair::Copies)
+        return pair != SightingPair::FirstInView;
+    return more || (twin && pair == SightingPair::Unlike);
 }
 
 std::vector<Sighting> Winners(const std::vector<Sighting>& rivals, const PairTest& compare)
@@ -261,23 +253,12 @@ SightingPair PageFinder::Compare(const Sighting& a, const Sighting& b)
     const cv::Mat pictureOfA = _decoded->Grey(_pages.at(a.Page()).picture);
     const cv::Mat pictureOfB = _decoded->Grey(_pages.at(b.Page()).picture);
     const Likeness likeness = Vision::Compare(a.Aligned(), pictureOfA, b.Aligned(), pictureOfB);
-    switch (likeness.kind) {
-    case Likeness::Kind::Unlike:
-        return SightingPair::Unlike;
-    case Likeness::Kind::Copies:
-        return SightingPair::Copies;
-    case Likeness::Kind::Twins:
-        break;
-    }
-    switch (TellTwins(likeness, a.Aligned(), pictureOfA, b.Aligned(), pictureOfB)) {
-    case TwinInView::First:
-        return SightingPair::FirstInView;
-    case TwinInView::Second:
-        return SightingPair::SecondInView;
-    case TwinInView::Neither:
-        break;
-    }
-    return SightingPair::NeitherInView;
+    if (likeness.kind != Likeness::Kind::Twins)
+        return likeness.kind == Likeness::Kind::Copies ? SightingPair::Copies : SightingPair::Unlike;
+    const TwinInView inView = TellTwins(likeness, a.Aligned(), pictureOfA, b.Aligned(), pictureOfB);
+    return inView == TwinInView::First    ? SightingPair::FirstInView
+           : inView == TwinInView::Second ? SightingPair::SecondInView
+                                          : SightingPair::NeitherInView;
 }
 
 std::optional<Sighting> PageFinder::Verify(const Candidate& candidate, const Frame& frame,
