@@ -1138,6 +1138,13 @@ std::vector<std::pair<const char*, QImage>> ViewsOfATable(const QImage& page)
     };
     const QPolygonF nearer({{200, 350}, {560, 360}, {580, 900}, {170, 890}});
     const QPolygonF far({{270, 470}, {490, 480}, {530, 820}, {230, 810}});
+    const QPolygonF steep({{230, 300}, {490, 300}, {700, 1100}, {20, 1100}});
+    const QPointF value = OnSheet(TiltedCorners(), {275 / 700., 275 / 990.});
+    const auto finger = [&](QPainter& painter) {
+        painter.setPen(QPen(QColor(225, 200, 185), 30, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(value, value + QPointF(60, 700));
+    };
+    const QImage plain = Photograph({{page, TiltedCorners()}});
     return {
         {"plain", Photograph({{page, TiltedCorners()}})},
         {"noisy", WithSensorNoise(Photograph({{page, TiltedCorners()}}), 5)},
@@ -1149,6 +1156,9 @@ std::vector<std::pair<const char*, QImage>> ViewsOfATable(const QImage& page)
          WithSensorNoise(Photograph({{Painted(page, overTheValue), TiltedCorners()}}), 3)},
         {"smaller", WithSensorNoise(Photograph({{page, nearer}}), 2)},
         {"small", WithSensorNoise(Photograph({{page, far}}), 2)},
+        {"steep", WithSensorNoise(Photograph({{page, steep}}), 2)},
+        {"a finger over the value", WithSensorNoise(Painted(plain, finger), 3)},
+        {"a glare over the value", WithSensorNoise(Glared(plain, value, 60, 0.45), 3)},
     };
 }
 
