@@ -5,12 +5,7 @@
 #include "platform/vision/matching/SquareFit.h"
 #include "platform/vision/recognition/Copies.h"
 
-#include <QImage>
 #include <opencv2/imgproc.hpp>
-
-#include <cstdio>
-#include <cstdlib>
-#include <numeric>
 
 namespace Vision {
 
@@ -90,6 +85,8 @@ cv::Vec2d Levels(const cv::Mat1f& printed, const cv::Mat1f& seen, const cv::Mat1
             count += 1, sumP += p, sumS += s, sumPP += p * p, sumPS += p * s;
         }
     }
+    if (count == 0)
+        return {1, 0};
     const double variance = sumPP - sumP * sumP / count, covariance = sumPS - sumP * sumS / count;
     const double contrast = variance > 0 ? covariance / variance : 1;
     return {contrast, (sumS - contrast * sumP) / count};
@@ -182,7 +179,7 @@ public:
         const cv::Vec2d onB = twins.toB * cv::Vec3d(centre.x, centre.y, 1);
         const cv::Matx23d secondToFrame = Then(twins.toB, PictureToFrame(b, pictureOfB, {onB[0], onB[1]}));
         // Sampled from the level that tiles of the page would be compared on, which is blurred against sensor noise.
-        const float magnification = Magnification(cv::Matx23f(firstToFrame));
+        const float magnification = std::abs(Magnification(cv::Matx23f(firstToFrame)));
         const int level = std::clamp(cvFloor(std::log2(magnification) + 0.4f), 0, int(a.frame->levels.size()) - 1);
         const cv::Mat& frame = a.frame->levels[size_t(level)];
         const auto onLevel = [shrink = 1. / (1 << level)](const cv::Matx23d& toFrame) { return toFrame * shrink; };
@@ -200,9 +197,10 @@ public:
         if (_first.empty())
             return Verdict::Unclear;
         // The view's blur and light, told by the print that the twins share around the square: the blur of the picture
-        // that the frame fits best once it is let differ by the paper's grey and the print's contrast.
+        // that the frame fits best once it is let differ by the paper's grey and the print's contrast. Beyond the
+        // page's edge the frame shows the desk.
         cv::Mat1b shared(_region.size(), uchar(0));
-        shared(cv::Rect(PAD, PAD, _region.width - 2 * PAD, _region.height - 2 * PAD)).setTo(255);
+        shared(cv::Rect(PAD, PAD, _region.width - 2 * PAD, _region.height - 2 * PAD) & _onPicture).setTo(255);
         for (const cv::Rect& other : _twins.differing)
             shared((other - _region.tl()) & cv::Rect({}, _region.size())).setTo(0);
         double blur = 0, least = HUGE_VAL;
