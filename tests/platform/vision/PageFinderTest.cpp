@@ -1128,18 +1128,18 @@ TEST_F(Recognition, TwinsThatDifferInOneDigitAreNoCopiesOfEachOther)
     EXPECT_THAT(PagesIn(WithSensorNoise(Shaken(View(Painted(Retyped("3.0e-5"), notes)), 3), 5)), IsEmpty());
 }
 
-/// Views of a page as a pupil takes them, where what tells a table from its twin in one digit may be too blurred, too
-/// small or written over to read.
-std::vector<std::pair<const char*, QImage>> ViewsOfATable(const QImage& page)
+/// Views of a page as a pupil takes them, where what tells it from its twin at `spot` may be too blurred, too small or
+/// covered to read.
+std::vector<std::pair<const char*, QImage>> ViewsOf(const QImage& page, QPointF spot = {275, 275})
 {
-    const auto overTheValue = [](QPainter& painter) {
+    const auto overTheSpot = [&](QPainter& painter) {
         painter.setPen(QPen(Qt::darkBlue, 2));
-        painter.drawLine(240, 285, 320, 262);
+        painter.drawLine(spot + QPointF(-35, 10), spot + QPointF(45, -13));
     };
     const QPolygonF nearer({{200, 350}, {560, 360}, {580, 900}, {170, 890}});
     const QPolygonF far({{270, 470}, {490, 480}, {530, 820}, {230, 810}});
     const QPolygonF steep({{230, 300}, {490, 300}, {700, 1100}, {20, 1100}});
-    const QPointF value = OnSheet(TiltedCorners(), {275 / 700., 275 / 990.});
+    const QPointF value = OnSheet(TiltedCorners(), {spot.x() / page.width(), spot.y() / page.height()});
     const auto finger = [&](QPainter& painter) {
         painter.setPen(QPen(QColor(225, 200, 185), 30, Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(value, value + QPointF(60, 700));
@@ -1153,7 +1153,7 @@ std::vector<std::pair<const char*, QImage>> ViewsOfATable(const QImage& page)
         {"bright", WithSensorNoise(Exposed(Photograph({{page, TiltedCorners()}}), 1.25), 5)},
         {"dim", WithSensorNoise(Exposed(Photograph({{page, TiltedCorners()}}), 0.5), 5)},
         {"a line drawn over the value",
-         WithSensorNoise(Photograph({{Painted(page, overTheValue), TiltedCorners()}}), 3)},
+         WithSensorNoise(Photograph({{Painted(page, overTheSpot), TiltedCorners()}}), 3)},
         {"smaller", WithSensorNoise(Photograph({{page, nearer}}), 2)},
         {"small", WithSensorNoise(Photograph({{page, far}}), 2)},
         {"steep", WithSensorNoise(Photograph({{page, steep}}), 2)},
@@ -1169,7 +1169,7 @@ TEST_F(Recognition, TwinsThatDifferInOneDigitAreRefusedInAViewOfAThird)
     finder.Add(23, LearnedPage::FromPicture(Table({})));
     finder.Add(24, LearnedPage::FromPicture(Retyped("1.0e-6")));
     for (const char* third : {"3.0e-5", "1.0e-3", "1.0e-8", "1.0e-5"}) {
-        for (const auto& [name, frame] : ViewsOfATable(Retyped(third)))
+        for (const auto& [name, frame] : ViewsOf(Retyped(third)))
             EXPECT_THAT(PagesIn(frame), IsEmpty()) << third << ", " << name;
     }
 }
@@ -1182,8 +1182,35 @@ TEST_F(Recognition, TwinsAreNotTakenForEachOtherInAViewOfOne)
         finder.Add(id, LearnedPage::FromPicture(page));
     for (const auto& [id, page] : twins) {
         EXPECT_THAT(PagesIn(View(page)), ElementsAre(id)) << id;
-        for (const auto& [name, frame] : ViewsOfATable(page))
+        for (const auto& [name, frame] : ViewsOf(page))
             EXPECT_THAT(PagesIn(frame), Each(id)) << id << ", " << name;
+    }
+}
+
+// Twins of a page of text that differ in one word, in views of each and of a third with another word there.
+TEST_F(Recognition, TwinsThatDifferInOneWordAreNotTakenForEachOther)
+{
+    for (const int seed : {15, 16}) {
+        const auto with = [&](const QString& word) {
+            return Painted(PrintedPage(seed), [&](QPainter& painter) {
+                painter.fillRect(QRect(300, 600, 90, 22), Qt::white);
+                QFont font("Inter");
+                font.setPixelSize(15);
+                painter.setFont(font);
+                painter.setPen(Qt::black);
+                painter.drawText(302, 617, word);
+            });
+        };
+        finder.Add(30, LearnedPage::FromPicture(with("Haus")));
+        finder.Add(31, LearnedPage::FromPicture(with("Maus")));
+        const std::pair<const char*, std::vector<PageId>> pages[] = {{"Haus", {30}}, {"Maus", {31}}, {"Laus", {}}};
+        for (const auto& [word, ids] : pages) {
+            for (const auto& [name, frame] : ViewsOf(with(word), {320, 611}))
+                EXPECT_THAT(PagesIn(frame), AnyOf(IsEmpty(), ElementsAreArray(ids)))
+                    << seed << ", " << word << ", " << name;
+        }
+        finder.Remove(30);
+        finder.Remove(31);
     }
 }
 
