@@ -1187,6 +1187,30 @@ TEST_F(Recognition, TwinsAreNotTakenForEachOtherInAViewOfOne)
     }
 }
 
+// Still announced: the "1.0e-9" for a view of the "1.0e-8", shaken by 3 px or at 1.4 of its exposure where the
+// "1.0e-9" was learned first, and at 0.6 of its exposure whichever was. Each twin's picture is fitted to the frame on
+// its own terms, and a "9" is nearly all of an "8": how far the frame leans hangs on which twin is read first as much
+// as on what parts them. Which twin is in view may not hang on the order in which they were learned.
+TEST_F(Recognition, DISABLED_TwinsAreNotTakenForEachOtherWhicheverIsLearnedFirst)
+{
+    const QImage nine = Table({}), eight = Retyped("1.0e-8");
+    for (const auto& [first, second] : {std::pair(&nine, &eight), std::pair(&eight, &nine)}) {
+        finder.Add(23, LearnedPage::FromPicture(*first));
+        finder.Add(24, LearnedPage::FromPicture(*second));
+        for (const auto& [id, page] : {std::pair(PageId(23), first), std::pair(PageId(24), second)}) {
+            const char* shown = page == &nine ? "1.0e-9" : "1.0e-8";
+            std::vector views = ViewsOf(*page);
+            views.emplace_back("at 0.6 of its exposure", WithSensorNoise(Exposed(View(*page), 0.6), 4));
+            views.emplace_back("at 1.4 of its exposure", WithSensorNoise(Exposed(View(*page), 1.4), 4));
+            views.emplace_back("saved coarsely", SavedCoarsely(WithSensorNoise(View(*page), 3)));
+            for (const auto& [name, frame] : views)
+                EXPECT_THAT(PagesIn(frame), Each(id)) << shown << " as " << id << ", " << name;
+        }
+        finder.Remove(23);
+        finder.Remove(24);
+    }
+}
+
 // Twins of a page of text that differ in one word, in views of each and of a third with another word there.
 TEST_F(Recognition, TwinsThatDifferInOneWordAreNotTakenForEachOther)
 {
