@@ -250,6 +250,10 @@ SightingPair PageFinder::Compare(const Sighting& a, const Sighting& b)
 {
     if (b.Page() < a.Page())
         return Reversed(Compare(b, a));
+    // The same picture learned twice, as for a page that a series repeats in its books, is one picture where it lies
+    // alike: it needs no comparing.
+    if (_pages.at(a.Page()).picture == _pages.at(b.Page()).picture && std::abs(a.Score() - b.Score()) <= SAME_SCORE)
+        return SightingPair::Copies;
     const cv::Mat pictureOfA = _decoded->Grey(_pages.at(a.Page()).picture);
     const cv::Mat pictureOfB = _decoded->Grey(_pages.at(b.Page()).picture);
     const Likeness likeness = Vision::Compare(a.Aligned(), pictureOfA, b.Aligned(), pictureOfB);
