@@ -1128,6 +1128,30 @@ TEST_F(Recognition, TwinsThatDifferInOneDigitAreNoCopiesOfEachOther)
     EXPECT_THAT(PagesIn(WithSensorNoise(Shaken(View(Painted(Retyped("3.0e-5"), notes)), 3), 5)), IsEmpty());
 }
 
+/// The table with a page number at its foot, in the margin's last pixels above the edge.
+QImage Numbered(const QString& number)
+{
+    return Painted(Table({}), [&](QPainter& painter) {
+        QFont font("Inter");
+        font.setPixelSize(14);
+        painter.setFont(font);
+        painter.drawText(650, 982, number);
+    });
+}
+
+// Two books may bring the same table under another page number. The number lies near the picture's edge, but it is
+// a difference like any other: neither page is announced for the other, nor for a third page numbered otherwise.
+TEST_F(Recognition, TwinsThatDifferInThePageNumberAtTheirFootAreNoCopiesOfEachOther)
+{
+    finder.Add(23, LearnedPage::FromPicture(Numbered("12")));
+    finder.Add(24, LearnedPage::FromPicture(Numbered("13")));
+    const std::pair<const char*, std::vector<PageId>> pages[] = {{"12", {23}}, {"13", {24}}, {"18", {}}};
+    for (const auto& [number, ids] : pages) {
+        for (const QImage& frame : {View(Numbered(number)), WithSensorNoise(Shaken(View(Numbered(number)), 3), 5)})
+            EXPECT_THAT(PagesIn(frame), AnyOf(IsEmpty(), ElementsAreArray(ids))) << number;
+    }
+}
+
 /// Views of a page as a pupil takes them, where what tells it from its twin at `spot` may be too blurred, too small or
 /// covered to read.
 std::vector<std::pair<const char*, QImage>> ViewsOf(const QImage& page, QPointF spot = {275, 275})

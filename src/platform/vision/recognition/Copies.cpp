@@ -171,6 +171,19 @@ std::optional<cv::Matx23d> Refined(const cv::Mat1b& a, const cv::Mat1b& b, const
     return affine.empty() ? std::nullopt : std::optional<cv::Matx23d>(affine);
 }
 
+/// Where squares side by side begin along a picture's side, `margin` in from either end: the last lies against the far
+/// margin, so that a page number in the last pixels above the edge is compared too.
+std::vector<int> Starts(int length, int margin)
+{
+    std::vector<int> starts;
+    for (int start = margin; start + SIDE + margin <= length; start += SIDE)
+        starts.push_back(start);
+    // A pixel more in: a square laid onto the other picture must lie within its outermost pixels' centres.
+    if (const int last = length - SIDE - margin - 1; !starts.empty() && last > starts.back())
+        starts.push_back(last);
+    return starts;
+}
+
 /// A square that shows print on either picture and what neither explains of it by the other.
 struct Difference {
     cv::Rect square;
@@ -189,8 +202,8 @@ std::vector<Difference> Differences(const cv::Mat1b& a, const cv::Mat1b& b, cons
 
     std::vector<Difference> differences;
     const int margin = NUDGE + 1;
-    for (int top = margin; top + SIDE + margin <= a.rows; top += SIDE) {
-        for (int left = margin; left + SIDE + margin <= a.cols; left += SIDE) {
+    for (const int top : Starts(a.rows, margin)) {
+        for (const int left : Starts(a.cols, margin)) {
             const cv::Rect square(left, top, SIDE, SIDE);
             if (!IsOver(b, toB, square - cv::Point(margin, margin) + cv::Size(2 * margin, 2 * margin)))
                 continue;
