@@ -76,6 +76,11 @@ QImage SmallPrintTable(int size, const QString& value = {})
     });
 }
 
+bool AreCopies(const cv::Mat& a, const cv::Mat& b, const cv::Matx23d& guess)
+{
+    return Compare(a, b, guess).kind == Likeness::Kind::Copies;
+}
+
 /// From the learned picture of a page to that of another, which shows `shown` of the first one's pixels.
 cv::Matx23d Laying(QSize page, const cv::Mat& a, QRectF shown, const cv::Mat& b)
 {

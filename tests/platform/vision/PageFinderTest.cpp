@@ -1128,34 +1128,152 @@ TEST_F(Recognition, TwinsThatDifferInOneDigitAreNoCopiesOfEachOther)
     EXPECT_THAT(PagesIn(WithSensorNoise(Shaken(View(Painted(Retyped("3.0e-5"), notes)), 3), 5)), IsEmpty());
 }
 
-// Still announced in a plain view of the third: the tiles do not tell the digits apart, and the view then shows
-// nothing unlike the twin that scores better, so the rule for twins does not hold it back.
-TEST_F(Recognition, DISABLED_TwinsThatDifferInOneDigitAreRefusedInAPlainViewOfAThird)
+/// The table with a page number at its foot, in the margin's last pixels above the edge.
+QImage Numbered(const QString& number)
+{
+    return Painted(Table({}), [&](QPainter& painter) {
+        QFont font("Inter");
+        font.setPixelSize(14);
+        painter.setFont(font);
+        painter.drawText(650, 982, number);
+    });
+}
+
+// Two books may bring the same table under another page number. The number lies near the picture's edge, but it is
+// a difference like any other: neither page is announced for the other, nor for a third page numbered otherwise.
+TEST_F(Recognition, TwinsThatDifferInThePageNumberAtTheirFootAreNoCopiesOfEachOther)
+{
+    finder.Add(23, LearnedPage::FromPicture(Numbered("12")));
+    finder.Add(24, LearnedPage::FromPicture(Numbered("13")));
+    const std::pair<const char*, std::vector<PageId>> pages[] = {{"12", {23}}, {"13", {24}}, {"18", {}}};
+    for (const auto& [number, ids] : pages) {
+        for (const QImage& frame : {View(Numbered(number)), WithSensorNoise(Shaken(View(Numbered(number)), 3), 5)})
+            EXPECT_THAT(PagesIn(frame), AnyOf(IsEmpty(), ElementsAreArray(ids))) << number;
+    }
+}
+
+/// Views of a page as a pupil takes them, where what tells it from its twin at `spot` may be too blurred, too small or
+/// covered to read.
+std::vector<std::pair<const char*, QImage>> ViewsOf(const QImage& page, QPointF spot = {275, 275})
+{
+    const auto overTheSpot = [&](QPainter& painter) {
+        painter.setPen(QPen(Qt::darkBlue, 2));
+        painter.drawLine(spot + QPointF(-35, 10), spot + QPointF(45, -13));
+    };
+    const QPolygonF nearer({{200, 350}, {560, 360}, {580, 900}, {170, 890}});
+    const QPolygonF far({{270, 470}, {490, 480}, {530, 820}, {230, 810}});
+    const QPolygonF steep({{230, 300}, {490, 300}, {700, 1100}, {20, 1100}});
+    const QPointF value = OnSheet(TiltedCorners(), {spot.x() / page.width(), spot.y() / page.height()});
+    const auto finger = [&](QPainter& painter) {
+        painter.setPen(QPen(QColor(225, 200, 185), 30, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(value, value + QPointF(60, 700));
+    };
+    const QImage plain = Photograph({{page, TiltedCorners()}});
+    return {
+        {"plain", Photograph({{page, TiltedCorners()}})},
+        {"noisy", WithSensorNoise(Photograph({{page, TiltedCorners()}}), 5)},
+        {"shaken", WithSensorNoise(Shaken(Photograph({{page, TiltedCorners()}}), 3), 5)},
+        {"shaken more", WithSensorNoise(Shaken(Photograph({{page, TiltedCorners()}}), 7), 5)},
+        {"bright", WithSensorNoise(Exposed(Photograph({{page, TiltedCorners()}}), 1.25), 5)},
+        {"dim", WithSensorNoise(Exposed(Photograph({{page, TiltedCorners()}}), 0.5), 5)},
+        {"a line drawn over the value",
+         WithSensorNoise(Photograph({{Painted(page, overTheSpot), TiltedCorners()}}), 3)},
+        {"smaller", WithSensorNoise(Photograph({{page, nearer}}), 2)},
+        {"small", WithSensorNoise(Photograph({{page, far}}), 2)},
+        {"steep", WithSensorNoise(Photograph({{page, steep}}), 2)},
+        {"a finger over the value", WithSensorNoise(Painted(plain, finger), 3)},
+        {"a glare over the value", WithSensorNoise(Glared(plain, value, 60, 0.45), 3)},
+    };
+}
+
+// The tiles do not tell the digits apart, and the view shows nothing unlike either twin: what it shows where they
+// differ must refuse both, however it is taken.
+TEST_F(Recognition, TwinsThatDifferInOneDigitAreRefusedInAViewOfAThird)
 {
     finder.Add(23, LearnedPage::FromPicture(Table({})));
     finder.Add(24, LearnedPage::FromPicture(Retyped("1.0e-6")));
-    EXPECT_THAT(PagesIn(View(Retyped("3.0e-5"))), IsEmpty());
+    for (const char* third : {"3.0e-5", "1.0e-3", "1.0e-8", "1.0e-5"}) {
+        for (const auto& [name, frame] : ViewsOf(Retyped(third)))
+            EXPECT_THAT(PagesIn(frame), IsEmpty()) << third << ", " << name;
+    }
 }
 
-// Still announced: the twin in a view of the page itself, as in a view of a third, and in a small view the table
-// whose values all lie a row higher.
-TEST_F(Recognition, DISABLED_TwinsAreNotTakenForEachOtherInAViewOfOne)
+// Where the view is sharp enough to read the digit, the page in view is announced; where it is not, neither twin is.
+TEST_F(Recognition, TwinsAreNotTakenForEachOtherInAViewOfOne)
+{
+    const std::pair<PageId, QImage> twins[] = {{23, Table({})}, {24, Retyped("1.0e-6")}};
+    for (const auto& [id, page] : twins)
+        finder.Add(id, LearnedPage::FromPicture(page));
+    for (const auto& [id, page] : twins) {
+        EXPECT_THAT(PagesIn(View(page)), ElementsAre(id)) << id;
+        for (const auto& [name, frame] : ViewsOf(page))
+            EXPECT_THAT(PagesIn(frame), Each(id)) << id << ", " << name;
+    }
+}
+
+// Still announced: the "1.0e-9" for a view of the "1.0e-8", shaken by 3 px or at 1.4 of its exposure where the
+// "1.0e-9" was learned first, and at 0.6 of its exposure whichever was. Each twin's picture is fitted to the frame on
+// its own terms, and a "9" is nearly all of an "8": how far the frame leans hangs on which twin is read first as much
+// as on what parts them. Which twin is in view may not hang on the order in which they were learned.
+TEST_F(Recognition, DISABLED_TwinsAreNotTakenForEachOtherWhicheverIsLearnedFirst)
+{
+    const QImage nine = Table({}), eight = Retyped("1.0e-8");
+    for (const auto& [first, second] : {std::pair(&nine, &eight), std::pair(&eight, &nine)}) {
+        finder.Add(23, LearnedPage::FromPicture(*first));
+        finder.Add(24, LearnedPage::FromPicture(*second));
+        for (const auto& [id, page] : {std::pair(PageId(23), first), std::pair(PageId(24), second)}) {
+            const char* shown = page == &nine ? "1.0e-9" : "1.0e-8";
+            std::vector views = ViewsOf(*page);
+            views.emplace_back("at 0.6 of its exposure", WithSensorNoise(Exposed(View(*page), 0.6), 4));
+            views.emplace_back("at 1.4 of its exposure", WithSensorNoise(Exposed(View(*page), 1.4), 4));
+            views.emplace_back("saved coarsely", SavedCoarsely(WithSensorNoise(View(*page), 3)));
+            for (const auto& [name, frame] : views)
+                EXPECT_THAT(PagesIn(frame), Each(id)) << shown << " as " << id << ", " << name;
+        }
+        finder.Remove(23);
+        finder.Remove(24);
+    }
+}
+
+// Twins of a page of text that differ in one word, in views of each and of a third with another word there.
+TEST_F(Recognition, TwinsThatDifferInOneWordAreNotTakenForEachOther)
+{
+    for (const int seed : {15, 16}) {
+        const auto with = [&](const QString& word) {
+            return Painted(PrintedPage(seed), [&](QPainter& painter) {
+                painter.fillRect(QRect(300, 600, 90, 22), Qt::white);
+                QFont font("Inter");
+                font.setPixelSize(15);
+                painter.setFont(font);
+                painter.setPen(Qt::black);
+                painter.drawText(302, 617, word);
+            });
+        };
+        finder.Add(30, LearnedPage::FromPicture(with("Haus")));
+        finder.Add(31, LearnedPage::FromPicture(with("Maus")));
+        const std::pair<const char*, std::vector<PageId>> pages[] = {{"Haus", {30}}, {"Maus", {31}}, {"Laus", {}}};
+        for (const auto& [word, ids] : pages) {
+            for (const auto& [name, frame] : ViewsOf(with(word), {320, 611}))
+                EXPECT_THAT(PagesIn(frame), AnyOf(IsEmpty(), ElementsAreArray(ids)))
+                    << seed << ", " << word << ", " << name;
+        }
+        finder.Remove(30);
+        finder.Remove(31);
+    }
+}
+
+// Still announced: in a small view, the table whose values all lie a row higher. Its picture passes for a copy of the
+// page, since every other square differs and the median square is itself a difference.
+TEST_F(Recognition, DISABLED_TablesWhoseEveryValueIsAnotherAreNotTakenForEachOther)
 {
     finder.Add(23, LearnedPage::FromPicture(Table({})));
-    const QPolygonF far({{270, 470}, {490, 480}, {530, 820}, {230, 810}});
     const QImage valuesMovedUp = Painted(Table({}), [](QPainter& painter) {
         painter.fillRect(QRect(248, 62, 452, 870), Qt::white);
         painter.drawImage(QPoint(248, 62), Table({}), QRect(248, 82, 452, 870));
     });
-    const std::tuple<const char*, QImage, QImage> twins[] = {
-        {"one digit, plain", Retyped("1.0e-6"), View(Table({}))},
-        {"every value, small", valuesMovedUp, WithSensorNoise(Photograph({{Table({}), far}}), 2)},
-    };
-    for (const auto& [name, twin, frame] : twins) {
-        finder.Add(24, LearnedPage::FromPicture(twin));
-        EXPECT_THAT(PagesIn(frame), Each(23)) << name;
-        finder.Remove(24);
-    }
+    finder.Add(24, LearnedPage::FromPicture(valuesMovedUp));
+    const QPolygonF far({{270, 470}, {490, 480}, {530, 820}, {230, 810}});
+    EXPECT_THAT(PagesIn(WithSensorNoise(Photograph({{Table({}), far}}), 2)), Each(23));
 }
 
 TEST_F(Recognition, FindsBothPagesOfAnOpenBookUnlessTheyAreKnownDisabledOrRemoved)

@@ -8,10 +8,14 @@
 #include "platform/vision/matching/ScaledAlignment.h"
 #include "platform/vision/recognition/Copies.h"
 #include "platform/vision/recognition/DecodedPictures.h"
+#include "platform/vision/recognition/NearTwins.h"
 
 #include <functional>
 
 namespace Vision {
+
+/// Unlike pages, copies of one picture, or near twins of which the frame shows the first, the second or neither.
+enum class SightingPair { Unlike, Copies, FirstInView, SecondInView, NeitherInView };
 
 namespace {
 
@@ -37,35 +41,41 @@ constexpr size_t DECODED_BYTES = 8 << 20;
 /// Two alignments of the same picture differ by less than this.
 constexpr float SAME_SCORE = 0.5f;
 
-using CopyTest = std::function<bool(const Sighting&, const Sighting&)>;
+using PairTest = std::function<SightingPair(const Sighting&, const Sighting&)>;
 
-/// Remembers for the rest of one search whether two sightings show copies: every choice of winners asks again about the
-/// same pairs, and comparing the pictures takes longer than all the rest. Each answer keeps its sightings, so that
+SightingPair Reversed(SightingPair pair)
+{
+    return pair == SightingPair::FirstInView    ? SightingPair::SecondInView
+           : pair == SightingPair::SecondInView ? SightingPair::FirstInView
+                                                : pair;
+}
+
+/// Remembers for the rest of one search what two sightings are to each other: every choice of winners asks again about
+/// the same pairs, and comparing the pictures takes longer than all the rest. Each answer keeps its sightings, so that
 /// their alignments live on and one of a page checked anew is never taken for the old.
-class RememberedCopies {
+class RememberedPairs {
 public:
-    explicit RememberedCopies(CopyTest compare) : _compare(std::move(compare)) {}
+    explicit RememberedPairs(PairTest compare) : _compare(std::move(compare)) {}
 
-    bool operator()(const Sighting& a, const Sighting& b)
+    SightingPair operator()(const Sighting& a, const Sighting& b)
     {
-        const auto same = [&](const Answer& answer) {
-            const auto is = [](const Sighting& one, const Sighting& other) {
-                return &one.Aligned() == &other.Aligned();
-            };
-            return (is(answer.a, a) && is(answer.b, b)) || (is(answer.a, b) && is(answer.b, a));
-        };
-        if (const auto known = std::ranges::find_if(_answers, same); known != _answers.end())
-            return known->copies;
-        return _answers.emplace_back(a, b, _compare(a, b)).copies;
+        const auto is = [](const Sighting& one, const Sighting& other) { return &one.Aligned() == &other.Aligned(); };
+        for (const Answer& answer : _answers) {
+            if (is(answer.a, a) && is(answer.b, b))
+                return answer.pair;
+            if (is(answer.a, b) && is(answer.b, a))
+                return Reversed(answer.pair);
+        }
+        return _answers.emplace_back(a, b, _compare(a, b)).pair;
     }
 
 private:
     struct Answer {
         Sighting a, b;
-        bool copies;
+        SightingPair pair;
     };
 
-    CopyTest _compare;
+    PairTest _compare;
     std::vector<Answer> _answers;
 };
 
@@ -88,22 +98,32 @@ std::vector<Feature> FeaturesOutside(const std::vector<Sighting>& known, const F
 /// a blur or out of view, and the page in view is as likely a third that neither is. The same picture learned twice
 /// scores just the same, and either is right; so is either of two copies of it, which score a few tiles apart where
 /// one was saved with more losses or cut closer.
-bool IsBeatenBy(const Sighting& sighting, const Sighting& rival, const CopyTest& areCopies)
+/// Where both are proven and score nearly alike, the view itself is asked where their pictures differ: the tiles see
+/// print too blurred to tell one digit from another.
+bool IsBeatenBy(const Sighting& sighting, const Sighting& rival, const PairTest& compare)
 {
     const bool better = std::pair(rival.Score(), rival.Page()) > std::pair(sighting.Score(), sighting.Page());
     const float lead = sighting.Score() - rival.Score();
     const bool twin = sighting.IsContradicted() && lead < Evidence::SCORE_OF_PROOF && std::abs(lead) > SAME_SCORE;
     const bool more = better || rival.MatchingTiles() > 1.3 * sighting.MatchingTiles();
+    const bool alike = rival.Page() != sighting.Page() && rival.IsProven() && std::abs(lead) < Evidence::SCORE_OF_PROOF;
     // Comparing the pictures takes longer than all the rest.
-    return (more || twin) && rival.Overlaps(sighting) && (more || !areCopies(sighting, rival));
+    if (!(more || twin || alike) || !rival.Overlaps(sighting))
+        return false;
+    if (!alike)
+        return more || compare(sighting, rival) != SightingPair::Copies;
+    const SightingPair pair = compare(sighting, rival);
+    if (pair != SightingPair::Unlike && pair != SightingPair::Copies)
+        return pair != SightingPair::FirstInView;
+    return more || (twin && pair == SightingPair::Unlike);
 }
 
-std::vector<Sighting> Winners(const std::vector<Sighting>& rivals, const CopyTest& areCopies)
+std::vector<Sighting> Winners(const std::vector<Sighting>& rivals, const PairTest& compare)
 {
     std::vector<Sighting> winners;
     std::ranges::copy_if(rivals, std::back_inserter(winners), [&](const Sighting& sighting) {
         return sighting.IsProven() && std::ranges::none_of(rivals, [&](const Sighting& rival) {
-                   return IsBeatenBy(sighting, rival, areCopies);
+                   return IsBeatenBy(sighting, rival, compare);
                });
     });
     std::ranges::sort(winners, std::greater(), &Sighting::Score);
@@ -181,16 +201,16 @@ std::vector<Sighting> PageFinder::Search(const Frame& frame, const std::vector<S
     Ballot ballot;
     CheckedPages checked;
     std::vector<Sighting> winners;
-    RememberedCopies copies([this](const Sighting& a, const Sighting& b) { return AreCopies(a, b); });
-    const CopyTest areCopies = std::ref(copies);
+    RememberedPairs pairs([this](const Sighting& a, const Sighting& b) { return Compare(a, b); });
+    const PairTest compare = std::ref(pairs);
     size_t described = 0;
     for (const auto [blobs, candidates, further, steep] : ROUNDS) {
         ballot.Count(*_index, FeaturesOutside(known, frame, space, std::exchange(described, blobs), blobs), wanted);
         const std::vector leaders = ballot.Leaders(candidates + further, steep);
         const auto first = leaders.begin() + std::ptrdiff_t(std::min(candidates, leaders.size()));
-        winners = Winners(Check({leaders.begin(), first}, frame, checked), areCopies);
+        winners = Winners(Check({leaders.begin(), first}, frame, checked), compare);
         if (winners.empty() && first != leaders.end())
-            winners = Winners(Check(leaders, frame, checked), areCopies);
+            winners = Winners(Check(leaders, frame, checked), compare);
         if (!winners.empty() && winners.front().IsCertain())
             break;
     }
@@ -226,12 +246,23 @@ std::vector<Sighting> PageFinder::Check(const std::vector<Candidate>& candidates
 }
 
 // Compared one way round, so that the answer is the same for both.
-bool PageFinder::AreCopies(const Sighting& a, const Sighting& b)
+SightingPair PageFinder::Compare(const Sighting& a, const Sighting& b)
 {
     if (b.Page() < a.Page())
-        return AreCopies(b, a);
+        return Reversed(Compare(b, a));
+    // The same picture learned twice, as for a page that a series repeats in its books, is one picture where it lies
+    // alike: it needs no comparing.
+    if (_pages.at(a.Page()).picture == _pages.at(b.Page()).picture && std::abs(a.Score() - b.Score()) <= SAME_SCORE)
+        return SightingPair::Copies;
     const cv::Mat pictureOfA = _decoded->Grey(_pages.at(a.Page()).picture);
-    return Vision::AreCopies(a.Aligned(), pictureOfA, b.Aligned(), _decoded->Grey(_pages.at(b.Page()).picture));
+    const cv::Mat pictureOfB = _decoded->Grey(_pages.at(b.Page()).picture);
+    const Likeness likeness = Vision::Compare(a.Aligned(), pictureOfA, b.Aligned(), pictureOfB);
+    if (likeness.kind != Likeness::Kind::Twins)
+        return likeness.kind == Likeness::Kind::Copies ? SightingPair::Copies : SightingPair::Unlike;
+    const TwinInView inView = TellTwins(likeness, a.Aligned(), pictureOfA, b.Aligned(), pictureOfB);
+    return inView == TwinInView::First    ? SightingPair::FirstInView
+           : inView == TwinInView::Second ? SightingPair::SecondInView
+                                          : SightingPair::NeitherInView;
 }
 
 std::optional<Sighting> PageFinder::Verify(const Candidate& candidate, const Frame& frame,

@@ -12,6 +12,8 @@ class DecodedPictures;
 class FeatureIndex;
 class PagePicture;
 struct Candidate;
+/// What two overlapping sightings of one search are to each other.
+enum class SightingPair;
 
 /// Knows many pages and says which of them a frame shows. Features nominate a few; each is then laid over the frame
 /// and must match nearly everywhere, because books repeat their figures, tables and headings.
@@ -43,8 +45,8 @@ private:
     void ForgetRemovedPages();
     std::vector<Sighting> Check(const std::vector<Candidate>& candidates, const Frame& frame, CheckedPages& checked);
     std::optional<Sighting> Verify(const Candidate& candidate, const Frame& frame, std::optional<PagePicture>& picture);
-    /// Whether two sightings of one search show copies of one picture.
-    bool AreCopies(const Sighting& a, const Sighting& b);
+    /// What two sightings of one search are to each other.
+    SightingPair Compare(const Sighting& a, const Sighting& b);
 
     std::unique_ptr<FeatureIndex> _index;
     std::unordered_map<PageId, Page> _pages;
