@@ -18,6 +18,9 @@ constexpr float MOST_FORESHORTENING = 6;
 /// A phone held over a sheet keeps its lens some centimetres from the nearest corner, and a sheet is some 36 cm from
 /// corner to corner: its far corner is at most about ten times as far away.
 constexpr float MOST_DEPTH_RATIO = 10;
+/// Where a page that is followed curls this steeply, the warp may miss where its print is even beside a match. A page
+/// to be proven is not excused so: a plane that fits two fragments of another page, lying farther apart or closer than
+/// on it, strains the page all over, and the other page's print beside them would pass for a curl.
 constexpr float STEEP_CURL = 0.2f;
 constexpr float OVEREXPOSED = Tile::Look::BLACK_LEVEL + 242;
 constexpr float FADED = 0.5f;
@@ -349,7 +352,8 @@ Evidence Evidence::Weigh(const std::vector<Probe>& probes, const PageWarp& warp,
                       .edgesOffSheet = EdgesOffSheet(probes, page.brightness, warp, frame),
                       .foreshortening = Foreshortening(
                           Outline(probes, warp, [](const Probe& probe) { return probe.seen.has_value(); })),
-                      .depthRatio = DepthRatio(Outline(probes, warp))};
+                      .depthRatio = DepthRatio(Outline(probes, warp)),
+                      .sharpness = page.gain};
     std::vector<const Probe*> bare, differing, otherPrint, coveredBlank;
     std::vector<PrintOnBlank> printOnBlank;
     for (const Probe& probe : probes) {
@@ -363,7 +367,8 @@ Evidence Evidence::Weigh(const std::vector<Probe>& probes, const PageWarp& warp,
 
         const auto beside = Beside(probe, matches);
         const bool ownPrintIsThere = !probe.tile->distinct || probe.seen->likeness * contrast > 0.85f * expected;
-        const bool explained = !beside.empty() && warp.Strain(probe.tile->centre) <= STEEP_CURL;
+        const bool explained =
+            !beside.empty() && (purpose == Purpose::Proof || warp.Strain(probe.tile->centre) <= STEEP_CURL);
         if (IsCovered(probe, page, beside)) {
             evidence.covered += !probe.Matches();
             if (!probe.tile->distinct)
@@ -416,7 +421,8 @@ Evidence Evidence::Weigh(const std::vector<Probe>& probes, const PageWarp& warp,
             if (hidden(*probe))
                 ++counts.covered;
             else
-                ++counts.different, counts.unrelated += probe->seen->likeness < UNRELATED_LIKENESS;
+                ++counts.different, counts.unrelated += probe->seen->likeness < UNRELATED_LIKENESS,
+                    counts.crisp += probe->seen->look.contrast >= page.gain * probe->tile->look.contrast;
         }
         return counts;
     };
