@@ -1328,8 +1328,10 @@ TEST_F(Listing, IsNotFooledByAPageNotLearnedWhereverAnArmLiesAcrossIt)
 }
 
 // Still taken for one: under a narrower arm, more of two blocks of lines that recur on a learned page is in view, and
-// a learned page laid over both matches some 110 to 120 of its tiles. What is unlike it, the column of line numbers
-// and its heading row laid over lines, counts as different and added, but against so many matches it falls short.
+// a learned page laid over both matches some 100 to 120 of its tiles. What is unlike it, the column of line numbers
+// and its heading row laid over lines, counts as different, poor and added, but against so many matches it leaves a
+// score far above proof. True pages, too, show as many tiles of sharp print unlike their own: only that these run down
+// one column, a tile in every line, tells another page's numbers.
 TEST_F(Listing, DISABLED_IsNotFooledByAPageNotLearnedWhereANarrowArmLeavesTwoBlocksOfRecurringLinesInView)
 {
     for (int middle = 400; middle <= 725; middle += 25) {
