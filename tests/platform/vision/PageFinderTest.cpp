@@ -56,6 +56,13 @@ QImage BentAtItsHead(const QImage& page, const QPolygonF& corners, double share,
     return Photograph(sheets);
 }
 
+/// The sheet at `corners` with its foot bent up off the desk, as `BentAtItsHead` bends its head.
+QImage BentAtItsFoot(const QImage& page, const QPolygonF& corners, double share, double squeeze)
+{
+    return BentAtItsHead(page.transformed(QTransform().rotate(180)),
+                         QPolygonF({corners[2], corners[3], corners[0], corners[1]}), share, squeeze);
+}
+
 /// What a camera that moves sideways while its shutter is open makes of the picture: a streak `length` pixels long.
 QImage Shaken(const QImage& picture, int length)
 {
@@ -252,6 +259,15 @@ TEST_F(Recognition, KnowsAPageWhoseHeadIsBentUpOffTheDesk)
         EXPECT_THAT(PagesIn(WithSensorNoise(BentAtItsHead(PrintedPage(page), corners, share, squeeze), 2)),
                     ElementsAre(page))
             << "view " << view++;
+    // Bent farther, the fine tiles lose the page a row or two before the crease, and see its print there out of place,
+    // as strong as where it lies flat.
+    const std::tuple<PageId, bool, double> sharp[] = {
+        {3, true, 0.12}, {3, true, 0.2}, {8, false, 0.2}, {10, false, 0.2}};
+    for (const auto& [page, foot, share] : sharp) {
+        const QImage view = (foot ? BentAtItsFoot : BentAtItsHead)(PrintedPage(page), upright, share, 0.5);
+        EXPECT_THAT(PagesIn(WithSensorNoise(view, 2)), ElementsAre(page))
+            << page << (foot ? " foot " : " head ") << share;
+    }
 }
 
 TEST_F(Recognition, KnowsAPageThatIsCurledCoveredOrWrittenOn)
@@ -1263,7 +1279,7 @@ protected:
     {
         static const std::set<std::pair<int, int>> fooled{{500, 100}, {500, 130}, {525, 100}, {525, 130},
                                                           {525, 190}, {550, 130}, {575, 100}, {575, 130},
-                                                          {575, 160}, {600, 100}, {625, 100}};
+                                                          {575, 160}, {600, 100}, {625, 100}, {450, 370}};
         return fooled.contains({middle, width});
     }
 
@@ -1285,6 +1301,17 @@ TEST_F(Listing, FindsEachPageThoughItsLinesRecurOnTheOthersWithOtherNumbers)
     for (int page = 0; page < LEARNED; ++page)
         EXPECT_THAT(PagesIn(WithSensorNoise(UpsideDown(Page(page)), 3)), ElementsAre(50 + page)) << page;
     EXPECT_THAT(PagesIn(WithSensorNoise(UpsideDown(Page(LEARNED)), 3)), IsEmpty());
+}
+
+// Bent up, a page loses its fine tiles along the crease, and the few there that see its lines as strong as elsewhere
+// but out of place must not pass for lines that recur with other numbers.
+TEST_F(Listing, FindsAPageWhoseHeadOrFootIsBentUp)
+{
+    const QPolygonF upright({{110, 260}, {610, 280}, {630, 1000}, {90, 1010}});
+    for (const auto& [page, foot] : {std::pair(2, false), {2, true}, {4, true}}) {
+        const QImage view = (foot ? BentAtItsFoot : BentAtItsHead)(Page(page), upright, 0.12, 0.5);
+        EXPECT_THAT(PagesIn(WithSensorNoise(view, 2)), ElementsAre(50 + page)) << page << (foot ? " foot" : " head");
+    }
 }
 
 // The lines that the arm leaves in view recur on a learned page, and that page is laid over them shifted along its

@@ -79,6 +79,21 @@ std::vector<const Probe*> Beside(const Probe& probe, const std::vector<const Pro
     return beside;
 }
 
+/// Whether matching tiles lie along the probe's row on both sides of it and along its column above and below it: the
+/// warp holds the page all round, and cannot have lost it there as it loses a sheet that bends away past its matches.
+bool AmongMatches(const Probe& probe, const std::vector<const Probe*>& matches)
+{
+    bool left = false, right = false, above = false, below = false;
+    for (const Probe* match : matches) {
+        const cv::Point2f offset = match->tile->centre - probe.tile->centre;
+        if (std::abs(offset.y) < Tile::SIDE / 2)
+            (offset.x < 0 ? left : right) = true;
+        if (std::abs(offset.x) < Tile::SIDE / 2)
+            (offset.y < 0 ? above : below) = true;
+    }
+    return left && right && above && below;
+}
+
 /// Whether something else than evenly lit paper is there.
 bool IsCovered(const Probe& probe, const Appearance& page, const std::vector<const Probe*>& beside)
 {
@@ -399,8 +414,11 @@ Evidence Evidence::Weigh(const std::vector<Probe>& probes, const PageWarp& warp,
 
     std::optional<Hand> hand;
     const auto handOver = [&]() -> const Hand& { return hand ? *hand : hand.emplace(matches, probes, warp, frame); };
-    for (const Probe* probe : bare)
-        ++(handOver().HidesBare(*probe) ? evidence.covered : evidence.missing);
+    for (const Probe* probe : bare) {
+        const bool hidden = handOver().HidesBare(*probe);
+        ++(hidden ? evidence.covered : evidence.missing);
+        evidence.refuting += !hidden && AmongMatches(*probe, matches);
+    }
 
     // Lines of type across bare paper are another page's print; a pupil's writing hides the paper as a hand does.
     const std::set<int> rowsOfText = RowsOfText(printOnBlank);
@@ -420,9 +438,11 @@ Evidence Evidence::Weigh(const std::vector<Probe>& probes, const PageWarp& warp,
         for (const Probe* probe : differing) {
             if (hidden(*probe))
                 ++counts.covered;
-            else
+            else {
+                const bool crisp = probe->seen->look.contrast >= page.gain * probe->tile->look.contrast;
                 ++counts.different, counts.unrelated += probe->seen->likeness < UNRELATED_LIKENESS,
-                    counts.crisp += probe->seen->look.contrast >= page.gain * probe->tile->look.contrast;
+                    counts.crisp += crisp, counts.refuting += crisp && AmongMatches(*probe, matches);
+            }
         }
         return counts;
     };

@@ -39,6 +39,8 @@ struct Evidence {
     int unrelated = 0;
     /// Of those, the ones whose print is as strong as the page's own where it matches: no blur made them unlike it.
     int crisp = 0;
+    /// Of those and of the missing, the ones with matches on all four sides along their row and column.
+    int refuting = 0;
     /// Print on top of the page's own, or on its bare paper, which may well be the pupil's notes.
     int added = 0;
     /// Lines of text across paper that the page leaves bare: another page's print, not a pupil's notes.

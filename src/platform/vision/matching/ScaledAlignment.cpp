@@ -39,12 +39,14 @@ float MatchingArea(const Alignment& alignment)
 /// into a few pixels, and with it the few that tell pages apart whose lines recur with other numbers or words. Where
 /// the frame is as sharp as the page's picture and the fine tiles matched much of what the coarse ones match, print as
 /// strong as the page's own that is unlike it, or bare paper where it prints, is no blur. Fine tiles that matched far
-/// less lost the page where it curls away or blurs, and what they saw past that says little.
+/// less lost the page where it curls away or blurs, and what they saw past that says little. So does what they see at
+/// the rim of their matches, where a sheet bent up loses its fine tiles and shows its own print out of place as
+/// sharply: one such tile at least must lie among matches all round.
 bool Refutes(const Alignment& fine, const Alignment& coarse)
 {
     const Evidence& seen = fine.evidence;
     return seen.sharpness >= SHARP && MatchingArea(fine) >= MatchingArea(coarse) / 2
-           && seen.crisp + seen.missing >= FEWEST_REFUTING_TILES;
+           && seen.crisp + seen.missing >= FEWEST_REFUTING_TILES && seen.refuting > 0;
 }
 
 } // namespace
