@@ -1314,6 +1314,18 @@ TEST_F(Listing, FindsAPageWhoseHeadOrFootIsBentUp)
     }
 }
 
+// Seen the right way up, a learned page may go unrecognised, but it must never be taken for its neighbour, whose lines
+// are its own with other numbers. Still taken for one: the warp laid over page 54 bends in a few places where an anchor
+// fell on a like line, and the print beside its matches there counts as different, so its neighbour, which matches as
+// many tiles, scores the higher and is proven. Excusing such strain where it is local would take in a few more pages
+// not learned under an arm or a hand.
+TEST_F(Listing, DISABLED_DoesNotTakeAPageSeenUprightForAnother)
+{
+    const QPolygonF upright({{110, 260}, {610, 280}, {630, 1000}, {90, 1010}});
+    for (int page = 0; page < LEARNED; ++page)
+        EXPECT_THAT(PagesIn(WithSensorNoise(Photograph({{Page(page), upright}}), 2)), Each(50 + page)) << page;
+}
+
 // The lines that the arm leaves in view recur on a learned page, and that page is laid over them shifted along its
 // column, so that its heading or foot would lie past the sheet's edge, on a desk nearly as dark as the arm (a tenth
 // lighter in grey), and its own edge under the arm or beyond the picture. Those rows lie on the desk: as light and as
