@@ -18,6 +18,9 @@ constexpr float MOST_FORESHORTENING = 6;
 /// A phone held over a sheet keeps its lens some centimetres from the nearest corner, and a sheet is some 36 cm from
 /// corner to corner: its far corner is at most about ten times as far away.
 constexpr float MOST_DEPTH_RATIO = 10;
+/// Where a page that is followed curls this steeply, the warp may miss where its print is even beside a match. A page
+/// to be proven is not excused so: a plane that fits two fragments of another page, lying farther apart or closer than
+/// on it, strains the page all over, and the other page's print beside them would pass for a curl.
 constexpr float STEEP_CURL = 0.2f;
 constexpr float OVEREXPOSED = Tile::Look::BLACK_LEVEL + 242;
 constexpr float FADED = 0.5f;
@@ -74,6 +77,21 @@ std::vector<const Probe*> Beside(const Probe& probe, const std::vector<const Pro
         return std::abs(offset.x) <= Tile::SIDE && std::abs(offset.y) <= Tile::SIDE;
     });
     return beside;
+}
+
+/// Whether matching tiles lie along the probe's row on both sides of it and along its column above and below it: the
+/// warp holds the page all round, and cannot have lost it there as it loses a sheet that bends away past its matches.
+bool AmongMatches(const Probe& probe, const std::vector<const Probe*>& matches)
+{
+    bool left = false, right = false, above = false, below = false;
+    for (const Probe* match : matches) {
+        const cv::Point2f offset = match->tile->centre - probe.tile->centre;
+        if (std::abs(offset.y) < Tile::SIDE / 2)
+            (offset.x < 0 ? left : right) = true;
+        if (std::abs(offset.x) < Tile::SIDE / 2)
+            (offset.y < 0 ? above : below) = true;
+    }
+    return left && right && above && below;
 }
 
 /// Whether something else than evenly lit paper is there.
@@ -349,7 +367,8 @@ Evidence Evidence::Weigh(const std::vector<Probe>& probes, const PageWarp& warp,
                       .edgesOffSheet = EdgesOffSheet(probes, page.brightness, warp, frame),
                       .foreshortening = Foreshortening(
                           Outline(probes, warp, [](const Probe& probe) { return probe.seen.has_value(); })),
-                      .depthRatio = DepthRatio(Outline(probes, warp))};
+                      .depthRatio = DepthRatio(Outline(probes, warp)),
+                      .sharpness = page.gain};
     std::vector<const Probe*> bare, differing, otherPrint, coveredBlank;
     std::vector<PrintOnBlank> printOnBlank;
     for (const Probe& probe : probes) {
@@ -363,7 +382,8 @@ Evidence Evidence::Weigh(const std::vector<Probe>& probes, const PageWarp& warp,
 
         const auto beside = Beside(probe, matches);
         const bool ownPrintIsThere = !probe.tile->distinct || probe.seen->likeness * contrast > 0.85f * expected;
-        const bool explained = !beside.empty() && warp.Strain(probe.tile->centre) <= STEEP_CURL;
+        const bool explained =
+            !beside.empty() && (purpose == Purpose::Proof || warp.Strain(probe.tile->centre) <= STEEP_CURL);
         if (IsCovered(probe, page, beside)) {
             evidence.covered += !probe.Matches();
             if (!probe.tile->distinct)
@@ -394,8 +414,11 @@ Evidence Evidence::Weigh(const std::vector<Probe>& probes, const PageWarp& warp,
 
     std::optional<Hand> hand;
     const auto handOver = [&]() -> const Hand& { return hand ? *hand : hand.emplace(matches, probes, warp, frame); };
-    for (const Probe* probe : bare)
-        ++(handOver().HidesBare(*probe) ? evidence.covered : evidence.missing);
+    for (const Probe* probe : bare) {
+        const bool hidden = handOver().HidesBare(*probe);
+        ++(hidden ? evidence.covered : evidence.missing);
+        evidence.refuting += !hidden && AmongMatches(*probe, matches);
+    }
 
     // Lines of type across bare paper are another page's print; a pupil's writing hides the paper as a hand does.
     const std::set<int> rowsOfText = RowsOfText(printOnBlank);
@@ -415,8 +438,11 @@ Evidence Evidence::Weigh(const std::vector<Probe>& probes, const PageWarp& warp,
         for (const Probe* probe : differing) {
             if (hidden(*probe))
                 ++counts.covered;
-            else
-                ++counts.different, counts.unrelated += probe->seen->likeness < UNRELATED_LIKENESS;
+            else {
+                const bool crisp = probe->seen->look.contrast >= page.gain * probe->tile->look.contrast;
+                ++counts.different, counts.unrelated += probe->seen->likeness < UNRELATED_LIKENESS,
+                    counts.crisp += crisp, counts.refuting += crisp && AmongMatches(*probe, matches);
+            }
         }
         return counts;
     };

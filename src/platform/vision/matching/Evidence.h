@@ -37,12 +37,16 @@ struct Evidence {
     int different = 0;
     /// Of those, the ones whose print bears no likeness at all to the page's: another page's own words.
     int unrelated = 0;
+    /// Of those, the ones whose print is as strong as the page's own where it matches: no blur made them unlike it.
+    int crisp = 0;
+    /// Of those and of the missing, the ones with matches on all four sides along their row and column.
+    int refuting = 0;
     /// Print on top of the page's own, or on its bare paper, which may well be the pupil's notes.
     int added = 0;
     /// Lines of text across paper that the page leaves bare: another page's print, not a pupil's notes.
     int strayText = 0;
 
-    /// Other print, away from any match or in a steep curl.
+    /// Other print, away from any match or, on a page that is followed, in a steep curl.
     int unexplained = 0;
     /// Other print away from any match that fills a block of many tiles, each as strong as the page's: another page's
     /// paragraph.
@@ -63,6 +67,8 @@ struct Evidence {
     /// How many times farther from the camera the farthest corner of the whole page is than its nearest, as that
     /// plane lays it out. Where little of the page is in view, its plane may lay the rest out as no sheet can lie.
     float depthRatio = 1;
+    /// How strong the details of the print are where the page matches, relative to its own picture. A blur lowers it.
+    float sharpness = 1;
     /// Whether everything that decides proof was looked at.
     bool weighedForProof = true;
 };

@@ -6,6 +6,11 @@ namespace {
 
 /// Seen smaller than this, a page's fine tiles are blurred beyond recognition.
 constexpr float SMALLEST_FINE_MAGNIFICATION = 0.65f;
+/// A frame whose print is blurred shows its fine details at about half the strength of the page's picture or less; a
+/// sharp one at four fifths or more.
+constexpr float SHARP = 0.7f;
+/// A sheet curled or bent up shows its own print out of place a tile or two at a time.
+constexpr int FEWEST_REFUTING_TILES = 4;
 
 AlignmentAttempt AlignCoarsely(PagePicture& page, std::shared_ptr<const FramePyramid> frame, std::vector<Anchors> seeds)
 {
@@ -25,6 +30,25 @@ float WeighedScore(const std::optional<Alignment>& alignment)
     return alignment ? alignment->evidence.Score() * alignment->page->TileArea() : -FLT_MAX;
 }
 
+float MatchingArea(const Alignment& alignment)
+{
+    return float(alignment.evidence.matching) * alignment.page->TileArea();
+}
+
+/// Whether the fine tiles saw, sharply, that the page is not the one in view. Coarse tiles blur a digit or a letter
+/// into a few pixels, and with it the few that tell pages apart whose lines recur with other numbers or words. Where
+/// the frame is as sharp as the page's picture and the fine tiles matched much of what the coarse ones match, print as
+/// strong as the page's own that is unlike it, or bare paper where it prints, is no blur. Fine tiles that matched far
+/// less lost the page where it curls away or blurs, and what they saw past that says little. So does what they see at
+/// the rim of their matches, where a sheet bent up loses its fine tiles and shows its own print out of place as
+/// sharply: one such tile at least must lie among matches all round.
+bool Refutes(const Alignment& fine, const Alignment& coarse)
+{
+    const Evidence& seen = fine.evidence;
+    return seen.sharpness >= SHARP && MatchingArea(fine) >= MatchingArea(coarse) / 2
+           && seen.crisp + seen.missing >= FEWEST_REFUTING_TILES && seen.refuting > 0;
+}
+
 } // namespace
 
 std::optional<Alignment> AlignPicture(PagePicture& page, std::shared_ptr<const FramePyramid> frame,
@@ -40,7 +64,7 @@ std::optional<Alignment> AlignPicture(PagePicture& page, std::shared_ptr<const F
     // Fine print that a blur has made unlike the page's may still match in coarse tiles.
     std::optional coarse = AlignCoarsely(page, std::move(frame), seeds).alignment;
     if (coarse && coarse->evidence.ProvesPage())
-        return coarse;
+        return fine && Refutes(*fine, *coarse) ? fine : coarse;
     if (!fine)
         return {};
     // Where the fine tiles see another page's paragraph, coarse ones that prove nothing blur it away, and with it how
