@@ -1433,11 +1433,10 @@ TEST_F(Listing, FindsAPageWhoseHeadOrFootIsBentUp)
 }
 
 // Seen the right way up, a learned page may go unrecognised, but it must never be taken for its neighbour, whose lines
-// are its own with other numbers. Still taken for one: the warp laid over page 54 bends in a few places where an anchor
-// fell on a like line, and the print beside its matches there counts as different, so its neighbour, which matches as
-// many tiles, scores the higher and is proven. Excusing such strain where it is local would take in a few more pages
-// not learned under an arm or a hand.
-TEST_F(Listing, DISABLED_DoesNotTakeAPageSeenUprightForAnother)
+// are its own with other numbers. The warp laid over page 54 bends in a few places where an anchor fell on a like line:
+// were the print beside its matches there to count as different, its neighbour, which matches as many tiles, would
+// score the higher and be proven.
+TEST_F(Listing, DoesNotTakeAPageSeenUprightForAnother)
 {
     const QPolygonF upright({{110, 260}, {610, 280}, {630, 1000}, {90, 1010}});
     for (int page = 0; page < LEARNED; ++page)

@@ -18,10 +18,12 @@ constexpr float MOST_FORESHORTENING = 6;
 /// A phone held over a sheet keeps its lens some centimetres from the nearest corner, and a sheet is some 36 cm from
 /// corner to corner: its far corner is at most about ten times as far away.
 constexpr float MOST_DEPTH_RATIO = 10;
-/// Where a page that is followed curls this steeply, the warp may miss where its print is even beside a match. A page
-/// to be proven is not excused so: a plane that fits two fragments of another page, lying farther apart or closer than
-/// on it, strains the page all over, and the other page's print beside them would pass for a curl.
+/// Where a page curls this steeply, the warp may miss where its print is even beside a match. A page to be proven is
+/// not excused so once the curl is more than a few places of it: a plane that fits two fragments of another page,
+/// lying farther apart or closer than on it, strains the page all over, and the other page's print beside them would
+/// pass for a curl, while a page in view bends steeply in a few places at most.
 constexpr float STEEP_CURL = 0.2f;
+constexpr float MOST_STEEPLY_CURLED_MATCHES = 0.1f;
 constexpr float OVEREXPOSED = Tile::Look::BLACK_LEVEL + 242;
 constexpr float FADED = 0.5f;
 /// Paper lit this much more than the page's elsewhere is in a light that the rest of the page is not in.
@@ -371,6 +373,17 @@ Evidence Evidence::Weigh(const std::vector<Probe>& probes, const PageWarp& warp,
                       .sharpness = page.gain};
     std::vector<const Probe*> bare, differing, otherPrint, coveredBlank;
     std::vector<PrintOnBlank> printOnBlank;
+    std::optional<bool> curlExcuses;
+    const auto curlsExcuse = [&] {
+        if (purpose == Purpose::Support)
+            return true;
+        if (!curlExcuses) {
+            const auto curled = std::ranges::count_if(
+                matches, [&](const Probe* match) { return warp.Strain(match->tile->centre) > STEEP_CURL; });
+            curlExcuses = float(curled) <= MOST_STEEPLY_CURLED_MATCHES * float(matches.size());
+        }
+        return *curlExcuses;
+    };
     for (const Probe& probe : probes) {
         if (!probe.seen)
             continue;
@@ -382,8 +395,7 @@ Evidence Evidence::Weigh(const std::vector<Probe>& probes, const PageWarp& warp,
 
         const auto beside = Beside(probe, matches);
         const bool ownPrintIsThere = !probe.tile->distinct || probe.seen->likeness * contrast > 0.85f * expected;
-        const bool explained =
-            !beside.empty() && (purpose == Purpose::Proof || warp.Strain(probe.tile->centre) <= STEEP_CURL);
+        const bool explained = !beside.empty() && (!curlsExcuse() || warp.Strain(probe.tile->centre) <= STEEP_CURL);
         if (IsCovered(probe, page, beside)) {
             evidence.covered += !probe.Matches();
             if (!probe.tile->distinct)
