@@ -37,7 +37,7 @@ protected:
         EXPECT_EQ(Mirror(), (Tree{{"a/1", "new"}, {"a/2", "old"}, {"a/3", "old"}}));
         EXPECT_THAT(PartialFiles(), IsEmpty());
         server.ClearFaults();
-        EXPECT_THAT(Sync(), ElementsAre("/a/2", "/a/3"));
+        EXPECT_THAT(Sync(), testing::UnorderedElementsAre("/a/2", "/a/3"));
         EXPECT_EQ(Mirror(), Served());
     }
 };
@@ -100,6 +100,45 @@ TEST_F(Interruption, DestroyingTheSynchroniser)
     ExpectWholeFilesAndResumption();
 }
 
+TEST_F(Interruption, AFailedDownloadStopsTheOneBesideItAndIsReportedAlone)
+{
+    server.SetFaults([](const Sample::Call& call) -> std::optional<Fault> {
+        if (call.path == "/a/2")
+            return Fault::HttpError(500);
+        if (call.path == "/a/3")
+            return Fault::Stall();
+        return {};
+    });
+    auto run = syncer->SynchronizeAsync();
+
+    // Well before the stalled download would time out.
+    ASSERT_TRUE(stage.StepUntil([&] { return run.isReady(); }, 5));
+    EXPECT_EQ(FailureOf([&] { stage.Await(std::move(run)); }), "500 internal server error");
+    EXPECT_EQ(stage.log.Count("FileSyncer DownloadFileAsync exception"), 1);
+    ExpectWholeFilesAndResumption();
+}
+
+TEST_F(Interruption, AFailureOfADownloadFetchedAheadWaitsForTheFilesBeforeIt)
+{
+    server.SetFaults([](const Sample::Call& call) -> std::optional<Fault> {
+        if (call.path == "/a/2")
+            return Fault::Stall();
+        if (call.path == "/a/3")
+            return Fault::HttpError(404);
+        return {};
+    });
+    auto run = syncer->SynchronizeAsync();
+    ASSERT_TRUE(stage.StepUntil([&] { return server.DownloadedPaths().contains("/a/3") && server.IsStalling(); }));
+    server.FailDownload("/a/3", Fault::HttpError(404)); // lets /a/2 go on
+
+    EXPECT_EQ(FailureOf([&] { stage.Await(std::move(run)); }), "404 not found");
+    EXPECT_EQ(stage.log.Count("FileSyncer DownloadFileAsync exception"), 1);
+    EXPECT_EQ(Mirror(), (Tree{{"a/1", "new"}, {"a/2", QByteArray(5000, 'n')}, {"a/3", "old"}}));
+    EXPECT_THAT(PartialFiles(), IsEmpty());
+    server.ClearFaults();
+    EXPECT_THAT(Sync(), ElementsAre("/a/3"));
+}
+
 TEST_F(Interruption, AHalfFilledFolderGoesWhenTheServerDropsIt)
 {
     Publish({{"new/1", "1"}, {"new/2", "2"}});
@@ -132,6 +171,44 @@ TEST_F(Interruption, AZipIsFetchedAgainUntilItHasBeenExtracted)
 }
 
 using Killing = SyncFixture;
+
+TEST_F(Killing, WhileTwoDownloadsAreInFlightKeepsEveryRowTrueToItsFile)
+{
+    const Tree earlier{{"a/1", "old"}, {"a/2", "old"}, {"a/3", "old"}};
+    const Tree current{{"a/1", "new"}, {"a/2", QByteArray(5000, 'n')}, {"a/3", "new"}};
+    Publish(earlier);
+    Sync();
+    Publish(current);
+    syncer.reset();
+    server.ClearCalls();
+    server.FailDownload("/a/2", Fault::Stall());
+
+    QProcess process;
+    process.start(BuildPath("bin/bench-sync"), {server.Uri().toString(), server.ApiKeyHex(), "/", root});
+    ASSERT_TRUE(process.waitForStarted());
+    // The file after the stalled one has been sent whole.
+    while (!(server.IsStalling() && server.DownloadedPaths().contains("/a/3")) && !process.waitForFinished(0))
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    process.kill();
+    process.waitForFinished();
+
+    Reopen();
+    QStringList finished;
+    for (const auto& [name, content] : Mirror()) {
+        const auto row = syncer->StorageDb().GetResourceByPath('/' + name);
+        const bool isWhole = row && row->Hash;
+        EXPECT_TRUE(content == current.at(name) || (!isWhole && content == earlier.at(name))) << name.toStdString();
+        if (isWhole)
+            finished.append('/' + name);
+    }
+    EXPECT_FALSE(finished.contains("/a/2"));
+    server.ClearFaults();
+    for (const QString& path : Sync())
+        EXPECT_FALSE(finished.contains(path)) << path.toStdString();
+    EXPECT_EQ(Mirror(), Served());
+    EXPECT_THAT(PartialFiles(), IsEmpty());
+}
 
 TEST_F(Killing, AtAnyMomentLeavesWholeFilesAndTheNextRunFetchesOnlyTheRest)
 {

@@ -36,7 +36,7 @@ TEST_F(OddAnswers, AnEmptyHashIsAHashAndAMissingOneIsAChange)
     EXPECT_EQ(Sync().size(), 3);
 
     Publish({{"a/changed", "33"}});
-    EXPECT_THAT(Sync(), ElementsAre("/a/changed", "/a/missing"));
+    EXPECT_THAT(Sync(), testing::UnorderedElementsAre("/a/changed", "/a/missing"));
     EXPECT_EQ(Mirror(), Served());
 }
 

@@ -9,6 +9,9 @@
 
 #include <QThreadPool>
 
+#include <list>
+#include <stop_token>
+
 namespace VONK::FileSync {
 
 /// Mirrors folders of the file-sync service below a storage root.
@@ -117,9 +120,29 @@ private:
     void CreateDirectory(const ResourceMetaData& remote);
     void RemoveOrphans(const ResourceMetaData& remote, const Nodes& remoteChildren);
 
+    // FileSyncerFetches.cpp
+    /// A file whose body is on its way, perhaps while the files before it are still being completed.
+    struct Fetch {
+        const ResourceMetaData& remote;
+        QString localPath;
+        QString partialFile;
+        /// Its own, so that it can be stopped alone; the run's handler stops it too.
+        CancellationHandlerPtr handler = std::make_shared<CancellationHandler>();
+        std::optional<std::stop_callback<std::function<void()>>> stopWithRun;
+        Meta::ProgressInfo progress;
+        bool isCurrent = false;
+        std::optional<QCoro::Task<>> body;
+    };
+    using Fetches = std::list<Fetch>;
+    QCoro::Task<> SynchronizeChildren(Nodes children, int depth, CancellationHandlerPtr handler);
+    void StartFetch(Fetches& fetches, const ResourceMetaData& remote, const CancellationHandlerPtr& handler);
+    QCoro::Task<> CompleteFetches(Fetches& fetches, size_t left, CancellationHandlerPtr handler);
+    void OnFetchProgress(Fetch& fetch, const AsyncWww::ProgressInfo& info);
+    static QCoro::Task<> StopFetches(Fetches& fetches);
+
     // FileSyncerDownload.cpp
-    QCoro::Task<> DownloadFileAsync(const ResourceMetaData& remote, CancellationHandlerPtr handler);
-    QCoro::Task<> FetchFile(const ResourceMetaData& remote, QString savePath, CancellationHandlerPtr handler);
+    QCoro::Task<> FetchFile(Fetch& fetch);
+    QCoro::Task<> CompleteDownload(Fetch& fetch, CancellationHandlerPtr handler);
     QCoro::Task<> Extract(QString localPath, CancellationHandlerPtr handler);
     void MarkUnfinished(const std::vector<const ResourceMetaData*>& files);
 
