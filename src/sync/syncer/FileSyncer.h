@@ -19,7 +19,8 @@ namespace VONK::FileSync {
 /// The store holds, for every folder and file, the hash that the server reported when the local copy was completed.
 /// What has the same hash now is skipped with all that lies below it. A hash is stored only once its file is on disk or
 /// its folder is done, so a run may end at any moment, and the next one goes on from there. Files reach the disk in
-/// groups, and their rows follow each group; a run that is killed fetches the files of its last group again.
+/// groups, and their rows follow each group; a run that is killed fetches the files of its last group again. Small
+/// files of a folder are fetched a few at a time, and completed one after another in their order.
 ///
 /// Destroying the synchroniser stops its work; its unfinished tasks end with Platform::OwnerGone.
 class FileSyncer : public IFileSyncer {
