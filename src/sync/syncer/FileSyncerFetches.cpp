@@ -7,7 +7,7 @@ namespace VONK::FileSync {
 namespace {
 
 // While the main thread completes one file, the network thread receives the next ones. Four took a sync of many small
-// files to about 60 % of the time that one at a time took, and two to about 70 %.
+// files to about 60 % of the time that one at a time took, two to about 70 %; eight were no faster than four.
 constexpr size_t MOST_FETCHES = 4;
 /// A larger file is fetched alone: it keeps the network busy by itself, and two would hold two buffers.
 constexpr qint64 LARGEST_FILE_FETCHED_AHEAD = 1024 * 1024;
