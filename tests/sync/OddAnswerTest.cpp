@@ -97,6 +97,24 @@ TEST_F(OddAnswers, TwoNodesUnderOneIdFailTheRun)
     EXPECT_EQ(Mirror(), Served());
 }
 
+// A listing may name one file twice; both entries are the same file, fetched into the same place.
+TEST_F(OddAnswers, AFileListedTwiceInItsFolderIsMirroredOnce)
+{
+    Publish({{"a/1", QByteArray(300000, '1')}, {"a/2", "2"}});
+    client->alter = [](ResourceMetaData& node) {
+        if (node.Path == "/a" && node.Children && node.Children->size() == 2)
+            node.Children->push_back(node.Children->front());
+    };
+
+    for (const auto mode : {FileSyncer::SyncMode::SpeedOptimized, FileSyncer::SyncMode::LegacyRecursive}) {
+        Publish({{"a/1", QByteArray(300000, mode == FileSyncer::SyncMode::LegacyRecursive ? 'L' : 'S')}});
+        Sync("/", mode);
+        EXPECT_EQ(Mirror(), Served());
+        EXPECT_THAT(PartialFiles(), IsEmpty());
+        EXPECT_FALSE(IsOutdated("/"));
+    }
+}
+
 // Cancelled while an answer comes in, a query or a run goes no further than its next step.
 TEST_F(OddAnswers, CancelledWhileAnAnswerComesInNothingFollows)
 {

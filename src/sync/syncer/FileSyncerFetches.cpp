@@ -31,7 +31,10 @@ QCoro::Task<> FileSyncer::SynchronizeChildren(Nodes children, int depth, Cancell
             if (!IsRemoteNewer(*child))
                 continue;
             const bool isSmall = child->Size <= LARGEST_FILE_FETCHED_AHEAD;
-            if (!isSmall)
+            // A file listed twice would be written by two downloads into one partial file.
+            const bool isInFlight =
+                std::ranges::any_of(fetches, [&](const Fetch& fetch) { return fetch.remote.Id == child->Id; });
+            if (!isSmall || isInFlight)
                 co_await CompleteFetches(fetches, 0, handler);
             StartFetch(fetches, *child, handler);
             co_await CompleteFetches(fetches, isSmall ? MOST_FETCHES - 1 : 0, handler);
