@@ -139,6 +139,43 @@ TEST_F(Interruption, AFailureOfADownloadFetchedAheadWaitsForTheFilesBeforeIt)
     EXPECT_THAT(Sync(), ElementsAre("/a/3"));
 }
 
+// Four downloads in flight, each half received, when the run ends; the server's tree changes before the next run.
+TEST_F(Interruption, WithFourDownloadsInFlightLeavesNothingForTheNextRunToTripOn)
+{
+    CancellationHandlerPtr cancel;
+    const std::pair<const char*, std::function<void()>> stops[] = {
+        {"cancel", [&] { cancel->Cancel(); }},
+        {"destroy", [&] { Reopen(); }},
+        {"timeout", [&] { stage.Advance(10.5); }},
+    };
+    for (const auto& [name, stop] : stops) {
+        SCOPED_TRACE(name);
+        cancel = std::make_shared<CancellationHandler>();
+        Withdraw("a");
+        Publish({{"a/1", "old"}, {"a/2", "old"}, {"a/3", "old"}, {"a/4", "old"}, {"a/5", "old"}, {"a/6", "old"}});
+        Sync();
+        Publish({{"a/1", "new"}, {"a/2", QByteArray(5000, '2')}, {"a/3", QByteArray(5000, '3')},
+                 {"a/4", QByteArray(5000, '4')}, {"a/5", QByteArray(5000, '5')}, {"a/6", "new"}});
+        server.SetFaults([](const Sample::Call& call) {
+            return call.path >= "/a/2" && call.path <= "/a/5" ? std::optional(Fault::Stall()) : std::nullopt;
+        });
+        auto run = syncer->SynchronizeAsync("/", name == std::string("cancel") ? cancel : nullptr);
+        ASSERT_TRUE(stage.StepUntil([&] { return syncer->DownloadedBytes() == 3 + 4 * 2500; }));
+        stop();
+        EXPECT_ANY_THROW(stage.Await(std::move(run)));
+        EXPECT_THAT(PartialFiles(), IsEmpty());
+
+        server.ClearFaults();
+        Withdraw("a/3");
+        Withdraw("a/5");
+        Publish({{"a/4", "changed"}, {"a/5/x", "x"}});
+        Sync();
+        EXPECT_EQ(Mirror(), Served());
+        EXPECT_THAT(PartialFiles(), IsEmpty());
+        EXPECT_FALSE(IsOutdated("/"));
+    }
+}
+
 TEST_F(Interruption, AHalfFilledFolderGoesWhenTheServerDropsIt)
 {
     Publish({{"new/1", "1"}, {"new/2", "2"}});

@@ -3,6 +3,8 @@
 #include "platform/Log.h"
 #include "platform/scene/Tasks.h"
 
+#include <algorithm>
+
 namespace VONK::FileSync {
 namespace {
 
