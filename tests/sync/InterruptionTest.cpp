@@ -176,6 +176,31 @@ TEST_F(Interruption, WithFourDownloadsInFlightLeavesNothingForTheNextRunToTripOn
     }
 }
 
+TEST_F(Interruption, DestroyedWhileAZipIsExtractedAndTheFilesAfterItAreInFlight)
+{
+    std::vector<std::pair<QString, QByteArray>> entries;
+    for (int number = 0; number < 200; ++number)
+        entries.emplace_back(QString("e%1").arg(number), QByteArray(4000, char('a' + number % 26)));
+    Publish({{"a/0.zip", ZipOf(entries)}});
+    server.SetFaults([](const Sample::Call& call) {
+        return call.path.startsWith("/a/") && call.path != "/a/0.zip" ? std::optional(Fault::Stall()) : std::nullopt;
+    });
+    bool extracting = false;
+    QObject::connect(&*syncer, &FileSyncer::unzipFileStarted, [&] { extracting = true; });
+    auto run = syncer->SynchronizeAsync();
+    ASSERT_TRUE(stage.StepUntil([&] { return extracting; }));
+
+    Reopen();
+
+    EXPECT_THROW(stage.Await(std::move(run)), Platform::OwnerGone);
+    EXPECT_THAT(PartialFiles(), IsEmpty());
+    server.ClearFaults();
+    Sync();
+    EXPECT_EQ(Mirror().size(), 4);
+    EXPECT_EQ(Unzipped().size(), 200);
+    EXPECT_THAT(PartialFiles(), IsEmpty());
+}
+
 TEST_F(Interruption, AHalfFilledFolderGoesWhenTheServerDropsIt)
 {
     Publish({{"new/1", "1"}, {"new/2", "2"}});
