@@ -154,8 +154,12 @@ TEST_F(Interruption, WithFourDownloadsInFlightLeavesNothingForTheNextRunToTripOn
         Withdraw("a");
         Publish({{"a/1", "old"}, {"a/2", "old"}, {"a/3", "old"}, {"a/4", "old"}, {"a/5", "old"}, {"a/6", "old"}});
         Sync();
-        Publish({{"a/1", "new"}, {"a/2", QByteArray(5000, '2')}, {"a/3", QByteArray(5000, '3')},
-                 {"a/4", QByteArray(5000, '4')}, {"a/5", QByteArray(5000, '5')}, {"a/6", "new"}});
+        Publish({{"a/1", "new"},
+                 {"a/2", QByteArray(5000, '2')},
+                 {"a/3", QByteArray(5000, '3')},
+                 {"a/4", QByteArray(5000, '4')},
+                 {"a/5", QByteArray(5000, '5')},
+                 {"a/6", "new"}});
         server.SetFaults([](const Sample::Call& call) {
             return call.path >= "/a/2" && call.path <= "/a/5" ? std::optional(Fault::Stall()) : std::nullopt;
         });

@@ -139,6 +139,8 @@ private:
     void StartFetch(Fetches& fetches, const ResourceMetaData& remote, const CancellationHandlerPtr& handler);
     QCoro::Task<> CompleteFetches(Fetches& fetches, size_t left, CancellationHandlerPtr handler);
     void OnFetchProgress(Fetch& fetch, const AsyncWww::ProgressInfo& info);
+    /// What of a file's received bytes counts towards the total.
+    static qint64 CountedBytes(const ResourceMetaData& remote, qint64 received);
     static QCoro::Task<> StopFetches(Fetches& fetches);
 
     // FileSyncerDownload.cpp

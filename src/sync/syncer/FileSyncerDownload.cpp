@@ -53,7 +53,7 @@ QCoro::Task<> FileSyncer::CompleteDownload(Fetch& fetch, CancellationHandlerPtr 
         co_await StoreOnceFlushed(Resource::CreateFromMetaData(remote), localPath);
     }
     // The total counts the file once, at its size, in place of what had arrived of it.
-    SetDownloadedBytes(_downloadedBytes + remote.Size - fetch.progress.DownloadSize);
+    SetDownloadedBytes(_downloadedBytes + remote.Size - CountedBytes(remote, fetch.progress.DownloadSize));
 }
 
 QCoro::Task<> FileSyncer::Extract(QString localPath, CancellationHandlerPtr handler)

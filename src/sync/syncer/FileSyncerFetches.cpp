@@ -16,6 +16,12 @@ constexpr qint64 LARGEST_FILE_FETCHED_AHEAD = 1024 * 1024;
 
 } // namespace
 
+qint64 FileSyncer::CountedBytes(const ResourceMetaData& remote, qint64 received)
+{
+    // A body longer than its listing says would take the total past the sum that it is shown against, and back.
+    return std::min(received, remote.Size);
+}
+
 QCoro::Task<> FileSyncer::SynchronizeChildren(Nodes children, int depth, CancellationHandlerPtr handler)
 {
     // Files are fetched ahead, but completed one after another in their order, as if fetched so.
@@ -93,7 +99,8 @@ QCoro::Task<> FileSyncer::CompleteFetches(Fetches& fetches, size_t left, Cancell
 
 void FileSyncer::OnFetchProgress(Fetch& fetch, const AsyncWww::ProgressInfo& info)
 {
-    SetDownloadedBytes(_downloadedBytes + info.downloadedBytes - fetch.progress.DownloadSize);
+    SetDownloadedBytes(_downloadedBytes + CountedBytes(fetch.remote, info.downloadedBytes)
+                       - CountedBytes(fetch.remote, fetch.progress.DownloadSize));
     fetch.progress = {.DownloadSize = info.downloadedBytes, .Progress = info.progress};
     if (fetch.isCurrent)
         emit currentFileProgressChanged(fetch.progress);
