@@ -90,6 +90,23 @@ TEST_F(Interruption, Cancelling)
     ExpectWholeFilesAndResumption();
 }
 
+// Between two files the run may wait on a flush; a cancel that comes then starts no other file.
+TEST_F(Interruption, ACancelBetweenTwoFilesStartsNoOther)
+{
+    const auto handler = std::make_shared<CancellationHandler>();
+    int started = 0, completed = 0;
+    QObject::connect(&*syncer, &FileSyncer::downloadFileStarted, [&] { ++started; });
+    QObject::connect(&*syncer, &FileSyncer::downloadFileCompleted, [&] { ++completed; });
+    QObject::connect(&*syncer, &FileSyncer::downloadedBytesChanged, [&] {
+        if (completed == 1)
+            handler->Cancel();
+    });
+
+    EXPECT_THROW(stage.Await(syncer->SynchronizeAsync("/", handler)), OperationCanceledException);
+    EXPECT_EQ(started, 1);
+    ExpectWholeFilesAndResumption();
+}
+
 TEST_F(Interruption, DestroyingTheSynchroniser)
 {
     auto run = StartAndStall();

@@ -78,6 +78,8 @@ void FileSyncer::StartFetch(Fetches& fetches, const ResourceMetaData& remote, co
 QCoro::Task<> FileSyncer::CompleteFetches(Fetches& fetches, size_t left, CancellationHandlerPtr handler)
 {
     while (fetches.size() > left) {
+        // The file before may have waited for a flush; a cancel meanwhile starts nothing more.
+        handler->ThrowIfCancellationRequested();
         // To the one who watches, the file starts now, with what has come of it already.
         Fetch& fetch = fetches.front();
         fetch.isCurrent = true;
