@@ -28,7 +28,8 @@ protected:
     {
         server.FailDownload("/a/2", Fault::Stall());
         auto run = syncer->SynchronizeAsync("/", handler);
-        EXPECT_TRUE(stage.StepUntil([&] { return syncer->DownloadedBytes() == 3 + 2500; }));
+        // The file after the stalled one may have arrived too, ahead of its turn.
+        EXPECT_TRUE(stage.StepUntil([&] { return syncer->DownloadedBytes() >= 3 + 2500; }));
         return run;
     }
 
