@@ -148,6 +148,32 @@ TEST_F(Synchronising, ReportsEachStepInOrder)
     EXPECT_EQ(syncer->DownloadedBytes(), 2500);
 }
 
+TEST_F(Synchronising, FilesFetchedTogetherAreReportedOneAfterAnotherAndCountedOnce)
+{
+    Publish({{"a/1", "1"}, {"a/2", "22"}, {"a/3", QByteArray(5000, '3')}, {"a/4", "4444"}, {"a/5", "55555"}});
+    QString events;
+    qint64 highest = 0;
+    QObject::connect(&*syncer, &FileSyncer::downloadFileStarted, [&] { events += '['; });
+    QObject::connect(&*syncer, &FileSyncer::currentFileProgressChanged, [&] {
+        if (!events.endsWith('~'))
+            events += '~';
+    });
+    QObject::connect(&*syncer, &FileSyncer::downloadFileCompleted, [&] { events += ']'; });
+    QObject::connect(&*syncer, &FileSyncer::downloadedBytesChanged, [&](qint64 bytes) {
+        EXPECT_GE(bytes, highest);
+        highest = bytes;
+    });
+
+    server.FailDownload("/a/3", Fault::Stall());
+    auto run = syncer->SynchronizeAsync();
+    ASSERT_TRUE(stage.StepUntil([&] { return syncer->DownloadedBytes() >= 3 + 2500; }));
+    server.ClearFaults();
+    stage.Await(std::move(run));
+
+    EXPECT_TRUE(QRegularExpression(R"(^(\[~?\]){5}$)").match(events).hasMatch()) << events.toStdString();
+    EXPECT_EQ(syncer->DownloadedBytes(), 5012);
+}
+
 TEST_F(Synchronising, NeedsNoFrameToGetFromFileToFile)
 {
     Publish({{"a", "1"}, {"b.zip", ZipOf({{"x", "x"}})}, {"c", "3"}});

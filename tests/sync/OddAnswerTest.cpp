@@ -36,7 +36,7 @@ TEST_F(OddAnswers, AnEmptyHashIsAHashAndAMissingOneIsAChange)
     EXPECT_EQ(Sync().size(), 3);
 
     Publish({{"a/changed", "33"}});
-    EXPECT_THAT(Sync(), ElementsAre("/a/changed", "/a/missing"));
+    EXPECT_THAT(Sync(), testing::UnorderedElementsAre("/a/changed", "/a/missing"));
     EXPECT_EQ(Mirror(), Served());
 }
 
@@ -95,6 +95,53 @@ TEST_F(OddAnswers, TwoNodesUnderOneIdFailTheRun)
     client->alter = {};
     Sync();
     EXPECT_EQ(Mirror(), Served());
+}
+
+// A listing may name one file twice; both entries are the same file, fetched into the same place.
+TEST_F(OddAnswers, AFileListedTwiceInItsFolderIsMirroredOnce)
+{
+    Publish({{"a/1", QByteArray(300000, '1')}, {"a/2", "2"}});
+    client->alter = [](ResourceMetaData& node) {
+        if (node.Path == "/a" && node.Children && node.Children->size() == 2)
+            node.Children->push_back(node.Children->front());
+    };
+
+    for (const auto mode : {FileSyncer::SyncMode::SpeedOptimized, FileSyncer::SyncMode::LegacyRecursive}) {
+        Publish({{"a/1", QByteArray(300000, mode == FileSyncer::SyncMode::LegacyRecursive ? 'L' : 'S')}});
+        Sync("/", mode);
+        EXPECT_EQ(Mirror(), Served());
+        EXPECT_THAT(PartialFiles(), IsEmpty());
+        EXPECT_FALSE(IsOutdated("/"));
+    }
+}
+
+// The total of downloaded bytes is what the app shows against the sum of the listed sizes.
+TEST_F(OddAnswers, FilesLongerThanListedNeitherTakeTheTotalBackNorBeyondTheSum)
+{
+    Publish({{"a/1", QByteArray(5000, '1')}, {"a/2", QByteArray(5000, '2')}, {"a/3", "3"}});
+    client->alter = [](ResourceMetaData& node) {
+        if (!node.IsDirectory && node.Size > 1)
+            node.Size = 10;
+    };
+    qint64 highest = 0;
+    QObject::connect(&*syncer, &FileSyncer::downloadedBytesChanged, [&](qint64 bytes) {
+        EXPECT_GE(bytes, highest);
+        EXPECT_LE(bytes, 10 + 10 + 1);
+        highest = bytes;
+    });
+
+    // Half of each body arrives, and is seen, before the rest.
+    server.SetFaults([](const Sample::Call& call) {
+        const bool isDownload = call.method == "getFile" || call.method == "GET";
+        return isDownload && call.path != "/a/3" ? std::optional(Fault::Stall()) : std::nullopt;
+    });
+    auto run = syncer->SynchronizeAsync();
+    ASSERT_TRUE(stage.StepUntil([&] { return server.IsStalling() && highest > 0; }));
+    stage.Step(5);
+    server.ClearFaults();
+    stage.Await(std::move(run));
+    EXPECT_EQ(Mirror(), Served());
+    EXPECT_EQ(syncer->DownloadedBytes(), 21);
 }
 
 // Cancelled while an answer comes in, a query or a run goes no further than its next step.

@@ -31,15 +31,17 @@ public:
     }
     QCoro::Task<VONK::FileSync::BodyLength> DownloadFileAsync(QString path, QString savePath,
                                                               CancellationHandlerPtr handler, float timeOut,
-                                                              qsizetype bufferSize) override
+                                                              qsizetype bufferSize,
+                                                              VONK::AsyncWww::ProgressSink onProgress) override
     {
-        return _client.DownloadFileAsync(path, savePath, handler, timeOut, bufferSize);
+        return _client.DownloadFileAsync(path, savePath, handler, timeOut, bufferSize, std::move(onProgress));
     }
-    QCoro::Task<VONK::FileSync::BodyLength> DownloadFileWithFileLinkAsync(QString link, QString savePath,
-                                                                          CancellationHandlerPtr handler, float timeOut,
-                                                                          qsizetype bufferSize) override
+    QCoro::Task<VONK::FileSync::BodyLength>
+    DownloadFileWithFileLinkAsync(QString link, QString savePath, CancellationHandlerPtr handler, float timeOut,
+                                  qsizetype bufferSize, VONK::AsyncWww::ProgressSink onProgress) override
     {
-        return _client.DownloadFileWithFileLinkAsync(link, savePath, handler, timeOut, bufferSize);
+        return _client.DownloadFileWithFileLinkAsync(link, savePath, handler, timeOut, bufferSize,
+                                                     std::move(onProgress));
     }
     QCoro::Task<qint64> GetSize(QString path, CancellationHandlerPtr handler, float timeOut) override
     {

@@ -83,17 +83,23 @@ QCoro::Task<QByteArray> FileSyncClient::GetFileAsync(QString path, CancellationH
 
 QCoro::Task<BodyLength> FileSyncClient::DownloadFileAsync(QString path, QString savePath,
                                                           CancellationHandlerPtr handler, float timeOutTime,
-                                                          qsizetype bufferSize)
+                                                          qsizetype bufferSize, AsyncWww::ProgressSink onProgress)
 {
     const auto request = Request::CreateGetFileRequest(path, _platform, _dataVersion, _customParameter);
-    return Download(Signed(request, handler, timeOutTime), savePath, bufferSize);
+    WwwRequest signedRequest = Signed(request, handler, timeOutTime);
+    signedRequest.onProgress = std::move(onProgress);
+    return Download(std::move(signedRequest), savePath, bufferSize);
 }
 
 QCoro::Task<BodyLength> FileSyncClient::DownloadFileWithFileLinkAsync(QString link, QString savePath,
                                                                       CancellationHandlerPtr handler, float timeOutTime,
-                                                                      qsizetype bufferSize)
+                                                                      qsizetype bufferSize,
+                                                                      AsyncWww::ProgressSink onProgress)
 {
-    return Download({.uri = _apiUri.resolved(link), .cancellationHandler = handler, .timeOutTime = timeOutTime},
+    return Download({.uri = _apiUri.resolved(link),
+                     .cancellationHandler = handler,
+                     .timeOutTime = timeOutTime,
+                     .onProgress = std::move(onProgress)},
                     savePath, bufferSize);
 }
 

@@ -25,10 +25,12 @@ public:
 
     QCoro::Task<QByteArray> GetFileAsync(QString path, CancellationHandlerPtr handler, float timeOutTime) override;
     QCoro::Task<BodyLength> DownloadFileAsync(QString path, QString savePath, CancellationHandlerPtr handler,
-                                              float timeOutTime, qsizetype bufferSize) override;
+                                              float timeOutTime, qsizetype bufferSize,
+                                              AsyncWww::ProgressSink onProgress) override;
     QCoro::Task<BodyLength> DownloadFileWithFileLinkAsync(QString link, QString savePath,
                                                           CancellationHandlerPtr handler, float timeOutTime,
-                                                          qsizetype bufferSize) override;
+                                                          qsizetype bufferSize,
+                                                          AsyncWww::ProgressSink onProgress) override;
     QCoro::Task<qint64> GetSize(QString path, CancellationHandlerPtr handler, float timeOutTime) override;
     QCoro::Task<ResourceMetaData> GetMetaDataAsync(QString path, CancellationHandlerPtr handler, float timeOutTime,
                                                    bool deep) override;

@@ -25,13 +25,15 @@ public:
     virtual QCoro::Task<BodyLength> DownloadFileAsync(QString path, QString savePath,
                                                       CancellationHandlerPtr cancellationHandler = {},
                                                       float timeOutTime = DEFAULT_TIME_OUT,
-                                                      qsizetype bufferSize = DEFAULT_BUFFER_SIZE) = 0;
+                                                      qsizetype bufferSize = DEFAULT_BUFFER_SIZE,
+                                                      AsyncWww::ProgressSink onProgress = {}) = 0;
 
     /// A relative link is resolved against the service's address. Only http and https are followed.
     virtual QCoro::Task<BodyLength> DownloadFileWithFileLinkAsync(QString link, QString savePath,
                                                                   CancellationHandlerPtr cancellationHandler = {},
                                                                   float timeOutTime = DEFAULT_TIME_OUT,
-                                                                  qsizetype bufferSize = DEFAULT_BUFFER_SIZE) = 0;
+                                                                  qsizetype bufferSize = DEFAULT_BUFFER_SIZE,
+                                                                  AsyncWww::ProgressSink onProgress = {}) = 0;
 
     virtual QCoro::Task<qint64> GetSize(QString path, CancellationHandlerPtr cancellationHandler = {},
                                         float timeOutTime = DEFAULT_TIME_OUT) = 0;

@@ -20,6 +20,9 @@ struct ProgressInfo {
     qint64 downloadedBytes = 0;
 };
 
+/// Told what a running request has received so far, at most once a frame.
+using ProgressSink = std::function<void(const ProgressInfo&)>;
+
 /// A body whose length the server did not announce may have been cut short unnoticed.
 enum class BodyLength { Checked, Unchecked };
 
@@ -30,6 +33,8 @@ struct WwwRequest {
     std::optional<Platform::HttpHeaders> headers; ///< for a POST only
     CancellationHandlerPtr cancellationHandler;
     float timeOutTime = DEFAULT_TIME_OUT;
+    /// For a caller that runs several requests at once: the signals below do not say which one they are about.
+    ProgressSink onProgress;
 };
 
 /// Web requests that can be awaited, watched and cancelled. They throw WwwAsyncException for an error of the request,

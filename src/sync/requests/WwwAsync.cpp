@@ -15,6 +15,7 @@ using Platform::WebRequest;
 struct WwwAsync::Watch {
     CancellationHandlerPtr cancellationHandler;
     float timeOutTime = 0;
+    ProgressSink onProgress;
     qint64 previousBytes = 0;
     double idleTime = 0;
     std::exception_ptr failure;
@@ -42,7 +43,8 @@ WwwAsync::GetResponseAsync(WwwRequest request, std::shared_ptr<Platform::Downloa
             file->Cancel();
     });
 
-    Watch watch{CancellationHandler::BuildInstanceIfNull(request.cancellationHandler), request.timeOutTime};
+    Watch watch{CancellationHandler::BuildInstanceIfNull(request.cancellationHandler), request.timeOutTime,
+                std::move(request.onProgress)};
     watch.cancellationHandler->ThrowIfCancellationRequested();
     auto running = std::make_unique<WebRequest>(ToHttp(request), downloadHandler);
     watch.cancellationHandler->SetWebRequest(running.get());
@@ -71,8 +73,11 @@ void WwwAsync::Poll(WebRequest& running, Watch& watch)
         const qint64 bytes = running.DownloadedBytes();
         if (bytes != std::exchange(watch.previousBytes, bytes)) {
             watch.idleTime = 0;
+            const ProgressInfo progress{running.DownloadProgress(), bytes};
+            if (watch.onProgress)
+                watch.onProgress(progress);
             emit downloadedBytesChanged(bytes);
-            emit progressChanged({running.DownloadProgress(), bytes});
+            emit progressChanged(progress);
         } else if ((watch.idleTime += Platform::Time::Delta()) > watch.timeOutTime) {
             throw RequestTimeout();
         }

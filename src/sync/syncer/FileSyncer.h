@@ -9,6 +9,9 @@
 
 #include <QThreadPool>
 
+#include <list>
+#include <stop_token>
+
 namespace VONK::FileSync {
 
 /// Mirrors folders of the file-sync service below a storage root.
@@ -16,7 +19,8 @@ namespace VONK::FileSync {
 /// The store holds, for every folder and file, the hash that the server reported when the local copy was completed.
 /// What has the same hash now is skipped with all that lies below it. A hash is stored only once its file is on disk or
 /// its folder is done, so a run may end at any moment, and the next one goes on from there. Files reach the disk in
-/// groups, and their rows follow each group; a run that is killed fetches the files of its last group again.
+/// groups, and their rows follow each group; a run that is killed fetches the files of its last group again. Small
+/// files of a folder are fetched a few at a time, and completed one after another in their order.
 ///
 /// Destroying the synchroniser stops its work; its unfinished tasks end with Platform::OwnerGone.
 class FileSyncer : public IFileSyncer {
@@ -117,9 +121,31 @@ private:
     void CreateDirectory(const ResourceMetaData& remote);
     void RemoveOrphans(const ResourceMetaData& remote, const Nodes& remoteChildren);
 
+    // FileSyncerFetches.cpp
+    /// A file whose body is on its way, perhaps while the files before it are still being completed.
+    struct Fetch {
+        const ResourceMetaData& remote;
+        QString localPath;
+        QString partialFile;
+        /// Its own, so that it can be stopped alone; the run's handler stops it too.
+        CancellationHandlerPtr handler = std::make_shared<CancellationHandler>();
+        std::optional<std::stop_callback<std::function<void()>>> stopWithRun;
+        Meta::ProgressInfo progress;
+        bool isCurrent = false;
+        std::optional<QCoro::Task<>> body;
+    };
+    using Fetches = std::list<Fetch>;
+    QCoro::Task<> SynchronizeChildren(Nodes children, int depth, CancellationHandlerPtr handler);
+    void StartFetch(Fetches& fetches, const ResourceMetaData& remote, const CancellationHandlerPtr& handler);
+    QCoro::Task<> CompleteFetches(Fetches& fetches, size_t left, CancellationHandlerPtr handler);
+    void OnFetchProgress(Fetch& fetch, const AsyncWww::ProgressInfo& info);
+    /// What of a file's received bytes counts towards the total.
+    static qint64 CountedBytes(const ResourceMetaData& remote, qint64 received);
+    static QCoro::Task<> StopFetches(Fetches& fetches);
+
     // FileSyncerDownload.cpp
-    QCoro::Task<> DownloadFileAsync(const ResourceMetaData& remote, CancellationHandlerPtr handler);
-    QCoro::Task<> FetchFile(const ResourceMetaData& remote, QString savePath, CancellationHandlerPtr handler);
+    QCoro::Task<> FetchFile(Fetch& fetch);
+    QCoro::Task<> CompleteDownload(Fetch& fetch, CancellationHandlerPtr handler);
     QCoro::Task<> Extract(QString localPath, CancellationHandlerPtr handler);
     void MarkUnfinished(const std::vector<const ResourceMetaData*>& files);
 

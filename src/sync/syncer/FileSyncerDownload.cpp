@@ -8,61 +8,52 @@
 
 namespace VONK::FileSync {
 
-QCoro::Task<> FileSyncer::DownloadFileAsync(const ResourceMetaData& remote, CancellationHandlerPtr handler)
+QCoro::Task<> FileSyncer::FetchFile(Fetch& fetch)
 {
-    const qint64 bytesBefore = _downloadedBytes;
-    const QString partialFile = _mirror.PartialFilePath(remote.Id);
-    try {
-        const QString localPath = _mirror.GetLocalPath(remote.Path);
-        emit downloadFileStarted();
-        co_await FetchFile(remote, partialFile, handler);
-
-        const bool isZip = ZipPackages::FileIsZipFile(localPath);
-        if (isZip) { // its earlier content may be many files to delete
-            const std::function<void()> replace = [=, this] { _mirror.Replace(localPath, partialFile); };
-            co_await OnWorker(replace);
-        } else {
-            _mirror.Replace(localPath, partialFile);
-        }
-        emit downloadFileCompleted();
-        handler->ThrowIfCancellationRequested();
-
-        // The row is written last: a run that dies before it fetches the file again. An extraction is on disk when it
-        // returns; other files get there with their group.
-        if (DecompressZipFilesAutomatically && isZip) {
-            co_await Extract(localPath, handler);
-            handler->ThrowIfCancellationRequested();
-            _storageDb->Store(Resource::CreateFromMetaData(remote));
-        } else {
-            co_await StoreOnceFlushed(Resource::CreateFromMetaData(remote), localPath);
-        }
-        SetDownloadedBytes(bytesBefore + remote.Size);
-    } catch (const std::exception& error) {
-        QFile::remove(partialFile);
-        Platform::Log::Error(QString("FileSyncer DownloadFileAsync exception : ") + error.what());
-        throw;
-    }
-}
-
-QCoro::Task<> FileSyncer::FetchFile(const ResourceMetaData& remote, QString savePath, CancellationHandlerPtr handler)
-{
-    const QObject subscriptions;
-    connect(_client.get(), &IFileSyncClient::downloadedBytesChanged, &subscriptions,
-            [this, bytesBefore = _downloadedBytes](qint64 received) { SetDownloadedBytes(bytesBefore + received); });
-    connect(_client.get(), &IFileSyncClient::progressChanged, &subscriptions,
-            [this](const AsyncWww::ProgressInfo& info) {
-                emit currentFileProgressChanged({.DownloadSize = info.downloadedBytes, .Progress = info.progress});
-            });
-
-    auto download =
-        remote.Link.isEmpty()
-            ? _client->DownloadFileAsync(remote.Path, savePath, handler, TimeOutTime, DownloadBufferSize)
-            : _client->DownloadFileWithFileLinkAsync(remote.Link, savePath, handler, TimeOutTime, DownloadBufferSize);
+    const ResourceMetaData& remote = fetch.remote;
+    const AsyncWww::ProgressSink onProgress = [this, &fetch](const AsyncWww::ProgressInfo& info) {
+        OnFetchProgress(fetch, info);
+    };
+    auto download = remote.Link.isEmpty()
+                        ? _client->DownloadFileAsync(remote.Path, fetch.partialFile, fetch.handler, TimeOutTime,
+                                                     DownloadBufferSize, onProgress)
+                        : _client->DownloadFileWithFileLinkAsync(remote.Link, fetch.partialFile, fetch.handler,
+                                                                 TimeOutTime, DownloadBufferSize, onProgress);
     const BodyLength length = co_await download;
 
     // Where the reply does not say how long the file is, its metadata does.
-    if (length == BodyLength::Unchecked && QFileInfo(savePath).size() < remote.Size)
+    if (length == BodyLength::Unchecked && QFileInfo(fetch.partialFile).size() < remote.Size)
         throw AsyncWww::WwwAsyncException(Platform::WebErrors::CONNECTION_LOST);
+}
+
+QCoro::Task<> FileSyncer::CompleteDownload(Fetch& fetch, CancellationHandlerPtr handler)
+{
+    // A cancelled run has already deleted the partial file.
+    handler->ThrowIfCancellationRequested();
+    const ResourceMetaData& remote = fetch.remote;
+    const QString localPath = fetch.localPath;
+    const QString partialFile = fetch.partialFile;
+    const bool isZip = ZipPackages::FileIsZipFile(localPath);
+    if (isZip) { // its earlier content may be many files to delete
+        const std::function<void()> replace = [=, this] { _mirror.Replace(localPath, partialFile); };
+        co_await OnWorker(replace);
+    } else {
+        _mirror.Replace(localPath, partialFile);
+    }
+    emit downloadFileCompleted();
+    handler->ThrowIfCancellationRequested();
+
+    // The row is written last: a run that dies before it fetches the file again. An extraction is on disk when it
+    // returns; other files get there with their group.
+    if (DecompressZipFilesAutomatically && isZip) {
+        co_await Extract(localPath, handler);
+        handler->ThrowIfCancellationRequested();
+        _storageDb->Store(Resource::CreateFromMetaData(remote));
+    } else {
+        co_await StoreOnceFlushed(Resource::CreateFromMetaData(remote), localPath);
+    }
+    // The total counts the file once, at its size, in place of what had arrived of it.
+    SetDownloadedBytes(_downloadedBytes + remote.Size - CountedBytes(remote, fetch.progress.DownloadSize));
 }
 
 QCoro::Task<> FileSyncer::Extract(QString localPath, CancellationHandlerPtr handler)

@@ -92,7 +92,7 @@ QCoro::Task<> FileSyncer::SynchronizeRecursiveAsync(ResourceMetaData& remote, in
         // A folder marks its changed files before it walks them; the synchronised file has no folder that does.
         if (currentDepth == 0)
             MarkUnfinished({&remote});
-        co_await DownloadFileAsync(remote, handler);
+        co_await SynchronizeChildren(Nodes(1, &remote), currentDepth, handler);
         co_return;
     }
 
@@ -105,8 +105,7 @@ QCoro::Task<> FileSyncer::SynchronizeRecursiveAsync(ResourceMetaData& remote, in
         return !child->IsDirectory && IsRemoteNewer(*child);
     });
     MarkUnfinished(changedFiles);
-    for (ResourceMetaData* child : children)
-        co_await SynchronizeRecursiveAsync(*child, currentDepth + 1, handler);
+    co_await SynchronizeChildren(children, currentDepth + 1, handler);
     // A folder is whole once the rows of all its files are.
     co_await FlushAndStore();
     _storageDb->Store(Resource::CreateFromMetaData(remote));
