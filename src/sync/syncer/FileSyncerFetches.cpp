@@ -14,6 +14,11 @@ constexpr size_t MOST_FETCHES = 4;
 /// A larger file is fetched alone: it keeps the network busy by itself, and two would hold two buffers.
 constexpr qint64 LARGEST_FILE_FETCHED_AHEAD = 1024 * 1024;
 
+void LogDownloadFailure(const std::exception& error)
+{
+    Platform::Log::Error(QString("FileSyncer DownloadFileAsync exception : ") + error.what());
+}
+
 } // namespace
 
 qint64 FileSyncer::CountedBytes(const ResourceMetaData& remote, qint64 received)
@@ -63,7 +68,7 @@ void FileSyncer::StartFetch(Fetches& fetches, const ResourceMetaData& remote, co
     try {
         localPath = _mirror.GetLocalPath(remote.Path);
     } catch (const std::exception& error) {
-        Platform::Log::Error(QString("FileSyncer DownloadFileAsync exception : ") + error.what());
+        LogDownloadFailure(error);
         throw;
     }
     Fetch& fetch = fetches.emplace_back(remote, localPath, _mirror.PartialFilePath(remote.Id));
@@ -92,7 +97,7 @@ QCoro::Task<> FileSyncer::CompleteFetches(Fetches& fetches, size_t left, Cancell
             co_await CompleteDownload(fetch, handler);
         } catch (const std::exception& error) {
             QFile::remove(fetch.partialFile);
-            Platform::Log::Error(QString("FileSyncer DownloadFileAsync exception : ") + error.what());
+            LogDownloadFailure(error);
             throw;
         }
         fetches.pop_front();
